@@ -1,0 +1,15 @@
+# What a publisher fills in, as in -DFABLEWICK_STORE_HOST=... The defaults are reserved example names.
+function(build_setting name default description)
+  set(FABLEWICK_${name} "${default}" CACHE STRING "${description}")
+  target_compile_definitions(config PRIVATE FABLEWICK_${name}="${FABLEWICK_${name}}")
+endfunction()
+
+build_setting(STORE_HOST store.example.com "Host of the app store's pages")
+build_setting(PROBE_HOST www.example.com "Host that the network probe connects to")
+build_setting(REACHABILITY_HOST www.example.org "Host that the reachability listener watches on iOS")
+build_setting(CONTACT_ADDRESS hello@example.com "The publisher's mail address")
+build_setting(WEB_ADDRESS https://www.example.com "The publisher's web site")
+build_setting(AD_APP_ID fablewick "Advertising: the app's id")
+build_setting(AD_BANNER_ID fablewick/banner "Advertising: the banner's unit id")
+build_setting(AD_INTERSTITIAL_ID fablewick/interstitial "Advertising: the interstitial's unit id")
+build_setting(AD_REWARDED_VIDEO_ID fablewick/rewarded-video "Advertising: the rewarded video's unit id")

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "engine/display/tree.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/scheduler.hpp"
+#include "engine/time/tweener.hpp"
+#include "engine/widgets/alert_queue.hpp"
+#include "platform/platform.hpp"
+
+namespace engine {
+
+struct EngineOptions {
+  Vec2 contentSize{960, 640};
+  std::uint64_t seed = 1;
+};
+
+// The one running engine: the same platform answers, seed and events give the same run. The app reaches it through
+// the free functions and handles of "engine/api.hpp"; only the engine itself and whoever runs it include this file.
+class Engine {
+ public:
+  Engine(platform::Platform platform, const EngineOptions& options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& running() { return *running_; }
+  static bool isRunning() { return running_ != nullptr; }
+
+  // The only ways in. Positions are in content units.
+  void step();  // One frame of kFrameTime.
+  void touch(TouchPhase phase, Vec2 position, int id = 0);
+  bool key(const KeyEvent& event);
+  void textInput(std::string_view text);
+  void applicationEvent(ApplicationEvent event);
+
+  Millis now() const { return kFrameTime * static_cast<double>(frame_); }
+
+  // A named resource that failed to load: one console line, and a note for tests and the driver.
+  void reportMissing(std::string_view path);
+  std::vector<std::string> takeMissing() { return std::exchange(missing_, {}); }
+
+ private:
+  // First member, so that every other finds the engine while it is built and while it is destroyed.
+  struct Registration {
+    explicit Registration(Engine* engine);
+    ~Registration();
+  } registration_{this};
+
+ public:
+  const platform::Platform platform;
+  const Bounds contentArea;
+  const Bounds screenBounds;
+  Random random;
+  Tree tree;
+  Scheduler timers;
+  Scheduler frameListeners;
+  Tweener tweens;
+  Input input;
+  SceneManager scenes;
+  AlertQueue alerts;
+  std::vector<Object> emitters;
+
+ private:
+  void stepEmitters();
+
+  static inline Engine* running_ = nullptr;
+
+  std::int64_t frame_ = 0;
+  std::vector<std::string> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/input/events.hpp"
+
+namespace engine {
+
+// Listeners that last as long as their owners.
+template <class Signature>
+class OwnedListeners {
+ public:
+  void add(Object owner, std::function<Signature> listener) {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.owner; });
+    entries_.push_back({owner, std::move(listener)});
+  }
+
+  // Hands each listener to `deliver` until that returns true. Listeners may add and remove others meanwhile.
+  template <class Deliver>
+  bool until(Deliver deliver) const {
+    for (const Entry& entry : std::vector(entries_)) {
+      if (entry.owner && deliver(entry.listener)) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Entry {
+    Object owner;
+    std::function<Signature> listener;
+  };
+
+  std::vector<Entry> entries_;
+};
+
+// Brings each touch to the objects it is meant for, and keeps the listeners of the other events.
+class Input {
+ public:
+  void touch(const Node& root, TouchPhase phase, Vec2 position, int id);
+  void cancelTouches(const Node& root);
+
+  void takeFocus(Object object, std::optional<int> finger);
+  void releaseFocus(Object object);
+
+  bool isMultitouch = false;
+  Object keyboardFocus;
+  OwnedListeners<bool(const KeyEvent&)> keyListeners;
+  OwnedListeners<void(std::string_view)> textListeners;
+  OwnedListeners<void(ApplicationEvent)> applicationListeners;
+
+ private:
+  struct Finger {
+    Vec2 start;
+    Vec2 position;
+    Object focus;
+  };
+
+  std::map<int, Finger> fingers_;  // Those that are down.
+  Object focusOfAll_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/display/shape.hpp"
+#include "engine/display/widget.hpp"
+#include "engine/input/events.hpp"
+#include "engine/time/tween.hpp"
+
+namespace engine {
+
+struct ScrollerOptions {
+  Vec2 size{480, 240};
+  bool scrollsHorizontally = true;
+  bool scrollsVertically = true;
+  bool hideBackground = false;
+  Color backgroundColor;
+  double friction = 0.972;  // The share of its speed that a flung content keeps each frame.
+  bool isBounceEnabled = true;
+  std::function<void(const TouchEvent&)> onTouch;  // Every phase of the finger that the view follows.
+  std::function<void(Direction)> onLimit;          // The way the content was going when it reached its end.
+};
+
+// A window on a larger content that a finger drags and flings. It clips drawing and touches. A child's listener runs
+// before the view's and stops the scroll by consuming "began"; otherwise the view keeps that finger to itself.
+class Scroller : public Widget {
+ public:
+  explicit Scroller(ScrollerOptions options);
+
+  // Its origin is the top left corner of the view, and it scrolls as far as its children reach to the right and down.
+  Group content() const { return content_; }
+
+  // (0, 0) at the start, negative further on.
+  Vec2 contentPosition() const { return content_.position(); }
+  void scrollToPosition(Vec2 position, Millis time = 400ms, Callback onComplete = {});  // Does not clamp.
+
+  void applyFillColor(const Color& color) override { background_.setFillColor(color); }
+
+ private:
+  struct Axis {
+    double Vec2::*coordinate;
+    bool scrolls;
+    Direction onward;
+    Direction back;
+    double speed = 0;  // Per frame.
+    bool isAtLimit = false;
+  };
+
+  bool onTouch(const TouchEvent& event);
+  void drag(Axis& axis, double distance);
+  void onFrame();
+  bool coast(Axis& axis);
+  void moveTo(Axis& axis, double offset, double heading);
+  double farthest(const Axis& axis) const;
+
+  ScrollerOptions options_;
+  Shape background_;
+  Group content_;
+  Axis axes_[2];
+  std::optional<int> finger_;
+  Vec2 fingerAt_;
+  Vec2 fingerAtLastFrame_;
+  Timer motion_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "config.hpp"
+#include "engine/engine.hpp"
+
+namespace app {
+
+struct LaunchOptions {
+  std::uint64_t seed = 1;
+  std::string homeScene;  // Empty for the hub.
+  config::Settings settings;
+};
+
+// One run of Fablewick. Constructing it starts the app; whoever holds it then feeds the engine frames and events.
+class App {
+ public:
+  App(platform::Platform platform, const LaunchOptions& options);
+
+  engine::Engine& engine() { return engine_; }
+
+ private:
+  engine::Engine engine_;
+};
+
+}  // namespace app
