@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/draw_list.hpp"
 #include "platform/text_style.hpp"
 
 namespace platform {
@@ -12,14 +15,34 @@ struct Extent {
   double height = 0;
 };
 
+// A custom fill: GLSL kernels that may read the running time. See the renderer for what they are given.
+struct FillEffect {
+  std::string name;
+  std::string vertexKernel;
+  std::string fragmentKernel;
+  bool isTimed = false;
+};
+
 // Pictures, letters and the screen they are drawn on.
 class Graphics {
  public:
   virtual ~Graphics() = default;
 
-  // The natural size of a picture among the resources, in content units, read from its header.
+  // The natural size of a picture among the resources, in content units, read from its header. A picture that has an
+  // "@2x" sibling keeps the size of the plain one.
   virtual std::optional<Extent> imageSize(std::string_view path) = 0;
   virtual Extent measureText(std::string_view text, const TextStyle& style) = 0;
+
+  virtual bool registerEffect(const FillEffect& effect) = 0;
+
+  // Draws a frame onto the screen.
+  virtual void draw(const DrawList& list) = 0;
+
+  // Draws the given area of a list into a PNG file at `pixelsPerUnit`, on a clear background. Says whether it worked.
+  virtual bool capture(const DrawList& list, Area area, double pixelsPerUnit, const std::string& file) = 0;
+
+  // The bytes held by textures now.
+  virtual std::size_t textureBytes() const = 0;
 };
 
 }  // namespace platform

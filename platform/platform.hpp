@@ -3,7 +3,11 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/audio.hpp"
+#include "platform/device.hpp"
+#include "platform/files.hpp"
 #include "platform/graphics.hpp"
+#include "platform/network.hpp"
 
 namespace platform {
 
@@ -12,6 +16,10 @@ struct Platform {
   Extent screenPixels;
   std::function<void(std::string_view line)> console;
   Graphics& graphics;
+  Audio& audio;
+  Files& files;
+  Network& network;
+  Device& device;
 };
 
 }  // namespace platform

@@ -13,7 +13,6 @@ namespace engine {
 
 class ParticleSystem;
 class Widget;
-struct DrawCache;  // The renderer's own: tessellated outlines, laid-out letters.
 
 enum class NodeKind : std::uint8_t { Group, Image, Rect, RoundedRect, Circle, Polygon, Line, Text, Emitter };
 
@@ -50,7 +49,8 @@ struct Node {
   std::string text;
   TextStyle textStyle;
   std::shared_ptr<ParticleSystem> particles;
-  mutable std::shared_ptr<DrawCache> drawCache;
+  mutable std::shared_ptr<void> drawCache;  // The renderer's own: outlines, laid-out letters.
+  mutable std::uint64_t revision = 0;      // Raised by `reshaped`.
 
   std::vector<std::shared_ptr<TouchListener>> touchListeners;
   std::shared_ptr<Widget> widget;

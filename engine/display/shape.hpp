@@ -6,33 +6,18 @@
 #include <vector>
 
 #include "engine/display/group.hpp"
+#include "platform/fill.hpp"
 
 namespace engine {
 
-// What a shape is filled with. The fill colour multiplies each of them.
-struct SolidFill {};
-
-struct ImageFill {
-  std::string path;
-};
-
-enum class Direction { Up, Down, Left, Right };
-
-struct GradientFill {
-  Color from;
-  Color to;
-  Direction direction = Direction::Down;  // The way it runs, from the first colour to the second.
-};
-
-enum class CompositeMode { Add, Multiply, Subtract };
-
-struct CompositeFill {
-  std::string first;
-  std::string second;
-  CompositeMode mode = CompositeMode::Subtract;
-};
-
-using Fill = std::variant<SolidFill, ImageFill, GradientFill, CompositeFill>;
+// What a shape is filled with; the fill colour multiplies each of them.
+using platform::CompositeFill;
+using platform::CompositeMode;
+using platform::Direction;
+using platform::Fill;
+using platform::GradientFill;
+using platform::ImageFill;
+using platform::SolidFill;
 
 // A picture, rectangle, circle, polygon or line. A picture is a rectangle with an image fill.
 class Shape : public Chainable<Shape> {
