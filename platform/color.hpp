@@ -15,7 +15,9 @@ struct Color {
   }
 
   constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
-  friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+  friend constexpr Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+  }
   friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

@@ -39,7 +39,7 @@ struct DrawItem {
   Affine toContent;  // From the item's own coordinates, in which its box lies centred on the origin.
   double width = 0, height = 0;
 
-  double cornerRadius = 0;        // RoundedRect; clamp it to half the shorter side.
+  double cornerRadius = 0;         // RoundedRect; clamp it to half the shorter side.
   std::span<const double> points;  // Polygon outline, or the way of a Line from its origin: x0, y0, x1, y1, ...
 
   const Fill* fill = nullptr;  // Null draws a solid colour.
@@ -65,10 +65,10 @@ struct DrawItem {
 };
 
 struct DrawList {
-  Area screen;                // The content-unit area that fills the whole window, letterbox margins included.
+  Area screen;  // The content-unit area that fills the whole window, letterbox margins included.
   Color background{0, 0, 0, 1};
-  double seconds = 0;         // The running time that custom effects read.
-  std::vector<Area> clips;    // Already intersected with every enclosing clip.
+  double seconds = 0;           // The running time that custom effects read.
+  std::vector<Area> clips;      // Already intersected with every enclosing clip.
   std::vector<DrawItem> items;  // Bottom first.
 };
 

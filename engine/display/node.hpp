@@ -50,7 +50,7 @@ struct Node {
   TextStyle textStyle;
   std::shared_ptr<ParticleSystem> particles;
   mutable std::shared_ptr<void> drawCache;  // The renderer's own: outlines, laid-out letters.
-  mutable std::uint64_t revision = 0;      // Raised by `reshaped`.
+  mutable std::uint64_t revision = 0;       // Raised by `reshaped`.
 
   std::vector<std::shared_ptr<TouchListener>> touchListeners;
   std::shared_ptr<Widget> widget;

@@ -99,8 +99,7 @@ std::string resourceFolder() {
 }  // namespace
 
 FakePlatform::FakePlatform()
-    : folder(makeFolder()),
-      files((folder / "documents").string(), (folder / "support").string(), resourceFolder()) {}
+    : folder(makeFolder()), files((folder / "documents").string(), (folder / "support").string(), resourceFolder()) {}
 
 FakePlatform::~FakePlatform() {
   std::error_code ignored;
