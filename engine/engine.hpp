@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/display/tree.hpp"
 #include "engine/input/input.hpp"
+#include "engine/particles/emitters.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tweener.hpp"
@@ -64,11 +65,9 @@ class Engine {
   Input input;
   SceneManager scenes;
   AlertQueue alerts;
-  std::vector<Object> emitters;
+  Emitters emitters;
 
  private:
-  void stepEmitters();
-
   static inline Engine* running_ = nullptr;
 
   std::int64_t frame_ = 0;
