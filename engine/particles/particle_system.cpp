@@ -15,7 +15,10 @@ Color operator*(const Color& x, double factor) { return {x.r * factor, x.g * fac
 }  // namespace
 
 void ParticleSystem::start() {
-  if (state_ != EmitterState::Paused) elapsed_ = owed_ = 0;
+  if (state_ != EmitterState::Paused) {
+    elapsed_ = 0;
+    owed_ = 1;
+  }
   state_ = EmitterState::Playing;
 }
 

@@ -56,7 +56,7 @@ class ParticleSystem {
   std::vector<Particle> particles_;
   EmitterState state_ = EmitterState::Playing;
   double elapsed_ = 0;  // Of the duration.
-  double owed_ = 0;     // Particles due but not yet born.
+  double owed_ = 1;     // Particles due but not yet born: the first is, so that a slow emitter shows at once.
 };
 
 }  // namespace engine
