@@ -24,10 +24,8 @@ void LocalAds::init(const platform::AdSettings& settings, std::function<void(con
 bool LocalAds::isLoaded(AdKind kind) const { return slot(kind).isLoaded; }
 
 void LocalAds::load(AdKind kind, std::string_view unitId, const platform::AdAudience& audience) {
-  if (!settings_ || failsLoads) {
-    send({.phase = AdPhase::Failed, .kind = kind, .message = settings_ ? "no fill" : "not initialised"});
-    return;
-  }
+  if (!settings_) return;  // Nobody to tell yet.
+  if (failsLoads) return send({.phase = AdPhase::Failed, .kind = kind, .message = "no fill"});
   Slot& loading = slot(kind);
   if (!settings_->isTestMode || loading.isLoading || loading.isLoaded) return;
   loading = {.isLoading = true, .unitId = std::string(unitId), .audience = audience};

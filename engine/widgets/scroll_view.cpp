@@ -42,7 +42,10 @@ bool Scroller::onTouch(const TouchEvent& event) {
     finger_ = event.id;
     view().takeFocus(event.id);
     tween::cancelOn(content_);
-    for (Axis& axis : axes_) axis.speed = 0;
+    for (Axis& axis : axes_) {
+      axis.speed = 0;
+      axis.reached.reset();  // A new push against an end reports it again.
+    }
     fingerAt_ = fingerAtLastFrame_ = origin_.contentToLocal(event.position);
     startMotion();
   } else if (event.id != finger_) {
@@ -116,18 +119,23 @@ bool Scroller::coast(Axis& axis) {
   return true;
 }
 
-// Reports an end when the content arrives at it, or sets out from it further that way.
+// Reports an end when the content arrives at it, once until it comes away or a finger comes down again.
 void Scroller::moveTo(Axis& axis, double offset, double heading) {
-  const double previous = content_.position().*axis.coordinate;
   Vec2 position = content_.position();
   position.*axis.coordinate = offset;
   content_.setPosition(position);
 
   const double far = farthest(axis);
-  const bool reachesFarEnd = heading < 0 && ((previous > far && offset <= far) || (previous == far && offset < far));
-  const bool reachesStart = heading > 0 && ((previous < 0 && offset >= 0) || (previous == 0 && offset > 0));
-  if (reachesFarEnd) call(options_.onLimit, axis.onward);
-  if (reachesStart) call(options_.onLimit, axis.back);
+  if (offset > far && offset < 0) {
+    axis.reached.reset();
+    return;
+  }
+  std::optional<Direction> end;
+  if (heading < 0 && offset <= far) end = axis.onward;
+  if (heading > 0 && offset >= 0) end = axis.back;
+  if (!end || end == axis.reached) return;
+  axis.reached = end;
+  call(options_.onLimit, *end);
 }
 
 // The offset at which the content's far edge meets the view's; 0 for a content that fits.

@@ -42,7 +42,8 @@ class Scroller : public Widget {
     bool scrolls;
     Direction onward;  // The content's way towards its far end.
     Direction back;
-    double speed = 0;  // Per frame: the finger's while it is down, the content's after a fling.
+    double speed = 0;                  // Per frame: the finger's while it is down, the content's after a fling.
+    std::optional<Direction> reached;  // The end it reported last, until it comes away or a finger comes down.
   };
 
   bool onTouch(const TouchEvent& event);
