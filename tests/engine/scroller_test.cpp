@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine_fixture.hpp"
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"FlungToTheBottomAndBack", {0, -700}, {480, 400}, {480, 300}, true, {Direction::Up}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScrollerTest, ClipsTouchesToItsWindow) {
+TEST_F(ScrollerTest, ClipsDrawingAndTouchesToItsWindow) {
   const auto view = makeView();
   int touches = 0;
   column.onTouch([&touches](const TouchEvent&) { return ++touches, kConsume; });
@@ -158,6 +159,13 @@ TEST_F(ScrollerTest, ClipsTouchesToItsWindow) {
   EXPECT_EQ(touches, 0);
   tap({480, 400});
   EXPECT_EQ(touches, 2);
+
+  const platform::DrawList& list = engine.drawList();
+  const auto drawn = std::ranges::find(list.items, 1000.0, &platform::DrawItem::height);
+  ASSERT_NE(drawn, list.items.end());
+  ASSERT_GE(drawn->clip, 0);
+  const platform::Area clip = list.clips[static_cast<std::size_t>(drawn->clip)];
+  EXPECT_EQ((Bounds{clip.xMin, clip.yMin, clip.xMax, clip.yMax}), (Bounds{280, 220, 680, 420}));
 }
 
 TEST_F(ScrollerTest, AChildHearsTheTouchFirstAndStopsTheScrollByConsumingItsBeginning) {
