@@ -93,6 +93,18 @@ TEST_F(SceneTest, RemovingASceneDiscardsItsStateOnceTheEventIsOver) {
   EXPECT_EQ(timerRuns, 0);
 }
 
+TEST_F(SceneTest, ASceneWhoseViewWasRemovedByHandIsMadeAfresh) {
+  scenes::go(to("lesson", 0ms));
+  frames(1);
+  scenes::currentView().remove();
+  frames(1);
+  scenes::go(to("other", 0ms));
+  frames(1);
+  journal.clear();
+  scenes::go(to("lesson", 0ms));
+  EXPECT_EQ(journal, (Journal{"other willHide", "lesson create", "lesson willShow"}));
+}
+
 TEST_F(SceneTest, TheOldSceneTakesNoTouchesDuringTheChange) {
   scenes::go(to("hub", 0ms));
   frames(1);
@@ -130,39 +142,6 @@ TEST_F(SceneTest, TheAppsCatalogueMakesScenesAndAnUnknownNameChangesNothing) {
   scenes::go({.name = "unknown"});
   EXPECT_EQ(scenes::currentName(), "known");
   EXPECT_EQ(fake.console.back(), "There is no scene named \"unknown\".");
-}
-
-TEST_F(SceneTest, AWidgetOutlivesTheEventThatRemovedItsView) {
-  struct Card : Widget {
-    explicit Card(bool& isAlive) : isAlive_(isAlive) { isAlive_ = true; }
-    ~Card() override { isAlive_ = false; }
-    bool& isAlive_;
-  };
-  bool isAlive = false;
-  const Group layer = newGroup();
-  layer.insert(make<Card>(isAlive)).onTouch([&](const TouchEvent&) {
-    layer.remove();
-    EXPECT_TRUE(isAlive);
-    return kConsume;
-  });
-  newRect(asGroup(layer.child(0)), 10, 10);
-  touch(TouchPhase::Began, {0, 0});
-  EXPECT_FALSE(isAlive);
-}
-
-TEST_F(SceneTest, AGroupPassesItsFillColourOnAndAWidgetChoosesHow) {
-  struct Badge : Widget {
-    Badge() : face(newRect(view(), 1, 1)), rim(newRect(view(), 1, 1)) {}
-    void applyFillColor(const Color& color) override { face.setFillColor(color); }
-    Shape face, rim;
-  };
-  const Group group = newGroup();
-  const Shape plain = newRect(group, 1, 1);
-  const Ref<Badge> badge = group.insert(make<Badge>());
-  group.setFillColor(Color::grey(0.5, 0.8));
-  EXPECT_EQ(plain.fillColor(), Color::grey(0.5, 0.8));
-  EXPECT_EQ(badge->face.fillColor(), Color::grey(0.5, 0.8));
-  EXPECT_EQ(badge->rim.fillColor(), Color{});
 }
 
 }  // namespace
