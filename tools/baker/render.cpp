@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <librsvg/rsvg.h>
 
@@ -64,20 +65,30 @@ bool inkBox(RsvgHandle* handle, const Box& document, Box& ink, std::string& erro
   cairo_surface_flush(surface.get());
   const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
-  int left = width, right = -1, top = height, bottom = -1;
+  // The strongest alpha of each column and row; at an edge it tells how much of the outermost pixel is covered.
+  std::vector<int> columns(width), rows(height);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
     for (int x = 0; x < width; ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
+      int alpha = static_cast<int>(row[x] >> 24);
+      columns[x] = std::max(columns[x], alpha);
+      rows[y] = std::max(rows[y], alpha);
     }
   }
-  if (right < 0) {
+  auto drawn = [](int alpha) { return alpha > 0; };
+  auto left = std::find_if(columns.begin(), columns.end(), drawn);
+  if (left == columns.end()) {
     error = "draws nothing";
     return false;
   }
-  ink = {left / probe, top / probe, (right + 1 - left) / probe, (bottom + 1 - top) / probe};
+  auto right = std::find_if(columns.rbegin(), columns.rend(), drawn);
+  auto top = std::find_if(rows.begin(), rows.end(), drawn);
+  auto bottom = std::find_if(rows.rbegin(), rows.rend(), drawn);
+  double x0 = (left - columns.begin()) + 1 - *left / 255.0;
+  double x1 = (columns.rend() - right - 1) + *right / 255.0;
+  double y0 = (top - rows.begin()) + 1 - *top / 255.0;
+  double y1 = (rows.rend() - bottom - 1) + *bottom / 255.0;
+  ink = {x0 / probe, y0 / probe, (x1 - x0) / probe, (y1 - y0) / probe};
   return true;
 }
 

@@ -58,13 +58,14 @@ bool StampBook::save() const {
   std::lock_guard lock(mutex_);
   std::ostringstream text;
   for (const auto& [output, stamp] : stamps_) text << fmt::format("{:016x} {}\n", stamp, output);
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
   std::filesystem::path temporary = file_;
   temporary += ".part";
   {
     std::ofstream out(temporary);
     if (!(out << text.str())) return false;
   }
-  std::error_code error;
   std::filesystem::rename(temporary, file_, error);
   return !error;
 }
