@@ -5,29 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
+
+#include "platform/desktop/descriptor.hpp"
 
 namespace platform {
 namespace {
-
-// Owns one open descriptor.
-class Descriptor {
- public:
-  explicit Descriptor(int handle) : handle_(handle) {}
-  ~Descriptor() {
-    if (handle_ >= 0) ::close(handle_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return handle_; }
-  bool isOpen() const { return handle_ >= 0; }
-  // Closing can report a failed write-back, so a writer asks for the outcome.
-  bool close() { return ::close(std::exchange(handle_, -1)) == 0; }
-
- private:
-  int handle_;
-};
 
 bool writeAll(int handle, std::string_view bytes) {
   while (!bytes.empty()) {
