@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -23,8 +24,32 @@ std::optional<Json> parseJson(std::string_view text, std::string* error = nullpt
 // replaced rather than refused, and nothing depends on the locale.
 std::string toJson(const Json& value, int indent = -1);
 
-// The member `key` of an object when it is there and of type T (bool, an integer, double or std::string); an integer
-// also takes a whole number written as "3.0". Nothing for anything else, so that a stranger's file cannot throw.
+namespace detail {
+
+// An integer of type T that `value` holds exactly, whether it was written as "3" or as "3.0".
+template <class T>
+std::optional<T> jsonInteger(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (std::in_range<T>(number)) return static_cast<T>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (std::in_range<T>(number)) return static_cast<T>(number);
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63, beyond which the cast below has no meaning.
+    if (number == std::trunc(number) && number >= -kLimit && number < kLimit) {
+      const auto whole = static_cast<std::int64_t>(number);
+      if (std::in_range<T>(whole)) return static_cast<T>(whole);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
+// The member `key` of an object when it is there and of type T: bool, an integer, a floating-point number or
+// std::string. Nothing for anything else, so that a stranger's file cannot throw.
 template <class T>
 std::optional<T> jsonField(const Json& object, std::string_view key) {
   if (!object.is_object()) return std::nullopt;
@@ -39,17 +64,7 @@ std::optional<T> jsonField(const Json& object, std::string_view key) {
     if (value.is_number()) return value.get<T>();
   } else {
     static_assert(std::is_integral_v<T>, "a JSON field is a bool, an integer, a floating-point number or a string");
-    if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
-        value.get<std::int64_t>() <= std::numeric_limits<T>::max()) {
-      return value.get<T>();
-    }
-    if (value.is_number_float()) {
-      const double number = value.get<double>();
-      if (number == std::trunc(number) && number >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          number <= static_cast<double>(std::numeric_limits<T>::max())) {
-        return static_cast<T>(number);
-      }
-    }
+    return detail::jsonInteger<T>(value);
   }
   return std::nullopt;
 }

@@ -135,7 +135,10 @@ void HttpWorker::start(Request request) {
   {
     const std::lock_guard lock(mutex_);
     // Without a transfer engine every request fails, answered on the next collection like any other.
-    if (!worker_.joinable()) return finished_.push_back({.id = request.id});
+    if (!worker_.joinable()) {
+      finished_.push_back({.id = request.id});
+      return;
+    }
     waiting_.push_back(std::move(request));
   }
   transfers_->wake();

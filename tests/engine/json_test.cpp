@@ -65,7 +65,7 @@ TEST(Json, WritingNeverThrowsOnBrokenText) { EXPECT_EQ(toJson(Json("caf\xc3")), 
 
 TEST(Json, FieldsGiveTheirValueOnlyWhenTheTypeFits) {
   const Json record = *parseJson(R"({"name": "ant", "count": 3, "whole": 4.0, "scale": 0.5, "shown": true,
-                                     "big": 5000000000})");
+                                     "big": 5000000000, "negative": -1, "huge": 1e300})");
   EXPECT_EQ(engine::jsonField<std::string>(record, "name"), "ant");
   EXPECT_EQ(engine::jsonField<int>(record, "count"), 3);
   EXPECT_EQ(engine::jsonField<int>(record, "whole"), 4);
@@ -75,6 +75,10 @@ TEST(Json, FieldsGiveTheirValueOnlyWhenTheTypeFits) {
 
   EXPECT_FALSE(engine::jsonField<int>(record, "scale"));
   EXPECT_FALSE(engine::jsonField<int>(record, "big")) << "too large for an int";
+  EXPECT_FALSE(engine::jsonField<unsigned>(record, "negative"));
+  EXPECT_FALSE(engine::jsonField<std::int64_t>(record, "huge"));
+  EXPECT_EQ(engine::jsonField<std::uint64_t>(*parseJson(R"({"most": 18446744073709551615})"), "most"),
+            18446744073709551615u);
   EXPECT_FALSE(engine::jsonField<std::string>(record, "count"));
   EXPECT_FALSE(engine::jsonField<bool>(record, "absent"));
   EXPECT_FALSE(engine::jsonField<double>(Json::array({1}), "0"));
