@@ -48,6 +48,7 @@ void Engine::step() {
   timers.step();
   tweens.step();
   frameListeners.step();
+  mixer.step();
 }
 
 void Engine::touch(TouchPhase phase, Vec2 position, int id) {
