@@ -239,10 +239,11 @@ sound_bomb_2() { boom "$1" 0.9 420 80:35; }
 sound_bomb_3() { boom "$1" 0.7 600 100:45; }
 
 sound_firecracker_1() { # the crackle of a firework's sparks
-  local i parts=() at
-  RANDOM=1151
+  local i parts=() at r
+  RANDOM=1151 # the same crackle every time; $RANDOM is read here, not in a subshell, which would reseed it
   for i in $(seq 0 23); do
-    at=$(awk -v i=$i -v r=$RANDOM 'BEGIN {printf "%.3f", i * 0.055 + (r % 40) / 1000}')
+    r=$RANDOM
+    at=$(awk -v i=$i -v r=$r 'BEGIN {printf "%.3f", i * 0.055 + (r % 40) / 1000}')
     gen "$1.$i.wav" 1 synth 0.012 whitenoise fade q 0.0005 0.012 0.011 gain -6 sinc 1500-7000 vol "$(awk -v i=$i 'BEGIN {print 1 - i / 30}')"
     parts+=("$1.$i.wav@$at")
   done

@@ -26,7 +26,7 @@ fx() {
 join() {
   local out=$1
   shift
-  sox "$@" "$out"
+  sox -R "$@" "$out"
 }
 
 # mix OUT IN[@SECONDS]... : plays the takes together, each starting SECONDS after the first (default 0).
@@ -38,11 +38,11 @@ mix() {
     in=${part%@*}
     at=0
     [[ $part == *@* ]] && at=${part##*@}
-    sox "$in" "$out.$n.at.wav" pad "$at"
+    sox -R "$in" "$out.$n.at.wav" pad "$at"
     parts+=("$out.$n.at.wav")
     ((n += 1))
   done
-  if ((${#parts[@]} > 1)); then sox -m "${parts[@]}" -e floating-point -b 32 "$out"; else sox "${parts[0]}" -e floating-point -b 32 "$out"; fi
+  if ((${#parts[@]} > 1)); then sox -R -m "${parts[@]}" -e floating-point -b 32 "$out"; else sox -R "${parts[0]}" -e floating-point -b 32 "$out"; fi
 }
 
 # abc_render ABC-FILE TUNE-NUMBER OUT : plays an ABC tune through the General MIDI soundfont.
@@ -51,7 +51,7 @@ abc_render() {
   local midi=$out.mid
   abc2midi "$abc" "$number" -o "$midi" -silent >/dev/null
   fluidsynth -ni -q -r $rate -g 0.5 -F "$out.stereo.wav" "$soundfont" "$midi" >/dev/null 2>&1
-  sox "$out.stereo.wav" -e floating-point -b 32 "$out" remix - rate $rate
+  sox -R "$out.stereo.wav" -e floating-point -b 32 "$out" remix - rate $rate
 }
 
 # play_abc OUT PROGRAM TEMPO METER BODY : renders a few bars written inline, for the short jingles and notes.
@@ -72,7 +72,7 @@ ABC
 
 # stats FILE : prints "RMS PEAK LENGTH" in dBFS and seconds.
 stats() {
-  sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ {r = $4} /^Pk lev dB/ {p = $4} /^Length s/ {l = $3} END {print r, p, l}'
+  sox -R "$1" -n stats 2>&1 | awk '/^RMS lev dB/ {r = $4} /^Pk lev dB/ {p = $4} /^Length s/ {l = $3} END {print r, p, l}'
 }
 
 # finish IN OUT KIND : trims silence at both ends (a tap must start at once, a tail below hearing is dead weight)
@@ -80,10 +80,10 @@ stats() {
 finish() {
   local in=$1 out=$2 kind=$3 tail=0.04
   [[ $kind == music || $kind == fanfare ]] && tail=1.5
-  sox "$in" -e floating-point -b 32 "$out.t.wav" remix - rate $rate silence 1 0.001 -70d reverse silence 1 0.005 -62d reverse
+  sox -R "$in" -e floating-point -b 32 "$out.t.wav" remix - rate $rate silence 1 0.001 -70d reverse silence 1 0.005 -62d reverse
   local length
   length=$(soxi -D "$out.t.wav")
-  sox "$out.t.wav" -e floating-point -b 32 "$out" fade q 0.002 "$length" "$(awk -v l="$length" -v t=$tail 'BEGIN {print (t < l / 4) ? t : l / 4}')"
+  sox -R "$out.t.wav" -e floating-point -b 32 "$out" fade q 0.002 "$length" "$(awk -v l="$length" -v t=$tail 'BEGIN {print (t < l / 4) ? t : l / 4}')"
 }
 
 # level IN OUT RMS PEAK : brings a take to the RMS target, unless that would lift its peak over the ceiling.
@@ -91,7 +91,7 @@ level() {
   local in=$1 out=$2 target=$3 ceiling=$4 rms peak gain
   read -r rms peak _ < <(stats "$in")
   gain=$(awk -v r="$rms" -v p="$peak" -v t="$target" -v c="$ceiling" 'BEGIN {g = t - r; if (p + g > c) g = c - p; printf "%.2f", g}')
-  sox "$in" -b 16 "$out" gain "$gain"
+  sox -R "$in" -b 16 "$out" gain "$gain"
 }
 
 # encode IN OUT KIND : mono MP3 with the gapless header, so that a decoder drops the encoder's padding.
