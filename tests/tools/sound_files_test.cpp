@@ -140,8 +140,7 @@ TEST_F(SoundFiles, EveryListedFileIsThereAndEveryFileIsListed) {
     EXPECT_TRUE(listed.contains(file.path().filename().string())) << file.path().filename() << " is not listed";
 }
 
-// The piano notes are named by putting a note between "piano" and the extension, so no search for file names finds
-// them.
+// The app names piano notes by putting a note between "piano" and the extension: no search for names finds them.
 TEST_F(SoundFiles, EveryPianoNoteOfBothSetsIsListed) {
   std::set<std::string> listed;
   for (const auto& entry : entries_) listed.insert(entry.name);
