@@ -11,12 +11,12 @@ ding() {
 sweep() {
   local out=$1 seconds=$2 wave=$3 glide=$4
   shift 4
-  gen "$out" 1 synth "$seconds" "$wave" "$glide" fade h 0.006 "$seconds" "$(awk -v s="$seconds" 'BEGIN {print s * 0.6}')" gain -6 "$@"
+  gen "$out" 1 synth "$seconds" "$wave" "$glide" fade h 0.006 "$seconds" "$(times "$seconds" 0.6)" gain -6 "$@"
 }
 
 # whoosh OUT SECONDS LOW HIGH : air moving past, band-limited noise that swells and fades.
 whoosh() {
-  gen "$1" 1 synth "$2" pinknoise fade h "$(awk -v s="$2" 'BEGIN {print s * 0.45}')" "$2" "$(awk -v s="$2" 'BEGIN {print s * 0.55}')" \
+  gen "$1" 1 synth "$2" pinknoise fade h "$(times "$2" 0.45)" "$2" "$(times "$2" 0.55)" \
     gain -6 sinc "$3-$4"
 }
 
@@ -134,7 +134,7 @@ sound_flashing() { # a right choice: a quick shimmer of rising sparkles
   local notes=(1047 1319 1568 2093 2637) i=0 parts=()
   for f in "${notes[@]}"; do
     ding "$1.$i.wav" "$f" 0.25
-    parts+=("$1.$i.wav@$(awk -v i=$i 'BEGIN {print i * 0.045}')")
+    parts+=("$1.$i.wav@$(times $i 0.045)")
     ((i += 1))
   done
   mix "$1.m.wav" "${parts[@]}"
@@ -229,7 +229,7 @@ sound_balloon_bursting1() { burst "$1" 350 5500 1319; }
 
 # A firework's boom, far enough away to be a soft round "bumf".
 boom() {
-  gen "$1.a.wav" 1 synth "$2" brownnoise fade l 0.004 "$2" "$(awk -v s="$2" 'BEGIN {print s * 0.97}')" gain -6 lowpass "$3"
+  gen "$1.a.wav" 1 synth "$2" brownnoise fade l 0.004 "$2" "$(times "$2" 0.97)" gain -6 lowpass "$3"
   sweep "$1.b.wav" 0.25 sine "$4"
   mix "$1.c.wav" "$1.a.wav" "$1.b.wav"
   fx "$1.c.wav" "$1" reverb 40 50 60
@@ -244,7 +244,8 @@ sound_firecracker_1() { # the crackle of a firework's sparks
   for i in $(seq 0 23); do
     r=$RANDOM
     at=$(awk -v i=$i -v r=$r 'BEGIN {printf "%.3f", i * 0.055 + (r % 40) / 1000}')
-    gen "$1.$i.wav" 1 synth 0.012 whitenoise fade q 0.0005 0.012 0.011 gain -6 sinc 1500-7000 vol "$(awk -v i=$i 'BEGIN {print 1 - i / 30}')"
+    gen "$1.$i.wav" 1 synth 0.012 whitenoise fade q 0.0005 0.012 0.011 gain -6 sinc 1500-7000 \
+      vol "$(awk -v i=$i 'BEGIN {print 1 - i / 30}')"
     parts+=("$1.$i.wav@$at")
   done
   mix "$1.m.wav" "${parts[@]}"
@@ -299,4 +300,6 @@ sound_strange_beam() { # a wobbly beam, like a toy ray gun's hum going up and do
   join "$1.j.wav" "${parts[@]}"
   fx "$1.j.wav" "$1" fade h 0.05 0.8 0.25 tremolo 20 30 reverb 30 50 40
 }
-sound_se_m_spray() { gen "$1" 1 synth 0.7 whitenoise fade h 0.05 0.7 0.55 gain -6 sinc 2500-9000 vol 0.6; } # a splash of spray
+sound_se_m_spray() { # a splash of spray
+  gen "$1" 1 synth 0.7 whitenoise fade h 0.05 0.7 0.55 gain -6 sinc 2500-9000 vol 0.6
+}

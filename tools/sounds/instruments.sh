@@ -22,7 +22,9 @@ unset entry
 sound_blackout_piano1() { play_abc "$1" $piano 132 4/4 "C/2E/2G/2c/2 e/2g/2c'/2e'/2 [c'e'g'c'']4"; }
 sound_blackout_piano2() { play_abc "$1" $piano 132 4/4 "c''/2g'/2e'/2c'/2 g/2e/2c/2G/2 [CEGc]4"; }
 sound_blackout_short_dulcimer1() { play_abc "$1" $dulcimer 140 4/4 "c/2e/2g/2c'/2 e'/2g'/2 c''2"; }
-sound_blackout_short_harp1() { play_abc "$1" $harp 100 4/4 "C/4D/4E/4F/4G/4A/4B/4c/4 d/4e/4f/4g/4a/4b/4c'/4d'/4 e'/4f'/4g'/4 [ce'g'c'']4"; }
+sound_blackout_short_harp1() { # a glissando
+  play_abc "$1" $harp 100 4/4 "C/4D/4E/4F/4G/4A/4B/4c/4 d/4e/4f/4g/4a/4b/4c'/4d'/4 e'/4f'/4g'/4 [ce'g'c'']4"
+}
 sound_blackout5() { play_abc "$1" $celesta 140 4/4 "e'/2g'/2c''/2 e''3"; }
 sound_chorus_of_angels1() { play_abc "$1" $choir 100 4/4 "[EGc]4 [FAc]2 [EGce]6"; }
 sound_chorus_of_angels2() { play_abc "$1" $voices 100 4/4 "[FAc]4 [EGc]6"; }

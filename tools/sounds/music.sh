@@ -8,11 +8,12 @@ sound_bgm_m_capybaranoyume_2() { abc_render "$tunes/hub_walk.abc" 1 "$1"; }
 sound_bgm_m_capybaranoyume_3() { abc_render "$tunes/hub_lullaby.abc" 1 "$1"; }
 sound_mbg_m_zangyousenshi_5() { abc_render "$tunes/chase.abc" 1 "$1"; }
 
-sound_bgm_m_beach_waves_1() { # the tune over the sea: slow swells of filtered noise, about eight seconds each
+# The tune over the sea: slow swells of filtered noise, about eight seconds each, well under the tune.
+sound_bgm_m_beach_waves_1() {
   abc_render "$tunes/beach.abc" 1 "$1.tune.wav"
   local seconds
   seconds=$(soxi -D "$1.tune.wav")
-  gen "$1.waves.wav" 1 synth "$seconds" brownnoise gain -6 lowpass 700 tremolo 0.12 85 fade h 3 "$seconds" 3 vol 0.35
+  gen "$1.waves.wav" 1 synth "$seconds" brownnoise gain -6 lowpass 700 tremolo 0.12 85 fade h 3 "$seconds" 3 vol 0.04
   mix "$1" "$1.tune.wav" "$1.waves.wav"
 }
 
