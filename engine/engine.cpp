@@ -49,6 +49,7 @@ void Engine::step() {
   tweens.step();
   frameListeners.step();
   emitters.step(random);
+  mixer.step();
 }
 
 void Engine::touch(TouchPhase phase, Vec2 position, int id) {

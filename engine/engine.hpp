@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/mixer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/display/tree.hpp"
 #include "engine/input/input.hpp"
@@ -36,7 +37,7 @@ class Engine {
   static bool isRunning() { return running_ != nullptr; }
 
   // The only ways in. Positions are in content units. Each frees what its listeners removed once it is over.
-  void step();  // One frame of kFrameTime: timers, tweens, frame listeners, particles.
+  void step();  // One frame of kFrameTime: timers, tweens, frame listeners, particles, sound.
   void touch(TouchPhase phase, Vec2 position, int id = 0);
   bool key(const KeyEvent& event);
   void textInput(std::string_view text);
@@ -92,6 +93,7 @@ class Engine {
   SceneManager scenes;
   AlertQueue alerts;
   Emitters emitters;
+  Mixer mixer{platform.audio};  // Last, so that completions it holds go while the rest is still here.
 
  private:
   static inline Engine* running_ = nullptr;
