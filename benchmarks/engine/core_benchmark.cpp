@@ -55,5 +55,3 @@ void drawListOnly(benchmark::State& state) {
 BENCHMARK(drawListOnly)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-
