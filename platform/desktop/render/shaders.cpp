@@ -39,13 +39,16 @@ void main() { gl_FragColor = effectColor(texture2D(fw_texture, fw_texCoord)) * f
 constexpr std::string_view kSamePosition = "vec4 effectPosition(vec4 position) { return position; }\n";
 constexpr std::string_view kSameColor = "vec4 effectColor(vec4 texel) { return texel; }\n";
 
+// A blend of colours, as in a paint program: where the second picture is opaque its colour is added to, multiplies or
+// is taken from the first's; the first picture decides what is covered.
 constexpr std::string_view kComposite = R"(uniform sampler2D u_second;
 uniform float u_mode;
+vec3 straight(vec4 colour) { return colour.a > 0.0 ? colour.rgb / colour.a : vec3(0.0); }
 vec4 effectColor(vec4 first) {
   vec4 second = texture2D(u_second, fw_texCoord);
-  vec4 result = u_mode < 0.5 ? first + second : u_mode < 1.5 ? first * second : first - second;
-  result = clamp(result, 0.0, 1.0);
-  return vec4(min(result.rgb, result.a), result.a);
+  vec3 base = straight(first), over = straight(second);
+  vec3 blended = u_mode < 0.5 ? base + over : u_mode < 1.5 ? base * over : base - over;
+  return vec4(mix(base, clamp(blended, 0.0, 1.0), second.a) * first.a, first.a);
 }
 )";
 

@@ -40,7 +40,7 @@ struct Program {
 // The program, or the compiler's complaint.
 std::variant<Program, std::string> buildProgram(const Kernels& kernels);
 
-// Two pictures combined per channel, premultiplied: mode 0 adds, 1 multiplies, 2 takes the second from the first.
+// Two pictures blended: mode 0 adds the second's colour to the first's, 1 multiplies, 2 takes it away.
 std::variant<Program, std::string> buildCompositeProgram();
 
 }  // namespace platform::render
