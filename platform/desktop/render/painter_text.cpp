@@ -63,7 +63,7 @@ void Painter::paintText(const DrawItem& item, const Affine& toPixels) {
 }
 
 void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
-  if (item.particles.empty() || item.color.a <= 0) return;
+  if (item.particles.empty()) return;
   const Picture* picture = kit_.textures.get(item.particleTexture, frame_.isDense);
   if (!picture || picture->uMax <= picture->uMin) return;
   DrawState state = plainState(picture->texture.get());
@@ -82,8 +82,7 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   const double scale = lengthScale(toPixels);
   mesh_.clear();
   for (const auto& particle : item.particles) {
-    const Color color = particle.color * item.color;
-    if (color.a <= 0 || particle.size <= 0) continue;
+    if (particle.color.a <= 0 || particle.size <= 0) continue;
     const Vec centre = apply(toPixels, {particle.x, particle.y});
     const double reach = particle.size * scale;  // Past the half diagonal: a cheap test for being on screen.
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > frame_.width ||
@@ -98,7 +97,7 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
                       particle.y + offsets[i].x * sine + offsets[i].y * cosine};
       corners[i] = apply(toPixels, local);
     }
-    texturedQuad(mesh_, corners, texCoords, premultiply(color));
+    texturedQuad(mesh_, corners, texCoords, premultiply(particle.color));
     if (mesh_.vertices.size() >= kParticlesPerMesh * 4) {
       kit_.batch.add(state, mesh_);
       mesh_.clear();
