@@ -2,15 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/mixer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/display/tree.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/draw_list_builder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tweener.hpp"
-#include "engine/widgets/alert_queue.hpp"
 #include "platform/platform.hpp"
 
 namespace engine {
@@ -32,14 +34,24 @@ class Engine {
   static Engine& running() { return *running_; }
   static bool isRunning() { return running_ != nullptr; }
 
-  // The only ways in. Positions are in content units.
-  void step();  // One frame of kFrameTime.
+  // The only ways in. Positions are in content units. Each frees what its listeners removed once it is over.
+  void step();  // One frame of kFrameTime: timers, tweens, frame listeners, sound.
   void touch(TouchPhase phase, Vec2 position, int id = 0);
   bool key(const KeyEvent& event);
   void textInput(std::string_view text);
   void applicationEvent(ApplicationEvent event);
 
+  // Hands the tree, as it stands, to the platform to draw.
+  void draw();
+  const platform::DrawList& drawList() { return drawList_.build(tree.root(), screenBounds, now().count() / 1000); }
+
   Millis now() const { return kFrameTime * static_cast<double>(frame_); }
+
+  // The live counts that tests and the driver watch. Objects include the engine's own few groups.
+  int objectCount() const { return tree.objectCount(); }
+  int timerCount() const { return timers.count(); }
+  int tweenCount() const { return tweens.count(); }
+  int frameListenerCount() const { return frameListeners.count(); }
 
   // A named resource that failed to load: one console line, and a note for tests and the driver.
   void reportMissing(std::string_view path);
@@ -52,6 +64,18 @@ class Engine {
     ~Registration();
   } registration_{this};
 
+  // Marks an event from outside; the outermost one sweeps the tree when it is over.
+  class Dispatch {
+   public:
+    explicit Dispatch(Engine& engine) : engine_(engine) { ++engine_.dispatchDepth_; }
+    ~Dispatch();
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
  public:
   const platform::Platform platform;
   const Bounds contentArea;
@@ -63,16 +87,15 @@ class Engine {
   Tweener tweens;
   Input input;
   SceneManager scenes;
-  AlertQueue alerts;
-  std::vector<Object> emitters;
+  Mixer mixer{platform.audio};  // Last, so that completions it holds go while the rest is still here.
 
  private:
-  void stepEmitters();
-
   static inline Engine* running_ = nullptr;
 
   std::int64_t frame_ = 0;
+  int dispatchDepth_ = 0;
   std::vector<std::string> missing_;
+  DrawListBuilder drawList_;
 };
 
 }  // namespace engine

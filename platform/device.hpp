@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.hpp"
+
 namespace platform {
 
 enum class System { Simulator, Android, Ios };
@@ -22,6 +24,11 @@ class Device {
 
   // Seconds of the calendar at launch; the engine adds its own time.
   virtual double launchSeconds() const = 0;
+
+  // The device's own files, outside the app's folders (a storage card's identity, say), read directly and never
+  // through a shell.
+  virtual ReadResult readSystemFile(std::string_view path) const = 0;
+  virtual bool canOpenFolder(std::string_view path) const = 0;
 };
 
 }  // namespace platform

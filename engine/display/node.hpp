@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ struct Node {
   Vec2 size;
   double cornerRadius = 0;   // As asked for; it is clamped when drawn.
   std::vector<Vec2> points;  // A polygon's outline around its origin, or a line's way from its origin.
+  Vec2 lineStart;            // Where a line's first point lay in the coordinates it was made in.
   Color fillColor;
   Fill fill;
   std::string fillEffect;
@@ -69,6 +71,7 @@ struct Node {
 
  private:
   std::optional<Bounds> childrenBox() const;
+  Vec2 anchorOffset() const;  // Where the anchor puts the box, in its own coordinates.
 
   mutable std::optional<Bounds> cachedBox_;  // Groups only.
   mutable bool isBoxCached_ = false;

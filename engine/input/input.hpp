@@ -38,7 +38,10 @@ class OwnedListeners {
 class Input {
  public:
   void touch(const Node& root, TouchPhase phase, Vec2 position, int id);
-  void cancelTouches(const Node& root);
+  void cancelTouches(const Node& root);  // Every finger that is down gets "cancelled".
+
+  // The objects a touch at this point goes to, in order: each hit leaf from the top, then its listening ancestors.
+  static std::vector<Object> hitList(const Node& root, Vec2 position);
 
   void takeFocus(Object object, std::optional<int> finger);
   void releaseFocus(Object object);
@@ -55,6 +58,8 @@ class Input {
     Vec2 position;
     Object focus;
   };
+
+  static void deliver(const std::vector<Object>& targets, TouchEvent event);
 
   std::map<int, Finger> fingers_;  // Those that are down.
   Object focusOfAll_;

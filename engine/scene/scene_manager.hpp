@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/display/shape.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/tween.hpp"
 
@@ -18,25 +17,33 @@ class SceneManager {
   void adopt(Group view);  // Of the scene being constructed.
   void clear();
 
+  void setCatalog(SceneCatalog catalog) { catalog_ = std::move(catalog); }
+  bool exists(std::string_view name) const;
+
   const std::string& currentName() const { return currentName_; }
   const std::string& previousName() const { return previousName_; }
   Group currentView() const { return currentView_; }
   bool isChanging() const { return isChanging_; }
 
  private:
+  // Calls one lifecycle step of a scene; a change asked for meanwhile waits.
+  template <class Step>
+  void inLifecycle(Step step);
   void runRequests();
-  void begin(const SceneChange& change);
+  void begin(SceneFactory create, const SceneChange& change);
   void playZoomInOut(Millis time);
   void finish();
-  Ref<Scene> find(const std::string& name) const;
+  Ref<Scene> find(std::string_view name) const;
 
-  Group layer_;  // The bottom of the stage.
-  Shape veil_;
-  std::map<std::string, Ref<Scene>> loaded_;
+  Group layer_;  // The bottom of the stage; scenes lie in it, the newest on top.
+  SceneCatalog catalog_;
+  std::map<std::string, Ref<Scene>, std::less<>> loaded_;
   std::string currentName_;
   std::string previousName_;
   Group currentView_;
   Ref<Scene> leaving_;
+  Ref<Scene> entering_;
+  Tween effect_;
   std::optional<SceneChange> requested_;  // A change asked for from inside a scene's own lifecycle waits its turn.
   bool isInLifecycle_ = false;
   bool isChanging_ = false;

@@ -30,6 +30,7 @@ class Tweener {
     Millis elapsed{};  // Negative during the delay.
     Millis time{};
     Easing easing = easing::linear;
+    bool isBackwards = false;  // A `from`: its start values were given, not read.
     std::size_t trackCount = 0;
     std::array<Track, static_cast<std::size_t>(Property::Count)> tracks{};
     Callback onStart, onRepeat, onComplete;
@@ -52,6 +53,7 @@ class Tweener {
 
  private:
   static void advance(Job& job);
+  static void apply(Job& job, double progress);
 
   std::vector<std::unique_ptr<Job>> jobs_;  // By rising id. Boxed, because a running job may add others.
 };

@@ -81,6 +81,12 @@ void FakeNetwork::poll() {
   for (auto& answer : std::exchange(answers_, {})) answer();
 }
 
+platform::ReadResult FakeDevice::readSystemFile(std::string_view path) const {
+  const auto file = systemFiles.find(path);
+  if (file == systemFiles.end()) return {};
+  return {.status = platform::ReadResult::Status::Ok, .bytes = file->second};
+}
+
 namespace {
 
 std::filesystem::path makeFolder() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ class FakeDevice : public platform::Device {
   platform::System kind = platform::System::Simulator;
   std::vector<std::string> openedUrls;
   bool quitAsked = false;
+  std::map<std::string, std::string, std::less<>> systemFiles;  // By path; any other is missing.
+  std::set<std::string, std::less<>> systemFolders;
 
   platform::System system() const override { return kind; }
   std::string language() const override { return "en"; }
@@ -86,6 +89,8 @@ class FakeDevice : public platform::Device {
   void quit() override { quitAsked = true; }
   bool hasQuit() const override { return quitAsked; }
   double launchSeconds() const override { return 1700000000; }
+  platform::ReadResult readSystemFile(std::string_view path) const override;
+  bool canOpenFolder(std::string_view path) const override { return systemFolders.contains(path); }
 };
 
 // All of it, with the stored files in a fresh temporary folder that goes with it.

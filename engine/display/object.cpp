@@ -1,0 +1,208 @@
+#include "engine/display/object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/group.hpp"
+#include "engine/display/widget.hpp"
+#include "engine/engine.hpp"
+
+namespace engine {
+
+Object::Object(const Node& node) : slot_(node.slot), serial_(node.serial) {}
+
+Node* Object::node() const {
+  if (serial_ == 0 || !Engine::isRunning()) return nullptr;
+  return Engine::running().tree.find(slot_, serial_);
+}
+
+void Object::remove() const {
+  if (Node* found = node()) Engine::running().tree.remove(*found);
+}
+
+void Object::removeWith(Object owner) const {
+  Node* keeper = owner.node();
+  if (!keeper || !node()) return;
+  keeper->dependants.push_back(*this);
+}
+
+Vec2 Object::position() const {
+  const Node* found = node();
+  return found ? found->position : Vec2{};
+}
+
+void Object::setX(double x) const { setPosition({x, y()}); }
+void Object::setY(double y) const { setPosition({x(), y}); }
+
+void Object::setPosition(Vec2 position) const {
+  if (Node* found = node()) {
+    found->position = position;
+    found->moved();
+  }
+}
+
+Vec2 Object::scale() const {
+  const Node* found = node();
+  return found ? found->scale : Vec2{};
+}
+
+void Object::setScale(double x, double y) const {
+  if (Node* found = node()) {
+    found->scale = {x, y};
+    found->moved();
+  }
+}
+
+double Object::rotation() const {
+  const Node* found = node();
+  return found ? found->rotation : 0;
+}
+
+void Object::setRotation(double degrees) const {
+  if (Node* found = node()) {
+    found->rotation = degrees;
+    found->moved();
+  }
+}
+
+Vec2 Object::anchor() const {
+  const Node* found = node();
+  return found ? found->anchor : Vec2{};
+}
+
+void Object::setAnchor(double x, double y) const {
+  if (Node* found = node()) {
+    found->anchor = {x, y};
+    found->moved();
+  }
+}
+
+Vec2 Object::size() const {
+  const Node* found = node();
+  if (!found) return {};
+  const std::optional<Bounds> box = found->box();
+  return box ? box->size() : Vec2{};
+}
+
+Vec2 Object::scaledSize() const {
+  const Vec2 unscaled = size(), factors = scale();
+  return {unscaled.x * std::abs(factors.x), unscaled.y * std::abs(factors.y)};
+}
+
+void Object::setSize(double width, double height) const {
+  Node* found = node();
+  if (!found) return;
+  switch (found->kind) {
+    case NodeKind::Group:
+    case NodeKind::Text:
+    case NodeKind::Line:
+    case NodeKind::Emitter: return;
+    case NodeKind::Polygon:
+      // The outline stretches with its box, which stays centred on the origin.
+      for (Vec2& point : found->points) {
+        point.x = found->size.x != 0 ? point.x * width / found->size.x : 0;
+        point.y = found->size.y != 0 ? point.y * height / found->size.y : 0;
+      }
+      break;
+    default: break;
+  }
+  found->size = {width, height};
+  found->reshaped();
+}
+
+void Object::setFloating(bool isFloating) const {
+  if (Node* found = node()) {
+    found->isFloating = isFloating;
+    found->moved();
+  }
+}
+
+Bounds Object::contentBounds() const {
+  const Node* found = node();
+  if (!found) return {};
+  const Transform toStage = found->toStage();
+  if (const std::optional<Bounds> box = found->box()) return toStage(*box);
+  const Vec2 origin = toStage(Vec2{});
+  return {origin.x, origin.y, origin.x, origin.y};
+}
+
+Vec2 Object::localToContent(Vec2 local) const {
+  const Node* found = node();
+  return found ? found->toStage()(local) : Vec2{};
+}
+
+Vec2 Object::contentToLocal(Vec2 content) const {
+  const Node* found = node();
+  return found ? found->toStage().inverse()(content) : Vec2{};
+}
+
+double Object::alpha() const {
+  const Node* found = node();
+  return found ? found->alpha : 0;
+}
+
+void Object::setAlpha(double alpha) const {
+  if (Node* found = node()) found->alpha = std::clamp(alpha, 0.0, 1.0);
+}
+
+bool Object::isVisible() const {
+  const Node* found = node();
+  return found && found->isVisible;
+}
+
+void Object::setVisible(bool isVisible) const {
+  if (Node* found = node()) found->isVisible = isVisible;
+}
+
+Color Object::fillColor() const {
+  const Node* found = node();
+  return found ? found->fillColor : Color{0, 0, 0, 0};
+}
+
+void Object::setFillColor(const Color& color) const {
+  Node* found = node();
+  if (!found) return;
+  found->fillColor = color;
+  if (found->kind != NodeKind::Group) return;
+  if (found->widget) {
+    const std::shared_ptr<Widget> widget = found->widget;
+    widget->applyFillColor(color);
+    return;
+  }
+  for (const Object& child : Group(*found).children()) child.setFillColor(color);
+}
+
+Group Object::parent() const {
+  const Node* found = node();
+  if (!found || !found->parent || !found->parent->parent) return {};  // The stage and the overlay have none.
+  return Group(*found->parent);
+}
+
+void Object::toFront() const {
+  Node* found = node();
+  if (found && found->parent) {
+    Engine::running().tree.insert(*found->parent, static_cast<int>(found->parent->children.size()), *found);
+  }
+}
+
+void Object::toBack() const {
+  Node* found = node();
+  if (found && found->parent) Engine::running().tree.insert(*found->parent, 0, *found);
+}
+
+std::shared_ptr<void>& Object::extraSlot(const void* key) const {
+  Node* found = node();
+  if (!found) {
+    static std::shared_ptr<void> nowhere;  // What a stale handle writes goes nowhere.
+    nowhere.reset();
+    return nowhere;
+  }
+  for (auto& [owner, slot] : found->extras) {
+    if (owner == key) return slot;
+  }
+  return found->extras.emplace_back(key, nullptr).second;
+}
+
+Tag::Tag(const Object& object) : value_(object.serial_) {}
+
+}  // namespace engine

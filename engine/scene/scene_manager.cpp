@@ -1,0 +1,147 @@
+#include "engine/scene/scene_manager.hpp"
+
+#include <utility>
+
+#include "engine/core/console.hpp"
+#include "engine/engine.hpp"
+
+namespace engine {
+
+namespace {
+
+// Scenes zoom about the middle of the content; no scale reaches 0, so the picture never flattens.
+void place(Object view, double scale, double alpha) {
+  const double shown = std::max(scale, 0.001);
+  view.setScale(shown);
+  view.setPosition(Engine::running().contentArea.center() * (1 - shown));
+  view.setAlpha(alpha);
+}
+
+}  // namespace
+
+SceneManager::SceneManager() : layer_(newGroup(stage())) {}
+
+template <class Step>
+void SceneManager::inLifecycle(Step step) {
+  const bool wasInLifecycle = std::exchange(isInLifecycle_, true);
+  step();
+  isInLifecycle_ = wasInLifecycle;
+}
+
+void SceneManager::go(SceneChange change) {
+  if (isInLifecycle_) {
+    requested_ = std::move(change);
+    return;
+  }
+  if (isChanging_) finish();
+  requested_.reset();  // This change is newer than any that the finish asked for.
+
+  const Ref<Scene> loaded = find(change.name);
+  if (loaded && change.name == currentName_ && loaded.isVisible()) return;  // Showing already.
+  SceneFactory create;
+  if (!loaded) create = change.create ? change.create : catalog_ ? catalog_(change.name) : nullptr;
+  if (!loaded && !create) {
+    print("There is no scene named \"{}\".", change.name);
+    return;
+  }
+  begin(std::move(create), change);
+  runRequests();
+}
+
+void SceneManager::begin(SceneFactory create, const SceneChange& change) {
+  const Ref<Scene> old = find(currentName_);
+  if (old) {
+    old.setTouchable(false);
+    inLifecycle([&] { old->willHide(); });
+  }
+  previousName_ = std::exchange(currentName_, change.name);
+
+  Ref<Scene> next = find(change.name);
+  if (!next) {
+    inLifecycle([&] { next = create(); });
+    if (!next) {
+      print("The scene \"{}\" could not be made.", change.name);
+      currentName_ = std::exchange(previousName_, {});
+      return;
+    }
+    loaded_[change.name] = next;
+  }
+  layer_.insert(next).show();
+  next.setTouchable(true);
+  currentView_ = next;
+  inLifecycle([&] { next->willShow(); });
+
+  leaving_ = old;
+  entering_ = next;
+  isChanging_ = true;
+  playZoomInOut(change.time);
+}
+
+void SceneManager::playZoomInOut(Millis time) {
+  // The old scene shrinks and fades in the first half, the new one grows and appears in the second.
+  const auto show = [this](double progress) {
+    const bool isFirstHalf = progress < 0.5;
+    place(leaving_, isFirstHalf ? 1 - 2 * progress : 0, isFirstHalf ? 1 - 2 * progress : 0);
+    place(entering_, isFirstHalf ? 0 : 2 * progress - 1, isFirstHalf ? 0 : 2 * progress - 1);
+  };
+  show(0);
+  // The stage's bottom layer drives it, because either scene may be removed before it ends.
+  effect_ = tween::to(layer_, {.time = time, .onUpdate = show, .onComplete = [this] { finish(); }});
+}
+
+void SceneManager::finish() {
+  if (!isChanging_) return;
+  isChanging_ = false;
+  effect_.cancel();
+  const Ref<Scene> old = std::exchange(leaving_, {});
+  const Ref<Scene> next = std::exchange(entering_, {});
+  place(old, 1, 1);
+  old.hide();
+  old.setTouchable(true);
+  place(next, 1, 1);
+  if (old) inLifecycle([&] { old->didHide(); });
+  if (next) inLifecycle([&] { next->didShow(); });
+  runRequests();
+}
+
+void SceneManager::runRequests() {
+  if (!requested_ || isInLifecycle_) return;
+  SceneChange change = std::move(*requested_);
+  requested_.reset();
+  go(std::move(change));
+}
+
+void SceneManager::remove(const std::string& name) {
+  const auto found = loaded_.find(name);
+  if (found == loaded_.end()) return;
+  const Ref<Scene> scene = found->second;
+  loaded_.erase(found);
+  // The change under way lets go of it too, so that its state goes once this event is over.
+  if (leaving_ == scene) leaving_ = {};
+  if (entering_ == scene) entering_ = {};
+  scene.remove();
+}
+
+void SceneManager::adopt(Group view) {
+  layer_.insert(view);
+  currentView_ = view;
+}
+
+void SceneManager::clear() {
+  effect_.cancel();
+  isChanging_ = false;
+  requested_.reset();
+  leaving_ = entering_ = {};
+  for (const auto& [name, scene] : std::exchange(loaded_, {})) scene.remove();
+}
+
+bool SceneManager::exists(std::string_view name) const {
+  return loaded_.contains(name) || (catalog_ && catalog_(name));
+}
+
+Ref<Scene> SceneManager::find(std::string_view name) const {
+  const auto found = loaded_.find(name);
+  return found != loaded_.end() ? found->second : Ref<Scene>();
+}
+
+}  // namespace engine
