@@ -46,6 +46,19 @@ TEST_F(FillsTest, ClearMarginOfAPictureStaysClear) {
   EXPECT_EQ(at(22, 14).g, 0) << "a clear texel adds nothing, its colour included";
 }
 
+TEST_F(FillsTest, ShrunkPictureIsAveragedNotAliased) {
+  writePicture("stripes.png", 64, 64, [](int x, int) {
+    return x % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255};
+  });
+  auto list = screenList();
+  const Fill fill = ImageFill{"stripes.png"};
+  auto small = rectItem(10, 10, 16, 16, {});
+  small.fill = &fill;
+  list.items.push_back(small);
+  draw(list);
+  for (int x = 11; x < 25; ++x) EXPECT_NEAR(at(x, 18).r, 128, 16) << x;
+}
+
 struct GradientCase {
   Direction direction;
   int fromX, fromY, toX, toY;  // Pixels next to where the first colour is and where the second is.
@@ -131,16 +144,22 @@ TEST_F(FillsTest, PicturesNotDrawnLatelyGoWhenOverTheBudget) {
   small.setScreen(kWidth, kHeight, 0);
   writePicture("a.png", 256, 256, Rgba8{255, 0, 0, 255});  // 256 KiB and its mipmaps each.
   writePicture("b.png", 256, 256, Rgba8{0, 255, 0, 255});
-  const std::size_t empty = small.textureBytes();
-  for (const char* path : {"a.png", "b.png"}) {
+  const auto drawPicture = [&](const char* path) {
     const Fill fill = ImageFill{path};
     auto list = screenList();
     auto box = rectItem(0, 0, 10, 10, {});
     box.fill = &fill;
     list.items.push_back(box);
     small.draw(list);
-  }
-  EXPECT_EQ(small.textureBytes() - empty, 256u * 256 * 4 * 4 / 3) << "only the one drawn last is kept";
+  };
+  const std::size_t empty = small.textureBytes();
+  drawPicture("a.png");
+  const std::size_t one = small.textureBytes();
+  EXPECT_GT(one - empty, 256u * 256 * 4);
+  drawPicture("b.png");
+  EXPECT_EQ(small.textureBytes(), one) << "the one not drawn lately went";
+  drawPicture("a.png");
+  EXPECT_EQ(small.textureBytes(), one) << "and comes back when drawn again";
   EXPECT_TRUE(lines.empty());
 }
 

@@ -43,6 +43,13 @@ PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* 
   return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fan(4)};
 }
 
+// How many of the picture's pixels fall on one of the screen's, along the axis that shrinks it most.
+double texelsPerPixel(const Picture& picture, const DrawItem& item, const Affine& toPixels) {
+  const double across = item.width * std::hypot(toPixels.a, toPixels.b);
+  const double down = item.height * std::hypot(toPixels.c, toPixels.d);
+  return std::max(picture.width / std::max(across, 1e-9), picture.height / std::max(down, 1e-9));
+}
+
 }  // namespace
 
 DrawState Painter::plainState(GLuint texture) const {
@@ -95,7 +102,7 @@ bool Painter::isOnTarget(const Area& box, const Affine& toPixels, double margin)
   return xMax + margin > left && xMin - margin < right && yMax + margin > top && yMin - margin < bottom;
 }
 
-bool Painter::setUpFill(const DrawItem& item, const Affine& toLocal, FillSetup& setup) {
+bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affine& toLocal, FillSetup& setup) {
   setup.state = plainState(kit_.white.get());
   setup.paint = {.toLocal = toLocal, .width = item.width, .height = item.height, .from = item.color, .to = item.color};
   if (!item.effect.empty()) {
@@ -106,7 +113,7 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toLocal, FillSetup& 
   if (const auto* image = std::get_if<ImageFill>(item.fill)) {
     setup.picture = kit_.textures.get(image->path, frame_.isDense);
     if (!setup.picture) return false;
-    setup.state.texture = setup.picture->texture.get();
+    setup.state.texture = setup.picture->texture(texelsPerPixel(*setup.picture, item, toPixels));
   } else if (const auto* gradient = std::get_if<GradientFill>(item.fill)) {
     setup.paint.from = gradient->from * item.color;
     setup.paint.to = gradient->to * item.color;
@@ -116,8 +123,8 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toLocal, FillSetup& 
     const Picture* second = kit_.textures.get(composite->second, frame_.isDense);
     if (!first || !second) return false;
     setup.state.program = &kit_.composite;
-    setup.state.texture = first->texture.get();
-    setup.state.second = second->texture.get();
+    setup.state.texture = first->texture(texelsPerPixel(*first, item, toPixels));
+    setup.state.second = second->texture(texelsPerPixel(*second, item, toPixels));
     setup.state.mode = static_cast<float>(composite->mode);
   }
   return true;
@@ -128,7 +135,7 @@ void Painter::paintShape(const DrawItem& item, const Affine& toPixels, const Aff
   const double strokePixels = item.strokeColor.a > 0 ? item.strokeWidth * scale : 0;
   if (!isOnTarget(localBox(item), toPixels, strokePixels + 1)) return;
   FillSetup fill;
-  const bool isFilled = item.color.a > 0 && setUpFill(item, toLocal, fill);
+  const bool isFilled = item.color.a > 0 && setUpFill(item, toPixels, toLocal, fill);
   if (!isFilled && strokePixels <= 0) return;
 
   // Only a plain picture may skip its margin: an effect or a composite may light what is clear.

@@ -47,7 +47,7 @@ class Painter {
     Paint paint;
     const Picture* picture = nullptr;  // Of an image fill, whose transparent margin need not be drawn.
   };
-  bool setUpFill(const DrawItem& item, const Affine& toLocal, FillSetup& setup);
+  bool setUpFill(const DrawItem& item, const Affine& toPixels, const Affine& toLocal, FillSetup& setup);
   void paintShape(const DrawItem& item, const Affine& toPixels, const Affine& toLocal);
   void paintLine(const DrawItem& item, const Affine& toPixels, const Affine& toLocal);
   void paintText(const DrawItem& item, const Affine& toPixels);

@@ -66,7 +66,10 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   if (item.particles.empty()) return;
   const Picture* picture = kit_.textures.get(item.particleTexture, frame_.isDense);
   if (!picture || picture->uMax <= picture->uMin) return;
-  DrawState state = plainState(picture->texture.get());
+  double sizes = 0;
+  for (const auto& particle : item.particles) sizes += particle.size;
+  const double meanPixels = sizes / double(item.particles.size()) * lengthScale(toPixels);
+  DrawState state = plainState(picture->texture(picture->width / std::max(meanPixels, 1e-9)));
   state.source = sourceFactor(item.blendSource);
   state.destination = destinationFactor(item.blendDestination);
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/render/textures.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/desktop/render/png.hpp"
@@ -31,6 +32,36 @@ void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& pict
   picture.vMax = std::min(height, yMax + 2) / static_cast<double>(height);
 }
 
+// The picture at half the size, each texel the mean of up to four; a side of 1 stays 1.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& texels, int width, int height) {
+  const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(std::size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+      const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+      for (int c = 0; c < 4; ++c) {
+        const auto texel = [&](int tx, int ty) { return unsigned(texels[(std::size_t(ty) * width + tx) * 4 + c]); };
+        half[(std::size_t(y) * w + x) * 4 + c] =
+            std::uint8_t((texel(x0, y0) + texel(x1, y0) + texel(x0, y1) + texel(x1, y1) + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+gl::Texture levelTexture(int width, int height, const std::uint8_t* texels) {
+  gl::Texture texture = gl::newTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace
 
 std::string denseName(std::string_view path) {
@@ -42,19 +73,22 @@ std::string denseName(std::string_view path) {
 }
 
 Picture upload(int width, int height, std::uint8_t* rgba) {
-  Picture picture{.texture = gl::newTexture(), .width = width, .height = height};
+  Picture picture{.width = width, .height = height};
   premultiplyAndTrim(width, height, rgba, picture);
-  glBindTexture(GL_TEXTURE_2D, picture.texture.get());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  // The nearest mipmap level, filtered within it: clean when small, and half the cost of blending two levels.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  picture.bytes = static_cast<std::size_t>(width) * height * 4 * 4 / 3;
+  std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
+  for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+    picture.levels.push_back(levelTexture(w, h, level.data()));
+    picture.bytes += std::size_t(w) * h * 4;
+    if (w == 1 && h == 1) break;
+  }
   return picture;
+}
+
+GLuint Picture::texture(double texelsPerPixel) const {
+  // The smallest copy still at least as large as drawn: bilinear filtering shrinks up to half cleanly, and sprites
+  // drawn at scales between a half and one all share a copy, so they stay in one batch.
+  const double level = texelsPerPixel > 1 ? std::floor(std::log2(texelsPerPixel) + 1e-9) : 0;
+  return levels[std::min(levels.size() - 1, static_cast<std::size_t>(level))].get();
 }
 
 Textures::Textures(const Files& files, Console console, std::size_t budget)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/desktop/render/gl.hpp"
 #include "platform/files.hpp"
@@ -16,15 +17,20 @@ namespace platform::render {
 
 using Console = std::function<void(std::string_view line)>;
 
-// A picture on the GPU, mipmapped, premultiplied.
+// A picture on the GPU, premultiplied, with its chain of halved copies. Each draw picks the one copy nearest its
+// size on screen and filters within it: clean when drawn small and never trilinear. Picking per draw rather than per
+// pixel keeps a software rasteriser on its plain bilinear path, which costs half as much.
 struct Picture {
-  gl::Texture texture;
-  int width = 0, height = 0;  // In pixels.
+  std::vector<gl::Texture> levels;  // The full size first.
+  int width = 0, height = 0;        // In pixels.
   std::size_t bytes = 0;
   // The part that is not fully transparent, with a texel to spare, from 0 to 1 across the picture. Drawing only this
   // part saves fill rate: most sprites and particles are mostly margin.
   double uMin = 0, vMin = 0, uMax = 1, vMax = 1;
   std::uint64_t lastFrame = 0;
+
+  // The copy for drawing with this many of the picture's pixels to a pixel of the screen.
+  GLuint texture(double texelsPerPixel) const;
 };
 
 // The pictures among the resources, decoded when first drawn and dropped, those drawn longest ago first, when they
@@ -62,7 +68,7 @@ class Textures {
 // The name of the "@2x" file beside a picture: "a/b.png" gives "a/b@2x.png".
 std::string denseName(std::string_view path);
 
-// Uploads straight RGBA pixels as a premultiplied, mipmapped picture.
+// Uploads straight RGBA pixels as a premultiplied picture with its halved copies.
 Picture upload(int width, int height, std::uint8_t* rgba);
 
 }  // namespace platform::render
