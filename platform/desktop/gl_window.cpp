@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/desktop/render/gl.hpp"
@@ -10,9 +11,11 @@
 namespace platform {
 namespace {
 
-// Mesa leaks a little when its software driver is unloaded at exit, which LeakSanitizer reports. Opening the driver
-// once more with RTLD_NODELETE keeps it mapped until the process ends. It lies in "dri/" beside the GL library.
-void pinSoftwareDriver() {
+// Mesa leaks a little when its libraries are unloaded at exit (SDL closes the GL loader it opened), which
+// LeakSanitizer reports. Opening them once more with RTLD_NODELETE keeps them mapped until the process ends. The
+// software driver lies in "dri/" beside the GL library.
+void pinMesa() {
+  for (const char* vendor : {"libEGL_mesa.so.0", "libGLX_mesa.so.0"}) dlopen(vendor, RTLD_NOW | RTLD_NODELETE);
   Dl_info library{};
   if (!dladdr(reinterpret_cast<void*>(&glGetString), &library) || !library.dli_fname) return;
   const auto driver = std::filesystem::path(library.dli_fname).parent_path() / "dri" / "swrast_dri.so";
@@ -25,10 +28,19 @@ std::string failure(const char* what) { return std::string(what) + ": " + SDL_Ge
 }  // namespace
 
 std::variant<std::unique_ptr<GlWindow>, std::string> GlWindow::open(const GlWindowOptions& options) {
-  pinSoftwareDriver();
+  pinMesa();
   if (options.isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("No display could be opened");
+  // With no display SDL falls back to drawing nowhere; a window that nobody sees is a failure unless it was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!options.isHeadless && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return std::string(
+        "No display could be opened: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
+        "without one");
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -9,13 +9,12 @@
 
 namespace platform {
 
-// The renderer with no display: SDL's offscreen driver, drawing into a framebuffer object of the screen's size.
-// The pixels are the same as a window's.
+// The renderer with no display, through SDL's offscreen driver. It draws the same pixels as a window does.
 class HeadlessScreen {
  public:
   static std::variant<std::unique_ptr<HeadlessScreen>, std::string> open(const Files& files, render::Console console,
                                                                          int width, int height);
-  ~HeadlessScreen();
+  ~HeadlessScreen() = default;
   HeadlessScreen(const HeadlessScreen&) = delete;
   HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
@@ -27,10 +26,8 @@ class HeadlessScreen {
  private:
   HeadlessScreen() = default;
 
-  // Destroyed in reverse: the GL objects before the context they live in.
+  // Destroyed in reverse: the renderer's GL objects before the context they live in.
   std::unique_ptr<GlWindow> window_;
-  gl::Texture colour_;
-  gl::Framebuffer target_;
   std::unique_ptr<render::Renderer> renderer_;
 };
 

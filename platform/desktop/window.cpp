@@ -112,6 +112,7 @@ std::vector<WindowEvent> Window::poll() {
 }
 
 void Window::present() {
+  renderer_->copyScreenTo(0);
   window_->present();
   // Vsync may be missing (a virtual display has none), so never run ahead of the frame rate.
   const auto now = std::chrono::steady_clock::now();

@@ -141,7 +141,7 @@ TEST_F(FillsTest, PicturesNotDrawnLatelyGoWhenOverTheBudget) {
                                                 .textureBudget = 300 * 1024});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<platform::render::Renderer>>(made));
   auto& small = *std::get<std::unique_ptr<platform::render::Renderer>>(made);
-  small.setScreen(kWidth, kHeight, 0);
+  ASSERT_TRUE(small.setScreen(kWidth, kHeight));
   writePicture("a.png", 256, 256, Rgba8{255, 0, 0, 255});  // 256 KiB and its mipmaps each.
   writePicture("b.png", 256, 256, Rgba8{0, 255, 0, 255});
   const auto drawPicture = [&](const char* path) {

@@ -74,14 +74,38 @@ Renderer::Renderer(std::unique_ptr<Fonts> fonts, std::unique_ptr<Kit> kit, Conso
 
 Renderer::~Renderer() = default;
 
-void Renderer::setScreen(int width, int height, GLuint framebuffer) {
+bool Renderer::setScreen(int width, int height) {
   width_ = std::max(1, width), height_ = std::max(1, height);
-  framebuffer_ = framebuffer;
+  screen_ = gl::newTexture();
+  glBindTexture(GL_TEXTURE_2D, screen_.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  framebuffer_ = gl::newFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen_.get(), 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+  console_("No framebuffer of " + std::to_string(width_) + " by " + std::to_string(height_) + " pixels can be made");
+  return false;
 }
 
 png::Pixels Renderer::readScreen() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
   return readPixels(width_, height_);
+}
+
+void Renderer::copyScreenTo(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  kit_->batch.begin(width_, height_, 0);
+  // The texture's first row is the frame's bottom one, as in any GL framebuffer.
+  const Vec corners[4] = {{0, 0}, {double(width_), 0}, {double(width_), double(height_)}, {0, double(height_)}};
+  const Vec texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  Mesh quad;
+  texturedQuad(quad, corners, texCoords, {255, 255, 255, 255});
+  kit_->batch.add({.program = &kit_->basic, .texture = screen_.get(), .source = GL_ONE, .destination = GL_ZERO}, quad);
+  kit_->batch.flush();
 }
 
 std::optional<Extent> Renderer::imageSize(std::string_view path) { return kit_->textures.naturalSize(path); }
@@ -103,7 +127,8 @@ bool Renderer::registerEffect(const FillEffect& effect) {
 }
 
 void Renderer::draw(const DrawList& list) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (!framebuffer_) setScreen(width_, height_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
   glDisable(GL_SCISSOR_TEST);
   const Color& back = list.background;
   glClearColor(float(back.r * back.a), float(back.g * back.a), float(back.b * back.a), float(back.a));
@@ -140,7 +165,6 @@ bool Renderer::capture(const DrawList& list, Area area, double pixelsPerUnit, co
   } else {
     console_("Capture failed: no framebuffer could be made");
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   return isWritten;
 }
 

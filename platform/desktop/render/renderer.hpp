@@ -22,7 +22,8 @@ struct RendererOptions {
   std::size_t textureBudget = std::size_t{256} << 20;
 };
 
-// Draws lists with OpenGL ES 2 into the current context: the screen, or a framebuffer object for a capture.
+// Draws lists with OpenGL ES 2 into the current context. A frame is drawn into a framebuffer object of the screen's
+// size, and a window copies it out when presenting, so that a window and a headless run give the same bytes.
 class Renderer final : public Graphics {
  public:
   // Needs a current GL context; says in words what is missing otherwise (a font, a working shader compiler).
@@ -31,9 +32,10 @@ class Renderer final : public Graphics {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Where `draw` goes: a target of this many pixels, the window's own framebuffer (0) or another.
-  void setScreen(int width, int height, GLuint framebuffer = 0);
-  png::Pixels readScreen() const;  // What the last `draw` left there, top row first.
+  // The screen's size in pixels. False, said on the console, when no target of that size can be had.
+  bool setScreen(int width, int height);
+  png::Pixels readScreen() const;         // What the last `draw` left, top row first.
+  void copyScreenTo(GLuint framebuffer);  // Unchanged, pixel for pixel.
   int lastDrawCalls() const { return drawCalls_; }
 
   std::optional<Extent> imageSize(std::string_view path) override;
@@ -51,7 +53,8 @@ class Renderer final : public Graphics {
   std::unique_ptr<Kit> kit_;
   Console console_;
   int width_ = 1, height_ = 1;
-  GLuint framebuffer_ = 0;
+  gl::Texture screen_;
+  gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
 };
 
