@@ -8,4 +8,6 @@ App::App(platform::Platform platform, const LaunchOptions& options)
   config::settings() = options.settings;
 }
 
+void App::go(const std::string& scene) { engine::scenes::go({.name = scene}); }
+
 }  // namespace app

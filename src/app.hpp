@@ -20,6 +20,9 @@ class App {
 
   engine::Engine& engine() { return engine_; }
 
+  // Changes scene as the hub does.
+  void go(const std::string& scene);
+
  private:
   engine::Engine engine_;
 };
