@@ -48,6 +48,7 @@ void Engine::step() {
   timers.step();
   tweens.step();
   frameListeners.step();
+  emitters.step(random);
   mixer.step();
 }
 
@@ -58,11 +59,13 @@ void Engine::touch(TouchPhase phase, Vec2 position, int id) {
 
 bool Engine::key(const KeyEvent& event) {
   const Dispatch dispatch(*this);
-  return input.keyListeners.until([&](const auto& listener) { return listener(event); });
+  if (alerts.key(event)) return true;
+  return input.keyListeners.until([&](const auto& listener) { return listener(event); }, input.keyboardFocus);
 }
 
 void Engine::textInput(std::string_view text) {
   const Dispatch dispatch(*this);
+  if (alerts.open()) return;  // Typing, like keys, is kept from what lies under an alert.
   input.textListeners.until([&](const auto& listener) { return listener(text), false; });
 }
 
