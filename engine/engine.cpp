@@ -18,8 +18,8 @@ Bounds screenIn(const platform::Extent& pixels, Vec2 content) {
 
 }  // namespace
 
-Engine::Registration::Registration(Engine* engine) { running_ = engine; }
-Engine::Registration::~Registration() { running_ = nullptr; }
+Engine::Registration::Registration(Engine* engine) : outer(std::exchange(running_, engine)) {}
+Engine::Registration::~Registration() { running_ = outer; }
 
 Engine::Dispatch::~Dispatch() {
   if (--engine_.dispatchDepth_ == 0) engine_.tree.sweep();

@@ -60,10 +60,12 @@ class Engine {
   std::vector<std::string> takeMissing() { return std::exchange(missing_, {}); }
 
  private:
-  // First member, so that every other finds the engine while it is built and while it is destroyed.
+  // First member, so that every other finds the engine while it is built and while it is destroyed. An engine made
+  // while another runs (a test's second screen size) hands the first one back when it goes.
   struct Registration {
     explicit Registration(Engine* engine);
     ~Registration();
+    Engine* outer;
   } registration_{this};
 
   // Marks an event from outside; the outermost one sweeps the tree when it is over.

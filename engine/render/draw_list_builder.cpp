@@ -101,14 +101,15 @@ void DrawListBuilder::addLeaf(const Node& node, const Context& own) {
 }
 
 void DrawListBuilder::addParticles(const Node& emitter, const Context& around) {
-  // Particles live in the emitter's parent, so they are drawn in its coordinates.
+  // Particles live in the emitter's parent, so they are drawn in its coordinates. Each carries the tree's alpha in its
+  // own colour; the item's colour only tints them.
   if (!emitter.particles || emitter.particles->particles().empty()) return;
   const ParticleSystem& system = *emitter.particles;
   const double alpha = around.alpha * emitter.alpha;
   platform::DrawItem& item = list_.items.emplace_back();
   item.kind = platform::ItemKind::Particles;
   item.toContent = affine(around.toContent);
-  item.color = faded(emitter.fillColor, alpha);
+  item.color = emitter.fillColor.withAlpha(1);
   item.particleTexture = system.params.textureFileName;
   item.blendSource = static_cast<int>(system.params.blendFuncSource);
   item.blendDestination = static_cast<int>(system.params.blendFuncDestination);
