@@ -18,7 +18,8 @@ constexpr double kCorner = 22;
 constexpr Color kInk = Color::grey(0.13);
 constexpr Color kSoftInk = Color::grey(0.32);
 constexpr Color kRule = Color::grey(0.86);
-constexpr Color kPressed = Color::grey(0.93);
+constexpr Color kPressed = Color::grey(0.92);
+constexpr Color kUnpressed = Color::grey(1, 0.001);  // Clear, yet it takes touches.
 constexpr Color kAccent = Color::hex(0x2b6cd4);
 
 Text addText(Group panel, const std::string& text, const TextStyle& style, const Color& color) {
@@ -30,13 +31,15 @@ void addButtons(Group panel, const Alert& alert, double top, const std::function
   newRect(panel, kWidth, 1).at(0, top).tinted(kRule);
   for (std::size_t index = 0; index < alert.buttons.size(); ++index) {
     const double x = -kWidth / 2 + width * (static_cast<double>(index) + 0.5);
-    const Shape face = newRect(panel, width - 2, kButtonHeight - 2).at(x, top + kButtonHeight / 2);
+    const Shape face = newRoundedRect(panel, width - 8, kButtonHeight - 8, kCorner / 2)
+                           .at(x, top + kButtonHeight / 2)
+                           .tinted(kUnpressed);
     if (index > 0) newRect(panel, 1, kButtonHeight).at(x - width / 2, top + kButtonHeight / 2).tinted(kRule);
     const Text label = addText(panel, alert.buttons[index].label, {.size = 30, .font = Font::Bold}, kAccent)
                            .at(x, top + kButtonHeight / 2);
     if (label.width() > width - kPadding) label.setScale((width - kPadding) / label.width());
     face.onTouch(tapListener([onButton, index] { onButton(index); },
-                             [face](bool isPressed) { face.setFillColor(isPressed ? kPressed : Color{}); }));
+                             [face](bool isPressed) { face.setFillColor(isPressed ? kPressed : kUnpressed); }));
   }
 }
 

@@ -56,4 +56,4 @@ BENCHMARK(drawListOnly)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
