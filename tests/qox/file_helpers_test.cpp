@@ -5,9 +5,9 @@
 namespace qox {
 namespace {
 
-using FilesTest = QoxTest;
+using FileHelpersTest = QoxTest;
 
-TEST_F(FilesTest, ReadsTellEmptyFromMissingAndCreateNothing) {
+TEST_F(FileHelpersTest, ReadsTellEmptyFromMissingAndCreateNothing) {
   put("empty", "");
   EXPECT_EQ(readFile("empty").status, ReadResult::Status::Ok);
   EXPECT_EQ(readFile("absent").status, ReadResult::Status::Missing);
@@ -18,7 +18,7 @@ TEST_F(FilesTest, ReadsTellEmptyFromMissingAndCreateNothing) {
   EXPECT_TRUE(readFileTable("absent").empty());
 }
 
-TEST_F(FilesTest, AppendAddsAtTheEndAndLeavesAnUnreadableFileAlone) {
+TEST_F(FileHelpersTest, AppendAddsAtTheEndAndLeavesAnUnreadableFileAlone) {
   ASSERT_TRUE(appendFile("a", "log"));
   ASSERT_TRUE(appendFile("b", "log"));
   EXPECT_EQ(contents("log"), "ab");
@@ -27,7 +27,7 @@ TEST_F(FilesTest, AppendAddsAtTheEndAndLeavesAnUnreadableFileAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(document("folder")));
 }
 
-TEST_F(FilesTest, CopyKeepsAnExistingTargetUnlessAskedToOverwrite) {
+TEST_F(FileHelpersTest, CopyKeepsAnExistingTargetUnlessAskedToOverwrite) {
   put("source", "new");
   put("target", "old");
   EXPECT_EQ(copyFile("absent", Folder::Documents, "target", Folder::Documents, true), std::nullopt);
@@ -39,7 +39,7 @@ TEST_F(FilesTest, CopyKeepsAnExistingTargetUnlessAskedToOverwrite) {
   EXPECT_EQ(readFile("copy", Folder::Support).bytes, "new");
 }
 
-TEST_F(FilesTest, FoldersAreMadeLevelByLevelOnce) {
+TEST_F(FileHelpersTest, FoldersAreMadeLevelByLevelOnce) {
   EXPECT_EQ(newFolder("", "DS_Data//layouts/"), "DS_Data/layouts");
   EXPECT_EQ(newFolder("", "DS_Data/layouts"), std::nullopt);
   EXPECT_EQ(existsFolder("", "DS_Data"), true);
