@@ -59,7 +59,7 @@ struct Bakery {
     bool isGlyph = picture.source.kind == Source::Kind::Glyph;
     std::string drawing = isEmoji || isGlyph ? "" : readFile(options.assets / picture.source.name);
     Stamp stamp = stampOf(isEmoji   ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
-                          : isGlyph ? fmt::format("glyph@{}:{}", font.version(), picture.source.name)
+                          : isGlyph ? fmt::format("glyph@{}.{}:{}", font.version(), kGlyphVersion, picture.source.name)
                                     : drawing,
                           picture);
     std::vector<std::pair<fs::path, int>> files{{options.resources / picture.output, 1}};

@@ -10,6 +10,9 @@
 
 namespace baker {
 
+// Raise when a look or the glyph drawing changes, so that every glyph picture is baked anew.
+inline constexpr int kGlyphVersion = 2;
+
 // The installed font that glyph pictures are drawn from, read on the first request. Safe to call from many threads.
 class GlyphFont {
  public:
