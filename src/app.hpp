@@ -13,7 +13,8 @@ struct LaunchOptions {
   config::Settings settings;
 };
 
-// One run of Fablewick. Constructing it starts the app; whoever holds it then feeds the engine frames and events.
+// One run of Fablewick. Constructing it starts the app, from the library's set-up to the way to the splash; whoever
+// holds it then feeds the engine frames and events. A new App starts every global afresh.
 class App {
  public:
   App(platform::Platform platform, const LaunchOptions& options);
