@@ -5,9 +5,9 @@
 #include "config.hpp"
 #include "qox/extensions/io.hpp"
 #include "qox/globals/device.hpp"
-#include "qox/globals/fun/bounds.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
+#include "qox/globals/fun/bounds.hpp"
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/attention.hpp"
@@ -55,24 +55,24 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   for (const std::string& block : privacyPolicyBlocks(addresses_)) {
     blocks.push_back(newText(stage(), block, {.size = 24, .wrapWidth = kTextWidth}));
   }
-  column_ = panel.insert(mScrollView({.x = 0,
-                                      .y = 60,
-                                      .svW = kColumnWidth,
-                                      .svH = columnHeight,
-                                      .t_children = blocks,
-                                      .gapPixel_children = 15,
-                                      .isOrientation = Orientation::Vertical,
-                                      .hideBackground = true,
-                                      .isBounceEnabled = true,
-                                      .fun_touchTarget =
-                                          [this](const TouchEvent&) {
-                                            f_print("sv touch", column_->touchTarget().extra<ScrollItem>().index);
-                                          },
-                                      .fun_reachedTopLimit = [] { f_print("sv fun_reachedTopLimit"); },
-                                      .fun_reachedBottomLimit = [this] {
-                                        agree_.show();
-                                        checkBox_.show();
-                                      }}));
+  column_ = panel.insert(mScrollView(
+      {.x = 0,
+       .y = 60,
+       .svW = kColumnWidth,
+       .svH = columnHeight,
+       .t_children = blocks,
+       .gapPixel_children = 15,
+       .isOrientation = Orientation::Vertical,
+       .hideBackground = true,
+       .isBounceEnabled = true,
+       .fun_touchTarget =
+           [this](const TouchEvent&) { f_print("sv touch", column_->touchTarget().extra<ScrollItem>().index); },
+       .fun_reachedTopLimit = [] { f_print("sv fun_reachedTopLimit"); },
+       .fun_reachedBottomLimit =
+           [this] {
+             agree_.show();
+             checkBox_.show();
+           }}));
   for (const Object& block : blocks) block.setX(block.width() / 2);
 
   const double left = -kColumnWidth / 2, right = kColumnWidth / 2;

@@ -1,5 +1,5 @@
-#include "qox/extensions/io.hpp"
 #include "qox/interfaces/share_interface_api/consent_panel.hpp"
+#include "qox/extensions/io.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
 namespace qox {
