@@ -3,13 +3,25 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/start/consent_scene.hpp"
+#include "src/start/splash_scene.hpp"
+#include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
 
 namespace app {
 namespace {
 
+template <class ThisScene>
+SceneMaker maker() {
+  return [](const SceneParams& params) -> Ref<Scene> { return make<ThisScene>(params); };
+}
+
 // Every screen of the app by its name. Each scene adds its line here as it is written.
 const std::map<std::string, SceneMaker, std::less<>>& table() {
-  static const std::map<std::string, SceneMaker, std::less<>> scenes;
+  static const std::map<std::string, SceneMaker, std::less<>> scenes = {
+      {std::string(kSplashScene), maker<SplashScene>()},
+      {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(FrameAlone::kName), maker<FrameAlone>()},
+  };
   return scenes;
 }
 

@@ -10,11 +10,15 @@
 namespace app {
 
 inline constexpr std::string_view kSplashScene = "src.scene_brandedSplashScreen";
+inline constexpr std::string_view kConsentScene = "src.scene_privacyPolicy";
 inline constexpr std::string_view kHubScene = "src.scene_fablewicks.scene_game_alphabet";
+inline constexpr std::string_view kFallbackScene = "src.scene_home";  // Where a change without a name leads.
 
 // What a screen is given on the way in.
 struct SceneParams {
   std::string homeScene;  // Where the splash leads; empty for none.
+  std::string welcomeSceneTitle;
+  std::string welcomeScene;  // A title page before the home scene; empty for none.
 };
 
 using SceneMaker = std::function<Ref<Scene>(const SceneParams& params)>;
