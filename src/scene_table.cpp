@@ -34,13 +34,13 @@ SceneMaker sceneMaker(std::string_view name) {
 
 void goToScene(std::string_view name, SceneParams params, Millis time) {
   SceneMaker maker = sceneMaker(name);
-  if (!maker) {
+  if (!maker && !scenes::exists(name)) {
     Toast::show("Temporary closed!");
     return;
   }
-  scenes::go({.name = std::string(name),
-              .create = [maker = std::move(maker), params = std::move(params)] { return maker(params); },
-              .time = time});
+  SceneFactory create;  // A scene still in memory is shown as it is.
+  if (maker) create = [maker = std::move(maker), params = std::move(params)] { return maker(params); };
+  scenes::go({.name = std::string(name), .create = std::move(create), .time = time});
 }
 
 void useSceneTable() {

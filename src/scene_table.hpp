@@ -26,7 +26,8 @@ using SceneMaker = std::function<Ref<Scene>(const SceneParams& params)>;
 // The scene of that name, or an empty maker when the app has none by that name.
 SceneMaker sceneMaker(std::string_view name);
 
-// Goes to the scene with the "zoomInOut" effect. A name the app has no scene for shows "Temporary closed!" and stays.
+// Goes to the scene with the "zoomInOut" effect. A name that is neither in the table nor in memory shows
+// "Temporary closed!" and stays.
 void goToScene(std::string_view name, SceneParams params = {}, Millis time = 500ms);
 
 // Lets the engine make the app's scenes by name, as going back does.
