@@ -81,18 +81,19 @@ TEST(HubPictures, EveryPictureOfTheManifestIsBakedAtItsSize) {
 TEST(HubPictures, EveryNameTheScreensAskForIsBaked) {
   std::vector<std::string> names;
   // The train names each car's lesson by its icon, "icon_" + the scene + ".png"; the lesson menu has three more.
-  for (const char* scene : {"u_01_05_0101", "mu_01_05_0001", "u_01_05_0010", "u_01_05_0105", "u_01_05_0011",
-                            "u_01_05_0106", "u_01_05_0107", "u_01_05_0108", "u_01_05_0102", "u_01_05_0103",
-                            "u_01_05_0104"})
+  for (const char* scene :
+       {"u_01_05_0101", "mu_01_05_0001", "u_01_05_0010", "u_01_05_0105", "u_01_05_0011", "u_01_05_0106", "u_01_05_0107",
+        "u_01_05_0108", "u_01_05_0102", "u_01_05_0103", "u_01_05_0104"})
     names.push_back(fmt::format("images/share/icon_{}.png", scene));
   for (int n = 31; n <= 40; ++n) names.push_back(fmt::format("images/share/bubble_{}.png", n));
-  for (const char* name : {"bg_sky_440_2", "bg_mountain_1", "bg_tree_4", "bg_land_1", "bg_grass_6", "bg_grass_7",
-                           "bg_grass_1", "train_1", "train_2", "train_3", "wheel_3", "wheel_11", "frame_1", "frame_20",
-                           "frame_21", "petals_26", "petals_30", "petals_31", "petals_32", "arrow_30", "cloud_10",
-                           "cloud_11", "book_8", "girl_eye_care_1", "bg_sea_2", "bg_simple_wood_1"})
+  for (const char* name :
+       {"bg_sky_440_2", "bg_mountain_1", "bg_tree_4",       "bg_land_1", "bg_grass_6",      "bg_grass_7", "bg_grass_1",
+        "train_1",      "train_2",       "train_3",         "wheel_3",   "wheel_11",        "frame_1",    "frame_20",
+        "frame_21",     "petals_26",     "petals_30",       "petals_31", "petals_32",       "arrow_30",   "cloud_10",
+        "cloud_11",     "book_8",        "girl_eye_care_1", "bg_sea_2",  "bg_simple_wood_1"})
     names.push_back(fmt::format("images/share/{}.png", name));
-  for (const char* name : {"gift_6", "gear_10", "btn_26", "btn_back_3", "btn_218", "arrow_2", "finger_4",
-                           "bg_sorvanta", "bg_star_sky", "star_2", "star_5", "snowflake_8"})
+  for (const char* name : {"gift_6", "gear_10", "btn_26", "btn_back_3", "btn_218", "arrow_2", "finger_4", "bg_sorvanta",
+                           "bg_star_sky", "star_2", "star_5", "snowflake_8"})
     names.push_back(fmt::format("qox/qox_images/{}.png", name));
   names.push_back("particle/_s_fire.png");
   for (const auto& name : names) EXPECT_TRUE(fs::exists(resources() / name)) << name;
