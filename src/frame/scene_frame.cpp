@@ -4,6 +4,7 @@
 #include "qox/globals/device.hpp"
 #include "qox/globals/var.hpp"
 #include "src/frame/backdrop.hpp"
+#include "src/frame/go_scene.hpp"
 #include "src/frame/scene_log.hpp"
 
 namespace app {

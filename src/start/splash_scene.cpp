@@ -6,6 +6,7 @@
 #include "qox/interfaces/share_interface_api/glyph_word.hpp"
 #include "src/ads/ad_layer.hpp"
 #include "src/frame/backdrop.hpp"
+#include "src/frame/go_scene.hpp"
 #include "src/frame/scene_log.hpp"
 #include "src/start/brand_mark.hpp"
 #include "src/start/start_route.hpp"
