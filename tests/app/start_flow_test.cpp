@@ -1,5 +1,7 @@
 #include "app/app_fixture.hpp"
 #include "engine/widgets/alert.hpp"
+#include "qox/interfaces/share_interface_api/consent_panel.hpp"
+#include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 #include "src/ads/ad_globals.hpp"
 #include "src/scene_table.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
@@ -73,6 +75,26 @@ TEST_F(StartFlowTest, TheBackKeyOnTheSplashAsksToExitAndNoLetsTheFlowGoOn) {
   wait(4s);
   EXPECT_EQ(scenes::currentName(), FrameAlone::kName);
   EXPECT_FALSE(fake.device.quitAsked);
+}
+
+TEST_F(StartFlowTest, TheGrownUpsSwitchCoversThePolicyWithAGate) {
+  for (const bool isChecked : {false, true}) {
+    LaunchOptions options{.homeScene = std::string(FrameAlone::kName)};
+    options.settings.IS_PRIVACY_POLICY_PAGE_OPEN_GROWN_CHECK = isChecked;
+    start(options);
+    timeToRoute();
+    const Group root(*scenes::currentView().child(0).node());
+    int panelAt = -1, gateAt = -1;
+    for (int index = 0; index < root.numChildren(); ++index) {
+      if (widgetOf<ConsentPanel>(root.child(index))) panelAt = index;
+      if (widgetOf<GrownUpsGate>(root.child(index))) gateAt = index;
+    }
+    EXPECT_GE(panelAt, 0);
+    EXPECT_EQ(gateAt >= 0, isChecked);
+    if (isChecked) {
+      EXPECT_GT(gateAt, panelAt) << "the gate lies over the policy";
+    }
+  }
 }
 
 }  // namespace
