@@ -53,8 +53,10 @@ class StartFlowPlay : public ::testing::Test {
   // A finger pushing the policy up by 300.
   static void pushPolicy(drive::Session& session) {
     run(session, "down 480 520");
-    for (int step = 1; step <= 10; ++step)
-      run(session, fmt::format("move 480 {}", 520 - 30 * step)), run(session, "wait 16");
+    for (int step = 1; step <= 10; ++step) {
+      run(session, fmt::format("move 480 {}", 520 - 30 * step));
+      run(session, "wait 16");
+    }
     run(session, "up 480 220");
     run(session, "wait 1500");
   }
@@ -99,6 +101,18 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
     const json after = run(*session, "wait 2000");
     EXPECT_TRUE(played(after, "sounds/se/select10.mp3"));
     EXPECT_EQ(after["scene"], kHome);
+
+    // Slid onto its target it would go back, but the consent scene is nothing to go back to.
+    run(*session, "down 99 66");
+    for (int x = 150; x <= 480; x += 30) {
+      run(*session, fmt::format("move {} 66", x));
+      run(*session, "wait 16");
+    }
+    const json asked = run(*session, "up 480 66");
+    ASSERT_TRUE(asked["alert"].is_object());
+    EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
+    EXPECT_EQ(run(*session, "answer NO")["scene"], kHome);
+    EXPECT_FALSE(run(*session, "wait 1000")["quit"].get<bool>());
   }
   const auto again = open();
   ASSERT_TRUE(again);
