@@ -26,8 +26,8 @@ constexpr Millis kLetterStep = 100ms;
 SplashScene::SplashScene(const SceneParams& params) : params_(params) {
   adLayer().setUp();  // Before anything else of the run asks for an advert.
   root_ = newGroup(view());
-  background_ = newGroup();
-  content_ = newGroup();
+  background_ = newGroup(root_);
+  content_ = newGroup(root_);
   logScene(name(), "create");
 }
 
@@ -37,8 +37,6 @@ void SplashScene::willShow() { logScene(name(), "show will"); }
 
 void SplashScene::didShow() {
   logScene(name(), "show did");
-  root_.insert(background_);
-  root_.insert(content_);
   makeBackdrop(background_, _W_);
   after(kLogoDelay, [this] {
     showMark();
