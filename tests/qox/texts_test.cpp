@@ -31,11 +31,11 @@ TEST_F(Texts, SettingTheTextChangesBothCopies) {
 }
 
 TEST_F(Texts, AShapesOutlineAndFontFollowItsSize) {
-  const ShapeText rect = newTextRect({}, {.rectW = 200, .rectH = 100});
+  const ShapeText rect = newTextRect({480, 320}, {.rectW = 200, .rectH = 100});
   EXPECT_DOUBLE_EQ(rect.objShape_.strokeWidth(), 7.5);
   EXPECT_DOUBLE_EQ(rect.objText_.height(), 200 * 1.25);
   EXPECT_EQ(rect.position(), (Vec2{480, 320}));
-  const ShapeText circle = newTextCircle(Vec2{100, 100});
+  const ShapeText circle = newTextCircle({100, 100});
   EXPECT_DOUBLE_EQ(circle.objShape_.strokeWidth(), 10);
   const ShapeText rounded = newTextRoundedRect();
   EXPECT_DOUBLE_EQ(rounded.objShape_.node()->cornerRadius, 20);
