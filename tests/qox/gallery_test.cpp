@@ -80,6 +80,7 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
   spacer.insert(fst_newHideRect(60));
   newRect(spacer, 60, 60).tinted(_W_.withAlpha(0)).stroked(2, _WS4_);
   show("fst_newHideRect (outlined)", spacer);
+  show("fst_newSimpleRect", fst_newSimpleRect({.r = 30}));
 
   const auto frame = fst_border(
       300, 200, {.color = _LAVENDER_, .t_totemImagePathName = {pictures + "snowflake_.png", pictures + "star_.png"}});
