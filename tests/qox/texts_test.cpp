@@ -17,7 +17,7 @@ TEST_F(Texts, TheBackCopyLiesInTheDirectionOfItsTypeOrMakesAHalo) {
                {6, {-3.6, 3.6}}, {7, {-3.6, 0}},   {8, {-3.6, -3.6}}, {0, {0, 0}}};
   for (const auto& each : cases) {
     const auto text = newTextAfterglow({.type = each.type});
-    EXPECT_TRUE(near(text->offset() - text->text_b().position(), each.offset)) << each.type;
+    EXPECT_TRUE(near(text->text_a().position() - text->text_b().position(), each.offset)) << each.type;
   }
   const auto halo = newTextAfterglow({.text = "A", .type = 0});
   EXPECT_NEAR(halo->text_a().height(), 101.16 * 1.25, 1e-9);  // 99 + 7.2 times 0.3, as tall as the fake draws it.
