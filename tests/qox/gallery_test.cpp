@@ -107,7 +107,6 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
   show("mNewSlider", slider);
   show("mCheckBoxText (off)", mCheckBoxText());
   show("mCheckBoxText (on)", mCheckBoxText({.isOn = true, .text = "Show Word"}));
-  fake.graphics.images.clear();
   show("mCheckBoxImgText", mCheckBoxImgText({.imgPathName = pictures + "dog_.png", .isOn = true, .text = "Dog"}));
 
   show("shapeEquilateral", shapeEquilateral().tinted(_My_1_B_));
