@@ -48,7 +48,12 @@ struct Bakery {
   void bake(const Picture& picture) {
     bool isEmoji = picture.source.kind == Source::Kind::Emoji;
     std::string drawing = isEmoji ? "" : readFile(options.assets / picture.source.name);
-    Stamp stamp = stampOf(isEmoji ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name) : drawing, picture);
+    // A drawing made with pieces of the emoji set changes when the set does.
+    bool hasPieces = !isEmoji && drawing.find("data-noto=") != std::string::npos;
+    Stamp stamp = stampOf(isEmoji     ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
+                          : hasPieces ? fmt::format("noto@{}:{}", emoji.version(), drawing)
+                                      : drawing,
+                          picture);
     std::vector<std::pair<fs::path, int>> files{{options.resources / picture.output, 1}};
     if (picture.treatment.retina) files.emplace_back(options.resources / retinaName(picture.output), 2);
     bool present = std::all_of(files.begin(), files.end(), [](const auto& file) { return fs::exists(file.first); });
@@ -62,6 +67,13 @@ struct Bakery {
                                  ? fmt::format("no icon \"{}\" in the emoji set", picture.source.name)
                                  : emoji.problem());
       svg = std::move(*document);
+    } else if (hasPieces) {
+      std::string missing;
+      auto composed = emoji.compose(drawing, missing);
+      if (!composed)
+        return fail(picture, emoji.problem().empty() ? fmt::format("no icon \"{}\" in the emoji set", missing)
+                                                     : emoji.problem());
+      svg = std::move(*composed);
     }
     for (const auto& [file, scale] : files) {
       Rendering rendering = render(svg, picture.size, picture.treatment, scale);
