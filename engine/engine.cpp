@@ -18,8 +18,8 @@ Bounds screenIn(const platform::Extent& pixels, Vec2 content) {
 
 }  // namespace
 
-Engine::Registration::Registration(Engine* engine) { running_ = engine; }
-Engine::Registration::~Registration() { running_ = nullptr; }
+Engine::Registration::Registration(Engine* engine) : outer(std::exchange(running_, engine)) {}
+Engine::Registration::~Registration() { running_ = outer; }
 
 Engine::Dispatch::~Dispatch() {
   if (--engine_.dispatchDepth_ == 0) engine_.tree.sweep();
@@ -48,6 +48,7 @@ void Engine::step() {
   timers.step();
   tweens.step();
   frameListeners.step();
+  emitters.step(random);
   mixer.step();
 }
 
@@ -58,11 +59,13 @@ void Engine::touch(TouchPhase phase, Vec2 position, int id) {
 
 bool Engine::key(const KeyEvent& event) {
   const Dispatch dispatch(*this);
-  return input.keyListeners.until([&](const auto& listener) { return listener(event); });
+  if (alerts.key(event)) return true;
+  return input.keyListeners.until([&](const auto& listener) { return listener(event); }, input.keyboardFocus);
 }
 
 void Engine::textInput(std::string_view text) {
   const Dispatch dispatch(*this);
+  if (alerts.open()) return;  // Typing, like keys, is kept from what lies under an alert.
   input.textListeners.until([&](const auto& listener) { return listener(text), false; });
 }
 

@@ -9,10 +9,12 @@
 #include "engine/core/random.hpp"
 #include "engine/display/tree.hpp"
 #include "engine/input/input.hpp"
+#include "engine/particles/emitters.hpp"
 #include "engine/render/draw_list_builder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/scheduler.hpp"
 #include "engine/time/tweener.hpp"
+#include "engine/widgets/alert_queue.hpp"
 #include "platform/platform.hpp"
 
 namespace engine {
@@ -35,7 +37,7 @@ class Engine {
   static bool isRunning() { return running_ != nullptr; }
 
   // The only ways in. Positions are in content units. Each frees what its listeners removed once it is over.
-  void step();  // One frame of kFrameTime: timers, tweens, frame listeners, sound.
+  void step();  // One frame of kFrameTime: timers, tweens, frame listeners, particles, sound.
   void touch(TouchPhase phase, Vec2 position, int id = 0);
   bool key(const KeyEvent& event);
   void textInput(std::string_view text);
@@ -58,10 +60,12 @@ class Engine {
   std::vector<std::string> takeMissing() { return std::exchange(missing_, {}); }
 
  private:
-  // First member, so that every other finds the engine while it is built and while it is destroyed.
+  // First member, so that every other finds the engine while it is built and while it is destroyed. An engine made
+  // while another runs (a test's second screen size) hands the first one back when it goes.
   struct Registration {
     explicit Registration(Engine* engine);
     ~Registration();
+    Engine* outer;
   } registration_{this};
 
   // Marks an event from outside; the outermost one sweeps the tree when it is over.
@@ -87,6 +91,8 @@ class Engine {
   Tweener tweens;
   Input input;
   SceneManager scenes;
+  AlertQueue alerts;
+  Emitters emitters;
   Mixer mixer{platform.audio};  // Last, so that completions it holds go while the rest is still here.
 
  private:

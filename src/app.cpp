@@ -1,11 +1,53 @@
 #include "src/app.hpp"
 
-namespace app {
+#include "engine/audio/audio.hpp"
+#include "qox/extensions/io.hpp"
+#include "qox/globals/device.hpp"
+#include "qox/globals/fun_simple_tool/language_code.hpp"
+#include "qox/globals/var.hpp"
+#include "qox/interfaces/toast.hpp"
+#include "qox/load_qox.hpp"
+#include "src/first_start.hpp"
+#include "src/fun_back.hpp"
+#include "src/scene_table.hpp"
 
+namespace app {
+namespace {
+
+constexpr std::string_view nameOf(ApplicationEvent event) {
+  switch (event) {
+    case ApplicationEvent::Start: return "applicationStart";
+    case ApplicationEvent::Exit: return "applicationExit";
+    case ApplicationEvent::Suspend: return "applicationSuspend";
+    case ApplicationEvent::Resume: return "applicationResume";
+    case ApplicationEvent::Open: return "applicationOpen";
+  }
+  return "";
+}
+
+}  // namespace
+
+// The engine holds the seed, the clock and the content area; the rest of start-up runs here in its order.
 App::App(platform::Platform platform, const LaunchOptions& options)
     : engine_(std::move(platform),
               {.contentSize = {config::kContentWidth, config::kContentHeight}, .seed = options.seed}) {
   config::settings() = options.settings;
+  setMultitouch(true);
+  audio::reserveChannels(2);  // For music, named by the screens that play it.
+  loadQOX();
+
+  gV.languageCode = fst_getLanguageCode();
+  gV.IS_EYE_CARE_SAVER_OPEN = false;
+  gV.FIRST_START_TIME = firstStartTime();
+
+  Toast::show("Welcome", 1200ms, Toast::Place::Middle);
+  useSceneTable();
+  goToScene(kSplashScene, {.homeScene = options.homeScene.empty() ? std::string(kHubScene) : options.homeScene}, 369ms);
+
+  if (!oniOS) onKey(stage(), fun_back);
+  onApplicationEvent(stage(), [](ApplicationEvent event) { print("{}", nameOf(event)); });
 }
+
+void App::go(const std::string& scene) { engine::scenes::go({.name = scene}); }
 
 }  // namespace app

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+std::uint32_t lastSerial = 0;
+}
+
 Tree::Tree() : root_(allocate(NodeKind::Group)) {
   stage_ = &attach(*root_, allocate(NodeKind::Group));
   overlay_ = &attach(*root_, allocate(NodeKind::Group));
@@ -23,7 +27,7 @@ Group Tree::overlay() const { return Group(*overlay_); }
 std::unique_ptr<Node> Tree::allocate(NodeKind kind) {
   auto node = std::make_unique<Node>();
   node->kind = kind;
-  node->serial = ++lastSerial_;
+  node->serial = ++lastSerial;
   if (freeSlots_.empty()) {
     node->slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Owns the display tree and checks handles against it. A handle names a slot and a serial; serials are never given
-// out twice, so a handle to something removed finds nothing even once its slot holds something new.
+// out twice in a process, so a handle to something removed finds nothing even once its slot holds something new, and
+// nor does one kept from an earlier engine.
 class Tree {
  public:
   Tree();
@@ -47,7 +48,6 @@ class Tree {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  std::uint32_t lastSerial_ = 0;
   std::unique_ptr<Node> root_;
   Node* stage_ = nullptr;
   Node* overlay_ = nullptr;

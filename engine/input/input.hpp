@@ -16,11 +16,18 @@ class OwnedListeners {
     entries_.push_back({owner, std::move(listener)});
   }
 
-  // Hands each listener to `deliver` until that returns true. Listeners may add and remove others meanwhile.
+  // Hands each listener to `deliver` until that returns true, those of `first` before the rest. Listeners may add
+  // and remove others meanwhile.
   template <class Deliver>
-  bool until(Deliver deliver) const {
-    for (const Entry& entry : std::vector(entries_)) {
-      if (entry.owner && deliver(entry.listener)) return true;
+  bool until(Deliver deliver, Object first = {}) const {
+    const std::vector entries(entries_);
+    if (first) {
+      for (const Entry& entry : entries) {
+        if (entry.owner == first && deliver(entry.listener)) return true;
+      }
+    }
+    for (const Entry& entry : entries) {
+      if (entry.owner && !(first && entry.owner == first) && deliver(entry.listener)) return true;
     }
     return false;
   }
@@ -47,7 +54,7 @@ class Input {
   void releaseFocus(Object object);
 
   bool isMultitouch = false;
-  Object keyboardFocus;
+  Object keyboardFocus;  // Whose key listeners hear a key first: a text field that is being edited.
   OwnedListeners<bool(const KeyEvent&)> keyListeners;
   OwnedListeners<void(std::string_view)> textListeners;
   OwnedListeners<void(ApplicationEvent)> applicationListeners;

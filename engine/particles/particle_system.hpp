@@ -8,19 +8,22 @@
 namespace engine {
 
 struct Particle {
-  // What is drawn: a square of `size` at `position`, in the coordinates of the emitter's parent. The colour's
-  // components may stray outside 0..1.
+  // What is drawn: a square of `size` at `position`, turned by `rotation`, in the coordinates of the emitter's parent.
+  // The colour's components may stray outside 0..1.
   Vec2 position;
   double size = 0;
   double rotation = 0;
   Color color;
 
-  Transform source;  // Where the emitter stood at its birth.
-  Vec2 offset;       // From the source, and the rest likewise in the source's terms.
+  // How it moves. It keeps the parameters it was born with, so a change of them concerns only those still to come.
+  Transform source;  // Where the emitter stood at its birth, turned upside down when the motion is.
+  Vec2 offset;       // From the source, in the source's terms like the rest.
+  bool circles = false;
   Vec2 velocity;
+  Vec2 gravity;
   double radialAcceleration = 0;
   double tangentialAcceleration = 0;
-  double angle = 0, anglePerSecond = 0;
+  double angle = 0, anglePerSecond = 0;  // Degrees.
   double radius = 0, radiusPerSecond = 0;
   double sizePerSecond = 0;
   double rotationPerSecond = 0;
@@ -36,6 +39,8 @@ class ParticleSystem {
   void start();
   void stop();
   void pause();
+
+  // `source` maps the emitter's own coordinates to its parent's, where the particles live.
   void step(double seconds, const Transform& source, Random& random);
 
   EmitterState state() const { return state_; }
@@ -46,12 +51,12 @@ class ParticleSystem {
  private:
   void emit(double seconds, const Transform& source, Random& random);
   Particle spawn(const Transform& source, Random& random) const;
-  void advance(Particle& particle, double seconds) const;
+  static void advance(Particle& particle, double seconds);
 
   std::vector<Particle> particles_;
   EmitterState state_ = EmitterState::Playing;
-  double elapsed_ = 0;
-  double owed_ = 0;  // Particles due but not yet born.
+  double elapsed_ = 0;  // Of the duration.
+  double owed_ = 1;     // Particles due but not yet born: the first is, so that a slow emitter shows at once.
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ platform::ItemKind itemKind(NodeKind kind) {
 
 }  // namespace
 
-const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds& screen, double seconds) {
+const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds& screen, double seconds,
+                                                 const Transform& around) {
   list_.screen = area(screen);
   list_.seconds = seconds;
   list_.clips.clear();
@@ -37,7 +38,7 @@ const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds&
   borrowedPoints_.clear();
   borrowedQuads_.clear();
 
-  visit(root, {.visible = screen});
+  visit(root, {.toContent = around, .visible = screen});
 
   for (const Borrowed& borrowed : borrowedPoints_) {
     list_.items[borrowed.item].points = {points_.data() + borrowed.first, borrowed.count};
@@ -101,14 +102,15 @@ void DrawListBuilder::addLeaf(const Node& node, const Context& own) {
 }
 
 void DrawListBuilder::addParticles(const Node& emitter, const Context& around) {
-  // Particles live in the emitter's parent, so they are drawn in its coordinates.
+  // Particles live in the emitter's parent, so they are drawn in its coordinates. Each carries the tree's alpha in its
+  // own colour; the item's colour only tints them.
   if (!emitter.particles || emitter.particles->particles().empty()) return;
   const ParticleSystem& system = *emitter.particles;
   const double alpha = around.alpha * emitter.alpha;
   platform::DrawItem& item = list_.items.emplace_back();
   item.kind = platform::ItemKind::Particles;
   item.toContent = affine(around.toContent);
-  item.color = faded(emitter.fillColor, alpha);
+  item.color = emitter.fillColor.withAlpha(1);
   item.particleTexture = system.params.textureFileName;
   item.blendSource = static_cast<int>(system.params.blendFuncSource);
   item.blendDestination = static_cast<int>(system.params.blendFuncDestination);

@@ -93,8 +93,8 @@ void SceneManager::finish() {
   if (!isChanging_) return;
   isChanging_ = false;
   effect_.cancel();
-  const Ref<Scene> old = std::exchange(leaving_, {});
-  const Ref<Scene> next = std::exchange(entering_, {});
+  const Ref<Scene> old = widgetOf<Scene>(std::exchange(leaving_, {}));
+  const Ref<Scene> next = widgetOf<Scene>(std::exchange(entering_, {}));
   place(old, 1, 1);
   old.hide();
   old.setTouchable(true);
@@ -114,12 +114,9 @@ void SceneManager::runRequests() {
 void SceneManager::remove(const std::string& name) {
   const auto found = loaded_.find(name);
   if (found == loaded_.end()) return;
-  const Ref<Scene> scene = found->second;
+  const Group view = found->second;
   loaded_.erase(found);
-  // The change under way lets go of it too, so that its state goes once this event is over.
-  if (leaving_ == scene) leaving_ = {};
-  if (entering_ == scene) entering_ = {};
-  scene.remove();
+  view.remove();  // Its scene goes with it once this event is over.
 }
 
 void SceneManager::adopt(Group view) {
@@ -132,16 +129,15 @@ void SceneManager::clear() {
   isChanging_ = false;
   requested_.reset();
   leaving_ = entering_ = {};
-  for (const auto& [name, scene] : std::exchange(loaded_, {})) scene.remove();
+  for (const auto& [name, view] : std::exchange(loaded_, {})) view.remove();
 }
 
-bool SceneManager::exists(std::string_view name) const {
-  return loaded_.contains(name) || (catalog_ && catalog_(name));
-}
+bool SceneManager::exists(std::string_view name) const { return find(name) || (catalog_ && catalog_(name)); }
 
+// A scene whose view was removed by hand is no longer in memory, and the next visit makes it afresh.
 Ref<Scene> SceneManager::find(std::string_view name) const {
   const auto found = loaded_.find(name);
-  return found != loaded_.end() ? found->second : Ref<Scene>();
+  return found != loaded_.end() ? widgetOf<Scene>(found->second) : Ref<Scene>();
 }
 
 }  // namespace engine

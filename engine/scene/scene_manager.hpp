@@ -37,12 +37,13 @@ class SceneManager {
 
   Group layer_;  // The bottom of the stage; scenes lie in it, the newest on top.
   SceneCatalog catalog_;
-  std::map<std::string, Ref<Scene>, std::less<>> loaded_;
+  // Views only: each scene belongs to its view, so its state goes when the view does, whoever removes it.
+  std::map<std::string, Group, std::less<>> loaded_;
   std::string currentName_;
   std::string previousName_;
   Group currentView_;
-  Ref<Scene> leaving_;
-  Ref<Scene> entering_;
+  Group leaving_;
+  Group entering_;
   Tween effect_;
   std::optional<SceneChange> requested_;  // A change asked for from inside a scene's own lifecycle waits its turn.
   bool isInLifecycle_ = false;

@@ -3,6 +3,7 @@
 #include "engine/display/shape.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/widget.hpp"
+#include "engine/input/events.hpp"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ class ProgressBar : public Widget {
  private:
   double width_;
   double progress_ = 0;
-  Shape bar_;
+  Shape bar_;  // Grows from the left end.
 };
 
 enum class InputType { Text, Number, Decimal };
@@ -47,7 +48,8 @@ struct TextFieldOptions {
   std::function<void(EditPhase, const std::string& text)> onEdit;
 };
 
-// One line of typed text. A touch gives it the keyboard; Enter submits, and a touch on another field ends the edit.
+// One line of typed text. A touch gives it the keyboard and the engine's text input; Enter submits, and a touch
+// anywhere else ends the edit. The number types take digits only, a decimal one point besides.
 class TextField : public Widget {
  public:
   explicit TextField(TextFieldOptions options);
@@ -59,12 +61,17 @@ class TextField : public Widget {
   bool hasKeyboard() const;
   void beginEditing();
   void endEditing(EditPhase phase);
+  bool onKey(const KeyEvent& key);
   void type(std::string_view typed);
   void eraseLast();
+  void layOut();
 
   TextFieldOptions options_;
+  Shape box_;
   Text label_;
   Shape caret_;
+  Timer blink_;
+  Object elsewhere_;  // While editing: a clear cover over the screen that hears every touch first and passes it on.
 };
 
 }  // namespace engine

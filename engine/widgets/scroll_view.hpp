@@ -15,8 +15,10 @@ struct ScrollerOptions {
   Color backgroundColor;
   double friction = 0.972;  // The share of its speed that a flung content keeps each frame.
   bool isBounceEnabled = true;
-  std::function<void(const TouchEvent&)> onTouch;  // Every phase of the finger that the view follows.
-  std::function<void(Direction)> onLimit;          // The way the content was going when it reached its end.
+  // Every phase of the finger that the view follows, from its "began" to its "ended" or "cancelled". A finger whose
+  // beginning the view did not see, because a child consumed it or it came down elsewhere, is not reported.
+  std::function<void(const TouchEvent&)> onTouch;
+  std::function<void(Direction)> onLimit;  // The way the content was going when it reached its end.
 };
 
 // A window on a larger content that a finger drags and flings. It clips drawing and touches. A child's listener runs
@@ -38,10 +40,10 @@ class Scroller : public Widget {
   struct Axis {
     double Vec2::*coordinate;
     bool scrolls;
-    Direction onward;
+    Direction onward;  // The content's way towards its far end.
     Direction back;
-    double speed = 0;  // Per frame.
-    bool isAtLimit = false;
+    double speed = 0;                  // Per frame: the finger's while it is down, the content's after a fling.
+    std::optional<Direction> reached;  // The end it reported last, until it comes away or a finger comes down.
   };
 
   bool onTouch(const TouchEvent& event);
@@ -50,15 +52,18 @@ class Scroller : public Widget {
   bool coast(Axis& axis);
   void moveTo(Axis& axis, double offset, double heading);
   double farthest(const Axis& axis) const;
+  void startMotion();
+  void stopMotion();
 
   ScrollerOptions options_;
   Shape background_;
+  Group origin_;  // The view's top left corner.
   Group content_;
   Axis axes_[2];
   std::optional<int> finger_;
-  Vec2 fingerAt_;
+  Vec2 fingerAt_;  // In the view's terms, as the rest.
   Vec2 fingerAtLastFrame_;
-  Timer motion_;
+  Timer motion_;  // Each frame from a touch until the content rests.
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/api.hpp"
 #include "engine/engine.hpp"
 #include "support/fake_platform.hpp"

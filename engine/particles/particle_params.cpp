@@ -1,0 +1,32 @@
+#include "engine/particles/particle_params.hpp"
+
+#include <array>
+
+namespace engine {
+
+ParticleParams ParticleOverrides::over(ParticleParams base) const {
+  if (textureFileName) base.textureFileName = *textureFileName;
+#define FABLEWICK_APPLY(name, value) \
+  if (name) base.name = *name;
+  FABLEWICK_PARTICLE_NUMBERS(FABLEWICK_APPLY)
+#undef FABLEWICK_APPLY
+  return base;
+}
+
+ParticleOverrides ParticleOverrides::over(ParticleOverrides base) const {
+  if (textureFileName) base.textureFileName = textureFileName;
+#define FABLEWICK_APPLY(name, value) \
+  if (name) base.name = name;
+  FABLEWICK_PARTICLE_NUMBERS(FABLEWICK_APPLY)
+#undef FABLEWICK_APPLY
+  return base;
+}
+
+std::span<const ParticleField> particleFields() {
+#define FABLEWICK_ENTRY(name, value) ParticleField{#name, &ParticleParams::name},
+  static constexpr std::array fields{FABLEWICK_PARTICLE_NUMBERS(FABLEWICK_ENTRY)};
+#undef FABLEWICK_ENTRY
+  return fields;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.hpp"
+#include "qox/extensions/io.hpp"
+#include "qox/qox.hpp"
+
+// List and record helpers, and whole JSON files.
+namespace qox::table {
+
+// Shuffles in place: each position in turn swaps with one drawn from the whole list, not only from what follows.
+template <class T>
+std::vector<T>& randomSort(std::vector<T>& list) {
+  const int last = static_cast<int>(list.size()) - 1;
+  for (int i = 0; i <= last; ++i) std::swap(list[i], list[randomInt(0, last)]);
+  return list;
+}
+
+// An element drawn uniformly; null for an empty list.
+template <class T>
+const T* getRandom(std::span<const T> list) {
+  if (list.empty()) return nullptr;
+  return &list[static_cast<std::size_t>(randomInt(0, static_cast<int>(list.size()) - 1))];
+}
+template <class T>
+const T* getRandom(const std::vector<T>& list) {
+  return getRandom(std::span<const T>(list));
+}
+
+enum class Order { LowToHigh, HighToLow };
+
+// Sorts records in place by one field, strictly compared.
+template <class Record, class Field>
+void keySort(std::vector<Record>& list, Field Record::*field, Order order = Order::LowToHigh) {
+  std::ranges::stable_sort(list, [&](const Record& a, const Record& b) {
+    return order == Order::HighToLow ? b.*field < a.*field : a.*field < b.*field;
+  });
+}
+
+// A stored JSON file as it was found. Unreadable and undecodable files are told apart from missing ones so that no
+// caller overwrites what it could not read.
+struct JsonFile {
+  enum class Status { Ok, Missing, Unreadable, Undecodable };
+  Status status = Status::Missing;
+  Json value;
+
+  bool ok() const { return status == Status::Ok; }
+};
+
+JsonFile load(std::string_view name, Folder folder = Folder::Documents);
+
+// Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
+bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents);
+
+// A console dump of nested records down to `depth` levels, for developers.
+void print(const Json& value, int depth = 3);
+
+// The stroke tool's point list: one "{x, y}" line a point, each with a trailing comma, numbers to one decimal.
+struct Point {
+  double x = 0, y = 0;
+};
+bool saveXY2Json(std::span<const Point> points, std::string_view name);
+
+}  // namespace qox::table

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "qox/qox.hpp"
+
+namespace qox {
+
+// Whether a point in stage coordinates lies in the object's content bounds, edges included: where drags are dropped.
+inline bool isObjPointInsideBounds(Vec2 point, Object object) {
+  return object && object.contentBounds().contains(point);
+}
+
+}  // namespace qox

@@ -1,0 +1,92 @@
+#include "qox/globals/fun_simple_tool/word_record.hpp"
+
+#include <algorithm>
+
+#include "qox/extensions/string.hpp"
+#include "qox/extensions/table.hpp"
+#include "qox/globals/device.hpp"
+
+namespace qox {
+namespace {
+
+constexpr std::string_view kVersionKey = "verNum";
+
+std::string lowered(std::string_view text) {
+  std::string result(text);
+  std::ranges::transform(result, result.begin(), string::toLower);
+  return result;
+}
+
+// Under the first free name beside the file, so that nothing set aside earlier is lost. Says whether it went.
+bool setAside(std::string_view fileName) {
+  std::string aside = std::string(fileName) + ".damaged";
+  for (int n = 2; exists(aside); ++n) aside = std::string(fileName) + ".damaged" + std::to_string(n);
+  if (files().rename(Folder::Documents, fileName, aside)) {
+    print("The word record {} could not be decoded; it was set aside as {}.", fileName, aside);
+    return true;
+  }
+  print("The word record {} could not be decoded nor set aside; this count is left out.", fileName);
+  return false;
+}
+
+}  // namespace
+
+WordRecord WordRecord::read(const engine::Json& json) {
+  WordRecord record;
+  record.verNum = engine::jsonField<long long>(json, kVersionKey).value_or(0);
+  for (const auto& [key, value] : json.items()) {
+    if (key == kVersionKey) continue;
+    Counts& counts = record.words[key];
+    if (!value.is_object()) continue;
+    counts.sound = engine::jsonField<long long>(value, "sound");
+    counts.write = engine::jsonField<long long>(value, "write");
+    for (const auto& [name, other] : value.items()) {
+      if (name != "sound" && name != "write") counts.others[name] = other;
+    }
+  }
+  return record;
+}
+
+engine::Json WordRecord::write() const {
+  engine::Json json = engine::Json::object();
+  json[kVersionKey] = verNum;
+  for (const auto& [word, counts] : words) {
+    engine::Json& entry = json[word] = counts.others;
+    if (counts.sound) entry["sound"] = *counts.sound;
+    if (counts.write) entry["write"] = *counts.write;
+  }
+  return json;
+}
+
+void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, RecordKind kind) {
+  const table::JsonFile file = table::load(fileName);
+  if (file.status == table::JsonFile::Status::Unreadable) {
+    print("The word record {} cannot be read; this count is left out.", fileName);
+    return;
+  }
+  const bool isRecord = file.ok() && file.value.is_object();
+  if (file.status != table::JsonFile::Status::Missing && !isRecord && !setAside(fileName)) return;
+
+  WordRecord record = isRecord ? WordRecord::read(file.value) : WordRecord{};
+  ++record.verNum;
+  std::optional<long long>& count =
+      kind == RecordKind::Sound ? record.words[std::string(word)].sound : record.words[std::string(word)].write;
+  count = count.value_or(0) + 1;
+  table::save(record.write(), fileName);
+}
+
+std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) {
+  const table::JsonFile file = table::load(fileName);
+  if (!file.ok() || !file.value.is_object()) return {};
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : file.value.items()) {
+    if (key != kVersionKey) keys.push_back(key);
+  }
+  std::ranges::sort(keys, [](const std::string& a, const std::string& b) {
+    const std::string lowerA = lowered(a), lowerB = lowered(b);
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
+  });
+  return keys;
+}
+
+}  // namespace qox

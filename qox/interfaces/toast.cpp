@@ -1,0 +1,76 @@
+#include "qox/interfaces/toast.hpp"
+
+#include <deque>
+#include <utility>
+
+#include "qox/globals/var.hpp"
+
+namespace qox::Toast {
+namespace {
+
+struct Waiting {
+  Group pill;
+  std::string text;
+  Millis duration;
+};
+
+// The queue outlives scenes and belongs to the library, so its timers capture nothing but values.
+std::deque<Waiting> queue;
+bool isRunning = false;
+
+constexpr double kGrey = 0.36;
+
+Vec2 placeOf(const Position& position, double height) {
+  const double bottom = h - height;
+  if (const At* at = std::get_if<At>(&position)) return {at->x.value_or(centerX), at->y.value_or(bottom)};
+  switch (std::get<Place>(position)) {
+    case Place::Top: return {centerX, screenTop + 2 * height};
+    case Place::Middle: return {centerX, centerY};
+    case Place::Bottom: break;
+  }
+  return {centerX, bottom};
+}
+
+void disappear(Group pill) {
+  tween::to(pill, {.time = 300ms, .alpha = 0.3, .onComplete = [pill] { pill.remove(); }});
+}
+
+void showNext() {
+  if (queue.empty()) {
+    isRunning = false;
+    return;
+  }
+  const Waiting& next = queue.front();
+  next.pill.show();
+  next.pill.toFront();
+  print("Toast:\t{}\t{}", next.text, next.duration.count());
+  timer::after(next.duration, [] {
+    disappear(queue.front().pill);
+    queue.pop_front();
+    timer::after(100ms, showNext);
+  });
+}
+
+}  // namespace
+
+Group show(std::string_view text, Millis duration, Position position) {
+  const Group pill = newAnchoredGroup();
+  const Text label = newText(pill, std::string(text), {.size = 28, .align = TextAlign::Center});
+  const double height = label.height() + 24;
+  newRoundedRect(pill, label.width() + 60, height, 0.6 * height).tinted(Color::grey(kGrey));
+  label.toFront();
+  pill.setPosition(placeOf(position, pill.height()));
+  pill.hide();
+  queue.push_back({pill, std::string(text), duration});
+  if (!std::exchange(isRunning, true)) showNext();
+  return pill;
+}
+
+int stackLength() { return static_cast<int>(queue.size()); }
+
+void reset() {
+  queue.clear();
+  isRunning = false;
+}
+
+}  // namespace qox::Toast

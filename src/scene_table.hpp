@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scene.hpp"
+#include "src/names.hpp"
+
+namespace app {
+
+inline constexpr std::string_view kSplashScene = "src.scene_brandedSplashScreen";
+inline constexpr std::string_view kHubScene = "src.scene_fablewicks.scene_game_alphabet";
+
+// What a screen is given on the way in.
+struct SceneParams {
+  std::string homeScene;  // Where the splash leads; empty for none.
+};
+
+using SceneMaker = std::function<Ref<Scene>(const SceneParams& params)>;
+
+// The scene of that name, or an empty maker when the app has none by that name.
+SceneMaker sceneMaker(std::string_view name);
+
+// Goes to the scene with the "zoomInOut" effect. A name the app has no scene for shows "Temporary closed!" and stays.
+void goToScene(std::string_view name, SceneParams params = {}, Millis time = 500ms);
+
+// Lets the engine make the app's scenes by name, as going back does.
+void useSceneTable();
+
+}  // namespace app

@@ -1,0 +1,170 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "qox/extensions/io.hpp"
+#include "qox/globals/fun_simple_tool/language_code.hpp"
+#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "qox/globals/fun_simple_tool/parent_password.hpp"
+#include "qox/qox_fixture.hpp"
+
+namespace qox {
+namespace {
+
+using StoredSettingsTest = QoxTest;
+
+TEST_F(StoredSettingsTest, NumbersAreStoredInTheirShortestFormAndReadBackWithSpacesAround) {
+  EXPECT_EQ(storedNumber(12), "12");
+  EXPECT_EQ(storedNumber(0.5), "0.5");
+  EXPECT_EQ(storedNumber(0), "0");
+  EXPECT_EQ(storedNumber(99999), "99999");
+  EXPECT_EQ(readNumber(" 42\n"), 42);
+  EXPECT_EQ(readNumber("-3.5"), -3.5);
+  for (const char* text : {"", "gold", "12abc", "nan", "inf", "1 2"}) EXPECT_EQ(readNumber(text), std::nullopt) << text;
+}
+
+TEST_F(StoredSettingsTest, LanguageCodeIsCreatedAsEnglishAndKeepsWhatWasSet) {
+  EXPECT_EQ(fst_getLanguageCode(), "en");
+  EXPECT_EQ(contents("languageCode"), "en");
+  EXPECT_EQ(fst_setLanguageCode("tw"), "tw");
+  EXPECT_EQ(fst_getLanguageCode(), "tw");
+  EXPECT_EQ(contents("languageCode"), "tw");
+}
+
+TEST_F(StoredSettingsTest, AnUnknownOrUnreadableLanguageCodeGivesEnglishAndIsLeftAsItIs) {
+  put("languageCode", "klingon");
+  EXPECT_EQ(fst_getLanguageCode(), "en");
+  EXPECT_EQ(contents("languageCode"), "klingon");
+  std::filesystem::remove(document("languageCode"));
+  makeUnreadable("languageCode");
+  EXPECT_EQ(fst_getLanguageCode(), "en");
+  EXPECT_TRUE(std::filesystem::is_directory(document("languageCode")));
+}
+
+struct CounterCase {
+  const char* name;
+  std::optional<std::string> stored;  // Nothing: no file.
+  double delta;
+  double min, max;
+  double expected;
+};
+
+class CounterTest : public QoxTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterTest, AddsClampsWritesAndGives) {
+  const CounterCase& c = GetParam();
+  if (c.stored) put(kGoldInTheGame, *c.stored);
+  EXPECT_EQ(fst_addLocalNumData(kGoldInTheGame, c.delta, c.min, c.max), c.expected);
+  EXPECT_EQ(contents(kGoldInTheGame), storedNumber(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterTest,
+                         ::testing::Values(CounterCase{"Missing", std::nullopt, 5, 0, 99999, 5},
+                                           CounterCase{"MissingClampedDelta", std::nullopt, 200000, 0, 99999, 99999},
+                                           CounterCase{"NearTheTop", "99850", 200, 0, 99999, 99999},
+                                           CounterCase{"BelowTheFloor", "3", -10, 0, 99999, 0},
+                                           CounterCase{"Word", "gold", 7, 0, 99999, 7},
+                                           CounterCase{"Empty", "", 7, 0, 99999, 7},
+                                           CounterCase{"MinAboveMax", "5", 1, 10, 8, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoredSettingsTest, CountersReadSetAndCountTwiceInARow) {
+  EXPECT_EQ(fst_setLocalNumData(kGoldTotal), 0);
+  EXPECT_EQ(contents(kGoldTotal), "0");
+  fst_addLocalNumData(kGoldInTheGame, 2);
+  fst_addLocalNumData(kGoldInTheGame, 2);
+  EXPECT_EQ(fst_getLocalNumData(kGoldInTheGame), 4);
+
+  put(kGoldTotal, "a word");
+  EXPECT_EQ(fst_getLocalNumData(kGoldTotal), 0);
+  EXPECT_EQ(contents(kGoldTotal), "0");
+}
+
+TEST_F(StoredSettingsTest, ACounterThatCannotBeReadIsNeverOverwritten) {
+  makeUnreadable(kGoldTotal);
+  EXPECT_EQ(fst_getLocalNumData(kGoldTotal), 0);
+  EXPECT_EQ(fst_addLocalNumData(kGoldTotal, 30), 30);
+  EXPECT_TRUE(std::filesystem::is_directory(document(kGoldTotal)));
+  EXPECT_EQ(consoleLinesWith("cannot be read"), 2);
+}
+
+// A write cut off after its first byte, as a full disk or a kill would leave it.
+class CutOffWrites {
+ public:
+  CutOffWrites() {
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit small = previous_;
+    small.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~CutOffWrites() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  CutOffWrites(const CutOffWrites&) = delete;
+  CutOffWrites& operator=(const CutOffWrites&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*handler_)(int) = nullptr;
+};
+
+TEST_F(StoredSettingsTest, AFailedWriteKeepsTheOldFileSaysSoAndPrintsOneLine) {
+  put(kGoldTotal, "12");
+  {
+    const CutOffWrites cutOff;
+    EXPECT_FALSE(writeFile("99999", kGoldTotal));
+    fst_setLocalNumData(kGoldTotal, 500);
+  }
+  EXPECT_EQ(contents(kGoldTotal), "12");
+  EXPECT_EQ(consoleLinesWith("Could not write the file p1_gold_total"), 2);
+  EXPECT_EQ(fst_getLocalNumData(kGoldTotal), 12);
+}
+
+TEST_F(StoredSettingsTest, APasswordVerifiesOnlyItsOwnDigitsAndIsNeverStoredAsThem) {
+  EXPECT_EQ(fst_getParentPassword(), std::nullopt);
+  EXPECT_FALSE(fst_verifyParentPassword("1234"));
+  EXPECT_FALSE(fst_setParentPassword(""));
+  EXPECT_FALSE(exists(kParentPasswordFile));
+
+  ASSERT_TRUE(fst_setParentPassword("482913"));
+  const std::string record = contents(kParentPasswordFile).value();
+  EXPECT_EQ(record.find("482913"), std::string::npos);
+  EXPECT_TRUE(record.starts_with("pbkdf2-sha256$180000$"));
+  EXPECT_TRUE(fst_getParentPassword().has_value());
+  EXPECT_TRUE(fst_verifyParentPassword("482913"));
+  for (const char* wrong : {"", "482914", "48291", "4829130"}) EXPECT_FALSE(fst_verifyParentPassword(wrong)) << wrong;
+
+  ASSERT_TRUE(fst_setParentPassword("482913"));
+  EXPECT_NE(contents(kParentPasswordFile), record) << "every password gets a fresh salt";
+}
+
+TEST_F(StoredSettingsTest, AnOlderPlainPasswordLetsItsDigitsInAndIsThenHashed) {
+  put(kParentPasswordFile, "123456");
+  EXPECT_FALSE(fst_verifyParentPassword("654321"));
+  EXPECT_EQ(contents(kParentPasswordFile), "123456");
+  EXPECT_TRUE(fst_verifyParentPassword("123456"));
+  EXPECT_TRUE(contents(kParentPasswordFile)->starts_with("pbkdf2-sha256$"));
+  EXPECT_TRUE(fst_verifyParentPassword("123456"));
+  EXPECT_FALSE(fst_verifyParentPassword("654321"));
+}
+
+TEST_F(StoredSettingsTest, AMalformedPasswordRecordGuardsAndLetsNobodyIn) {
+  const std::string key = "$c2FsdHNhbHRzYWx0c2FsdA==$a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2U=";
+  for (const std::string& record :
+       {std::string(""), std::string("garbage"), "pbkdf2-sha256$abc" + key, "pbkdf2-sha256$0" + key,
+        "pbkdf2-sha256$900000000" + key, std::string("pbkdf2-sha256$1000$!!!!$a2V5"), "md5$1000" + key}) {
+    put(kParentPasswordFile, record);
+    EXPECT_TRUE(fst_getParentPassword().has_value()) << record;
+    for (const char* typed : {"", "0", "123456"}) EXPECT_FALSE(fst_verifyParentPassword(typed)) << record;
+    EXPECT_EQ(contents(kParentPasswordFile), record);
+  }
+  std::filesystem::remove(document(kParentPasswordFile));
+  makeUnreadable(kParentPasswordFile);
+  EXPECT_TRUE(fst_getParentPassword().has_value());
+  EXPECT_FALSE(fst_verifyParentPassword("123456"));
+}
+
+}  // namespace
+}  // namespace qox
