@@ -60,8 +60,8 @@ struct Bakery {
     std::string drawing = isEmoji || isGlyph ? "" : readFile(options.assets / picture.source.name);
     // A drawing made with pieces of the emoji set changes when the set does.
     bool hasPieces = !isEmoji && !isGlyph && drawing.find("data-noto=") != std::string::npos;
-    Stamp stamp = stampOf(isEmoji     ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
-                          : isGlyph   ? fmt::format("glyph@{}.{}:{}", font.version(), kGlyphVersion, picture.source.name)
+    Stamp stamp = stampOf(isEmoji   ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
+                          : isGlyph ? fmt::format("glyph@{}.{}:{}", font.version(), kGlyphVersion, picture.source.name)
                           : hasPieces ? fmt::format("noto@{}:{}", emoji.version(), drawing)
                                       : drawing,
                           picture);
