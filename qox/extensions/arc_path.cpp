@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "qox/globals/fun/number_format.hpp"
 
 namespace qox::arc {
 namespace {
 
-// Through "%.1f" and back, as the positions of the design tools are kept.
-double oneDecimal(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return std::strtod(text, nullptr);
-}
+double oneDecimal(double value) { return numberFormat(value, "%.1f").value_or(value); }
 
 double distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 

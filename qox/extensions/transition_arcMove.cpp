@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "qox/extensions/arc_path.hpp"
+#include "qox/globals/var_palette.hpp"
 
 namespace qox::transition::arcMove {
 namespace {
@@ -25,10 +26,10 @@ void to(Object object, const Options& options) {
       arc::stepPath(start, end, options.rangeDegree, options.isClockwise, options.circleCenterOffset);
 
   if (options.isShowPoint) {
-    mark(start, 10, {1, 0, 0});
-    mark((start + end) / 2, 10, {0, 1, 0});
-    mark(end, 10, {0, 0, 1});
-    mark(path.center, 10, {1, 1, 0});
+    mark(start, 10, _R_);
+    mark((start + end) / 2, 10, _G_);
+    mark(end, 10, _B_);
+    mark(path.center, 10, _Y_);
     for (const Vec2 point : path.points) mark(point, 3, {1, 1, 0});
   }
   if (path.points.empty()) return;
@@ -54,11 +55,11 @@ void toV2(Object object, const OptionsV2& options) {
       arc::halfDegreePath(start, end, options.isClockwise, options.circleCenterOffset));
 
   if (options.isShowPoint) {
-    mark(start, 15, {1, 0, 0});
-    mark(end, 15, {0, 1, 0});
-    mark((start + end) / 2, 15, {0.5, 0.5, 0.5});
-    mark(path->center, 15, {1, 1, 1});
-    for (const Vec2 point : path->points) mark(point, 6, {1, 1, 0});
+    mark(start, 15, _R_);
+    mark(end, 15, _G_);
+    mark((start + end) / 2, 15, _S_);
+    mark(path->center, 15, _WHITE_);
+    for (const Vec2 point : path->points) mark(point, 6, _Y_);
   }
 
   V2State& state = object.extra<V2State>();
