@@ -4,21 +4,19 @@
 #include <cmath>
 
 #include "qox/globals/fun/number_format.hpp"
+#include "qox/globals/fun/vectors.hpp"
 
 namespace qox::arc {
 namespace {
 
 double oneDecimal(double value) { return numberFormat(value, "%.1f").value_or(value); }
 
-double distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-
-// The display angle of `point` seen from `from`: 0 to the right, 90 downwards.
-double displayAngle(Vec2 from, Vec2 point) { return degrees(std::atan2(point.y - from.y, point.x - from.x)); }
+double distance(Vec2 a, Vec2 b) { return f_twoPointLength(a, b); }
 
 }  // namespace
 
 Vec2 compassPoint(Vec2 center, double radius, double angle) {
-  return {center.x + std::sin(radians(angle)) * radius, center.y - std::cos(radians(angle)) * radius};
+  return center + f_angle2Vec(angle) * radius;
 }
 
 double nearestAngle(Vec2 center, double radius, Vec2 point) {
@@ -56,11 +54,11 @@ Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int ce
 
 Path halfDegreePath(Vec2 start, Vec2 end, bool isClockwise, double centerOffset) {
   const Vec2 middle = (start + end) / 2;
-  const double toStart = radians(displayAngle(middle, start));
-  const Vec2 center = middle + Vec2{std::sin(toStart), -std::cos(toStart)} * centerOffset;
+  // The display angle taken as a compass one: a quarter turn anticlockwise from the way to the start.
+  const Vec2 center = middle + f_angle2Vec(f_twoPointRotation(middle, start)) * centerOffset;
 
-  double angle = displayAngle(center, start) + 90;
-  const double endAngle = displayAngle(center, end) + 90;
+  double angle = f_twoPointRotation(center, start) + 90;
+  const double endAngle = f_twoPointRotation(center, end) + 90;
   if (isClockwise && endAngle < angle) angle -= 360;
   if (!isClockwise && angle < endAngle) angle += 360;
   const double step = isClockwise ? 0.5 : -0.5;
