@@ -29,7 +29,7 @@ struct ParticleQuad {
   double x = 0, y = 0;
   double size = 0;      // Side of its square.
   double rotation = 0;  // Display degrees.
-  Color color;          // Alpha included.
+  Color color;          // Alpha included: the item's own colour does not apply to particles.
 };
 
 // One thing to draw. Everything it points to belongs to the display tree and lasts until the tree next changes, so a
@@ -46,15 +46,15 @@ struct DrawItem {
   Color color;                 // Multiplies the fill; its alpha holds the object's alpha and its ancestors'.
   std::string_view effect;     // A registered custom fill effect, or empty.
 
-  double strokeWidth = 0;  // Centred on the outline.
-  Color strokeColor;
+  double strokeWidth = 0;  // Centred on the outline; a Line's width.
+  Color strokeColor;       // The outline's colour and a Line's, alpha included as in `color`.
 
   std::string_view text;  // Text, laid out in a box of `width` by `height`.
   const TextStyle* textStyle = nullptr;
 
   std::span<const ParticleQuad> particles;  // Particles.
   std::string_view particleTexture;
-  int blendSource = 770, blendDestination = 771;  // OpenGL's factor codes.
+  int blendSource = 770, blendDestination = 771;  // OpenGL's factor codes, as for colours that are not premultiplied.
 
   int clip = -1;  // Index into `DrawList::clips`; -1 is unclipped.
 

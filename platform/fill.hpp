@@ -24,7 +24,8 @@ struct GradientFill {
 
 enum class CompositeMode { Add, Multiply, Subtract };
 
-// Two pictures laid over each other: the second is added to, multiplies or is taken from the first.
+// Two pictures laid over each other: the second's colour is added to, multiplies or is taken from the first's, as
+// much as the second is opaque. The first decides what is covered.
 struct CompositeFill {
   std::string first;
   std::string second;

@@ -1,0 +1,72 @@
+#include "platform/desktop/render/batch.hpp"
+
+#include <cstddef>
+#include <limits>
+
+namespace platform::render {
+
+Batch::Batch() : vertices_(gl::newBuffer()), indices_(gl::newBuffer()) {}
+
+void Batch::begin(int width, int height, double seconds) {
+  width_ = width, height_ = height;
+  seconds_ = static_cast<float>(seconds);
+  drawCalls_ = 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glViewport(0, 0, width, height);
+}
+
+void Batch::add(const DrawState& state, const Mesh& mesh) {
+  constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
+  if (mesh.vertices.size() > kMostVertices || mesh.indices.empty()) return;
+  if (!(state == state_) || pending_.vertices.size() + mesh.vertices.size() > kMostVertices) {
+    flush();
+    state_ = state;
+  }
+  const auto base = static_cast<std::uint16_t>(pending_.vertices.size());
+  pending_.vertices.insert(pending_.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+  for (const auto index : mesh.indices) pending_.indices.push_back(static_cast<std::uint16_t>(base + index));
+}
+
+void Batch::flush() {
+  if (pending_.indices.empty() || !state_.program) {
+    pending_.clear();
+    return;
+  }
+  const Program& program = *state_.program;
+  glUseProgram(program.name.get());
+  glUniform4f(program.view, 2.0f / width_, -2.0f / height_, -1, 1);
+  if (program.time >= 0) glUniform1f(program.time, seconds_);
+  if (program.mode >= 0) glUniform1f(program.mode, state_.mode);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, state_.second);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, state_.texture);
+  glBlendFunc(state_.source, state_.destination);
+  if (state_.scissor.isOn) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(state_.scissor.x, state_.scissor.y, state_.scissor.width, state_.scissor.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.vertices.size() * sizeof(Vertex)),
+               pending_.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.indices.size() * sizeof(std::uint16_t)),
+               pending_.indices.data(), GL_STREAM_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(kPosition);
+  glEnableVertexAttribArray(kTexCoord);
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pending_.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+  pending_.clear();
+}
+
+}  // namespace platform::render

@@ -1,0 +1,179 @@
+#include "platform/desktop/render/mesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::render {
+namespace {
+
+constexpr double kFringe = 0.5;      // Half the fringe, on each side of the true edge.
+constexpr double kLongestMiter = 4;  // A sharper corner is cut at this many half-widths.
+
+Vec operator+(Vec p, Vec q) { return {p.x + q.x, p.y + q.y}; }
+Vec operator-(Vec p, Vec q) { return {p.x - q.x, p.y - q.y}; }
+Vec operator*(Vec p, double s) { return {p.x * s, p.y * s}; }
+double dot(Vec p, Vec q) { return p.x * q.x + p.y * q.y; }
+double cross(Vec p, Vec q) { return p.x * q.y - p.y * q.x; }
+
+Vec normalized(Vec p) {
+  const double length = std::hypot(p.x, p.y);
+  return length > 1e-12 ? p * (1 / length) : Vec{};
+}
+
+// The unit normal to the left of a direction in a y-down frame turned so that a ring of positive area has it outside.
+Vec normalOf(Vec from, Vec to, double orientation) {
+  const Vec d = normalized(to - from);
+  return Vec{d.y, -d.x} * orientation;
+}
+
+// The corner's offset direction, long enough that the offset edges stay `1` from the outline.
+Vec miter(Vec before, Vec after) {
+  const Vec mean = (before + after) * 0.5;
+  const double squared = dot(mean, mean);
+  if (squared < 1e-12) return before;
+  return mean * std::min(1 / squared, kLongestMiter);
+}
+
+double signedArea(std::span<const Vec> ring) {
+  double area = 0;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) area += cross(ring[j], ring[i]);
+  return area / 2;
+}
+
+std::vector<Vec> ringMiters(std::span<const Vec> ring) {
+  const double orientation = signedArea(ring) >= 0 ? 1 : -1;
+  const std::size_t count = ring.size();
+  std::vector<Vec> miters(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec previous = ring[(i + count - 1) % count], next = ring[(i + 1) % count];
+    miters[i] = miter(normalOf(previous, ring[i], orientation), normalOf(ring[i], next, orientation));
+  }
+  return miters;
+}
+
+// Adds the four vertices of a band's cross-section at `centre`: outer fade, outer core, inner core, inner fade.
+void crossSection(Mesh& mesh, Vec centre, Vec normal, double halfWidth, double coverage, const Paint& paint) {
+  const double core = halfWidth - kFringe, edge = halfWidth + kFringe;
+  mesh.vertices.push_back(paint.at(centre + normal * edge, 0));
+  mesh.vertices.push_back(paint.at(centre + normal * core, coverage));
+  mesh.vertices.push_back(paint.at(centre - normal * core, coverage));
+  mesh.vertices.push_back(paint.at(centre - normal * edge, 0));
+}
+
+void joinSections(Mesh& mesh, std::uint32_t first, std::uint32_t second) {
+  for (std::uint32_t band = 0; band < 3; ++band) {
+    mesh.quad(first + band, second + band, second + band + 1, first + band + 1);
+  }
+}
+
+// A band thinner than a pixel is drawn one pixel wide and fainter.
+void bandWidth(double width, double& halfWidth, double& coverage) {
+  halfWidth = std::max(width, 1.0) / 2;
+  coverage = std::clamp(width, 0.0, 1.0);
+}
+
+}  // namespace
+
+Affine compose(const Affine& o, const Affine& i) {
+  return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
+          o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
+}
+
+bool invert(const Affine& m, Affine& inverse) {
+  const double determinant = m.a * m.d - m.b * m.c;
+  if (std::abs(determinant) < 1e-18) return false;
+  const double s = 1 / determinant;
+  inverse = {m.d * s, -m.b * s, -m.c * s, m.a * s, (m.c * m.ty - m.d * m.tx) * s, (m.b * m.tx - m.a * m.ty) * s};
+  return true;
+}
+
+double lengthScale(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+Rgba premultiply(const Color& color, double coverage) {
+  const double alpha = std::clamp(color.a, 0.0, 1.0) * coverage;
+  const auto byte = [alpha](double channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * alpha * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), static_cast<std::uint8_t>(std::lround(alpha * 255))};
+}
+
+void Mesh::quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  for (const std::uint32_t index : {a, b, c, a, c, d}) indices.push_back(static_cast<std::uint16_t>(index));
+}
+
+Vertex Paint::at(Vec pixel, double coverage) const {
+  const Vec local = apply(toLocal, pixel);
+  const double u = local.x / std::max(width, 1e-9) + 0.5, v = local.y / std::max(height, 1e-9) + 0.5;
+  double along = 0;
+  switch (direction) {
+    case Direction::Down: along = v; break;
+    case Direction::Up: along = 1 - v; break;
+    case Direction::Right: along = u; break;
+    case Direction::Left: along = 1 - u; break;
+  }
+  const Color color = from == to ? from : mix(from, to, std::clamp(along, 0.0, 1.0));
+  return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u), static_cast<float>(v),
+          premultiply(color, coverage)};
+}
+
+void fillRing(Mesh& mesh, std::span<const Vec> ring, std::span<const std::uint16_t> triangles, const Paint& paint) {
+  if (ring.size() < 3) return;
+  const auto miters = ringMiters(ring);
+  const auto inner = static_cast<std::uint32_t>(mesh.vertices.size());
+  const auto count = static_cast<std::uint32_t>(ring.size());
+  for (std::uint32_t i = 0; i < count; ++i) mesh.vertices.push_back(paint.at(ring[i] - miters[i] * kFringe, 1));
+  for (std::uint32_t i = 0; i < count; ++i) mesh.vertices.push_back(paint.at(ring[i] + miters[i] * kFringe, 0));
+  for (const auto index : triangles) mesh.indices.push_back(static_cast<std::uint16_t>(inner + index));
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t next = (i + 1) % count;
+    mesh.quad(inner + i, inner + next, inner + count + next, inner + count + i);
+  }
+}
+
+void strokeRing(Mesh& mesh, std::span<const Vec> ring, double width, const Paint& paint) {
+  if (ring.size() < 2 || width <= 0) return;
+  double halfWidth = 0, coverage = 0;
+  bandWidth(width, halfWidth, coverage);
+  const auto miters = ringMiters(ring);
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  const auto count = static_cast<std::uint32_t>(ring.size());
+  for (std::uint32_t i = 0; i < count; ++i) crossSection(mesh, ring[i], miters[i], halfWidth, coverage, paint);
+  for (std::uint32_t i = 0; i < count; ++i) joinSections(mesh, first + 4 * i, first + 4 * ((i + 1) % count));
+}
+
+void strokePath(Mesh& mesh, std::span<const Vec> path, double width, const Paint& paint) {
+  if (path.size() < 2 || width <= 0) return;
+  double halfWidth = 0, coverage = 0;
+  bandWidth(width, halfWidth, coverage);
+  // Round joins sweep the normal from one segment's to the next in steps that stay within a quarter pixel.
+  const double step = 2 * std::acos(std::clamp(1 - 0.25 / (halfWidth + kFringe), -1.0, 1.0));
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  const auto normalAlong = [](Vec from, Vec to) { return normalOf(from, to, 1); };
+  crossSection(mesh, path[0], normalAlong(path[0], path[1]), halfWidth, coverage, paint);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const Vec incoming = normalAlong(path[i - 1], path[i]);
+    const Vec outgoing = i + 1 < path.size() ? normalAlong(path[i], path[i + 1]) : incoming;
+    const double turn = std::atan2(cross(incoming, outgoing), dot(incoming, outgoing));
+    const int steps = static_cast<int>(std::ceil(std::abs(turn) / std::max(step, 0.05)));
+    for (int s = 0; s <= steps; ++s) {
+      const double angle = steps ? turn * s / steps : 0;
+      const Vec normal{incoming.x * std::cos(angle) - incoming.y * std::sin(angle),
+                       incoming.x * std::sin(angle) + incoming.y * std::cos(angle)};
+      crossSection(mesh, path[i], normal, halfWidth, coverage, paint);
+    }
+  }
+  const auto sections = (static_cast<std::uint32_t>(mesh.vertices.size()) - first) / 4;
+  for (std::uint32_t s = 0; s + 1 < sections; ++s) joinSections(mesh, first + 4 * s, first + 4 * (s + 1));
+}
+
+void texturedQuad(Mesh& mesh, const Vec (&corners)[4], const Vec (&texCoords)[4], Rgba color) {
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int i = 0; i < 4; ++i) {
+    mesh.vertices.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
+                             static_cast<float>(texCoords[i].x), static_cast<float>(texCoords[i].y), color});
+  }
+  mesh.quad(first, first + 1, first + 2, first + 3);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/render/batch.hpp"
+#include "platform/desktop/render/glyph_atlas.hpp"
+#include "platform/desktop/render/text_layout.hpp"
+#include "platform/desktop/render/textures.hpp"
+#include "platform/draw_list.hpp"
+
+namespace platform::render {
+
+// What the renderer owns and every item is drawn with.
+struct Kit {
+  Batch batch;
+  Textures textures;
+  Fonts& fonts;
+  GlyphAtlas atlas;
+  Program basic, composite;
+  std::map<std::string, Program, std::less<>> effects;
+  gl::Texture white;
+};
+
+// One list's drawing target.
+struct Frame {
+  Affine toPixels;  // From content units to the target's pixels.
+  int width = 0, height = 0;
+  bool isDense = false;  // Enough pixels per unit to want "@2x" pictures.
+  std::vector<Scissor> clips;
+};
+
+// Where an item lies in its own coordinates: its box, or around its points.
+Area localBox(const DrawItem& item);
+
+// Turns items into triangles for the batch.
+class Painter {
+ public:
+  Painter(Kit& kit, const Frame& frame) : kit_(kit), frame_(frame) {}
+
+  void paint(const DrawItem& item);
+
+ private:
+  struct FillSetup {
+    DrawState state;
+    Paint paint;
+    const Picture* picture = nullptr;  // Of an image fill, whose transparent margin need not be drawn.
+  };
+  bool setUpFill(const DrawItem& item, const Affine& toPixels, const Affine& toLocal, FillSetup& setup);
+  void paintShape(const DrawItem& item, const Affine& toPixels, const Affine& toLocal);
+  void paintLine(const DrawItem& item, const Affine& toPixels, const Affine& toLocal);
+  void paintText(const DrawItem& item, const Affine& toPixels);
+  void paintParticles(const DrawItem& item, const Affine& toPixels);
+  // Whether the local box, widened by `margin` pixels, reaches into the target and its clip.
+  bool isOnTarget(const Area& box, const Affine& toPixels, double margin) const;
+  DrawState plainState(GLuint texture) const;
+
+  Kit& kit_;
+  const Frame& frame_;
+  const Scissor* scissor_ = nullptr;
+  Mesh mesh_;
+};
+
+}  // namespace platform::render

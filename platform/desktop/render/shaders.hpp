@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/desktop/render/gl.hpp"
+
+namespace platform::render {
+
+// Vertex attributes, bound to the same locations in every program.
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+
+// The contract of a custom fill effect's kernels. Each is GLSL ES 1.00 placed at the top level of its shader, after
+// these declarations, and may declare varyings of its own to pass values from one to the other:
+//
+//   uniform float fw_time;        // The running time in seconds.
+//   varying vec2 fw_texCoord;     // 0 to 1 across the fill's box, y down; already set when effectPosition runs.
+//   varying vec4 fw_color;        // The item's tint, premultiplied.
+//   uniform sampler2D fw_texture; // Fragment only: the fill's picture (plain white for a solid fill).
+//
+// The vertex kernel defines `vec4 effectPosition(vec4 position)` (clip space in, clip space out); empty keeps the
+// position. The fragment kernel defines `vec4 effectColor(vec4 texel)`, given the picture's premultiplied colour at
+// the pixel; the renderer multiplies its result by fw_color. Empty passes the texel on.
+struct Kernels {
+  std::string_view vertex;
+  std::string_view fragment;
+};
+
+// A linked program with the locations the renderer sets.
+struct Program {
+  gl::Program name;
+  GLint view = -1;  // vec4: pixels to clip space, as scale x, scale y, offset x, offset y.
+  GLint time = -1;
+  GLint texture = -1;
+  GLint second = -1;  // Composite only: the second picture and how it is combined.
+  GLint mode = -1;
+};
+
+// The program, or the compiler's complaint.
+std::variant<Program, std::string> buildProgram(const Kernels& kernels);
+
+// Two pictures blended: mode 0 adds the second's colour to the first's, 1 multiplies, 2 takes it away.
+std::variant<Program, std::string> buildCompositeProgram();
+
+}  // namespace platform::render

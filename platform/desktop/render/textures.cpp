@@ -1,0 +1,165 @@
+#include "platform/desktop/render/textures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/desktop/render/png.hpp"
+
+namespace platform::render {
+namespace {
+
+void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& picture) {
+  int xMin = width, yMin = height, xMax = -1, yMax = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* texel = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
+      const unsigned alpha = texel[3];
+      for (int channel = 0; channel < 3; ++channel)
+        texel[channel] = static_cast<std::uint8_t>((texel[channel] * alpha + 127) / 255);
+      if (alpha == 0) continue;
+      xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+      yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    }
+  }
+  if (xMax < 0) {  // Nothing to see: an empty box.
+    picture.uMin = picture.uMax = picture.vMin = picture.vMax = 0.5;
+    return;
+  }
+  picture.uMin = std::max(0, xMin - 1) / static_cast<double>(width);
+  picture.uMax = std::min(width, xMax + 2) / static_cast<double>(width);
+  picture.vMin = std::max(0, yMin - 1) / static_cast<double>(height);
+  picture.vMax = std::min(height, yMax + 2) / static_cast<double>(height);
+}
+
+// The picture at half the size, each texel the mean of up to four; a side of 1 stays 1.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& texels, int width, int height) {
+  const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(std::size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+      const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+      for (int c = 0; c < 4; ++c) {
+        const auto texel = [&](int tx, int ty) { return unsigned(texels[(std::size_t(ty) * width + tx) * 4 + c]); };
+        half[(std::size_t(y) * w + x) * 4 + c] =
+            std::uint8_t((texel(x0, y0) + texel(x1, y0) + texel(x0, y1) + texel(x1, y1) + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+gl::Texture levelTexture(int width, int height, const std::uint8_t* texels) {
+  gl::Texture texture = gl::newTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace
+
+std::string denseName(std::string_view path) {
+  const auto dot = path.rfind('.');
+  const auto slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return std::string(path) + "@2x";
+  return std::string(path.substr(0, dot)) + "@2x" + std::string(path.substr(dot));
+}
+
+Picture upload(int width, int height, std::uint8_t* rgba) {
+  Picture picture{.width = width, .height = height};
+  premultiplyAndTrim(width, height, rgba, picture);
+  std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
+  for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+    picture.levels.push_back(levelTexture(w, h, level.data()));
+    picture.bytes += std::size_t(w) * h * 4;
+    if (w == 1 && h == 1) break;
+  }
+  return picture;
+}
+
+GLuint Picture::texture(double texelsPerPixel) const {
+  // The smallest copy still at least as large as drawn: bilinear filtering shrinks up to half cleanly, and sprites
+  // drawn at scales between a half and one all share a copy, so they stay in one batch.
+  const double level = texelsPerPixel > 1 ? std::floor(std::log2(texelsPerPixel) + 1e-9) : 0;
+  return levels[std::min(levels.size() - 1, static_cast<std::size_t>(level))].get();
+}
+
+Textures::Textures(const Files& files, Console console, std::size_t budget)
+    : files_(files), console_(std::move(console)), budget_(budget) {}
+
+std::optional<Extent> Textures::naturalSize(std::string_view path) {
+  const auto sizeOf = [this](std::string_view file) -> std::optional<png::Size> {
+    const auto located = files_.locate(Folder::Resources, file);
+    if (!located || !files_.exists(Folder::Resources, file)) return std::nullopt;
+    auto size = png::readSize(*located);
+    if (auto* size_ = std::get_if<png::Size>(&size)) return *size_;
+    console_("The picture " + std::string(file) + " " + std::get<std::string>(size) + "; it is left out.");
+    return std::nullopt;
+  };
+  if (const auto plain = sizeOf(path)) return Extent{double(plain->width), double(plain->height)};
+  if (files_.exists(Folder::Resources, path)) return std::nullopt;  // Damaged, and said so.
+  if (const auto dense = sizeOf(denseName(path))) return Extent{dense->width / 2.0, dense->height / 2.0};
+  return std::nullopt;
+}
+
+std::optional<std::string> Textures::denseSibling(const std::string& path) {
+  const auto known = dense_.find(path);
+  if (known != dense_.end()) return known->second;
+  std::optional<std::string> sibling = denseName(path);
+  if (!files_.exists(Folder::Resources, *sibling)) sibling.reset();
+  return dense_.emplace(path, sibling).first->second;
+}
+
+Picture* Textures::get(std::string_view path, bool isDense) {
+  std::string file(path);
+  if (isDense) {
+    if (auto sibling = denseSibling(file)) file = std::move(*sibling);
+  } else if (!files_.exists(Folder::Resources, file) && denseSibling(file)) {
+    file = denseName(path);  // Only the dense one was shipped.
+  }
+  const auto found = pictures_.find(file);
+  Picture* picture = found != pictures_.end() ? &found->second : load(file);
+  if (picture) picture->lastFrame = frame_;
+  return picture;
+}
+
+Picture* Textures::load(const std::string& file) {
+  if (failed_.contains(file)) return nullptr;
+  const auto bytes = files_.read(Folder::Resources, file);
+  std::string problem = bytes.status == ReadResult::Status::Missing ? "is missing" : "cannot be read";
+  if (bytes.ok()) {
+    auto decoded = png::decode(bytes.bytes);
+    if (auto* pixels = std::get_if<png::Pixels>(&decoded)) {
+      Picture& picture = pictures_[file] = upload(pixels->width, pixels->height, pixels->rgba.data());
+      bytes_ += picture.bytes;
+      return &picture;
+    }
+    problem = std::get<std::string>(decoded);
+  }
+  failed_[file] = true;
+  console_("The picture " + file + " " + problem + "; it is left out.");
+  return nullptr;
+}
+
+void Textures::endFrame() {
+  if (bytes_ <= budget_) return;
+  std::vector<decltype(pictures_)::iterator> idle;
+  for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+    if (entry->second.lastFrame != frame_) idle.push_back(entry);
+  }
+  std::sort(idle.begin(), idle.end(), [](auto x, auto y) { return x->second.lastFrame < y->second.lastFrame; });
+  for (auto entry : idle) {
+    if (bytes_ <= budget_) break;
+    bytes_ -= entry->second.bytes;
+    pictures_.erase(entry);
+  }
+}
+
+}  // namespace platform::render

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop/render/gl.hpp"
+#include "platform/files.hpp"
+#include "platform/graphics.hpp"
+
+namespace platform::render {
+
+using Console = std::function<void(std::string_view line)>;
+
+// A picture on the GPU, premultiplied, with its chain of halved copies. Each draw picks the one copy nearest its
+// size on screen and filters within it: clean when drawn small and never trilinear. Picking per draw rather than per
+// pixel keeps a software rasteriser on its plain bilinear path, which costs half as much.
+struct Picture {
+  std::vector<gl::Texture> levels;  // The full size first.
+  int width = 0, height = 0;        // In pixels.
+  std::size_t bytes = 0;
+  // The part that is not fully transparent, with a texel to spare, from 0 to 1 across the picture. Drawing only this
+  // part saves fill rate: most sprites and particles are mostly margin.
+  double uMin = 0, vMin = 0, uMax = 1, vMax = 1;
+  std::uint64_t lastFrame = 0;
+
+  // The copy for drawing with this many of the picture's pixels to a pixel of the screen.
+  GLuint texture(double texelsPerPixel) const;
+};
+
+// The pictures among the resources, decoded when first drawn and dropped, those drawn longest ago first, when they
+// hold more than the budget. A picture that cannot be read is reported once and then left out.
+class Textures {
+ public:
+  Textures(const Files& files, Console console, std::size_t budget);
+
+  // The natural size, from the header of the plain file (or half that of the "@2x" one when only that exists).
+  std::optional<Extent> naturalSize(std::string_view path);
+
+  // The picture to draw, its "@2x" sibling when `isDense` and there is one; null when it cannot be had.
+  Picture* get(std::string_view path, bool isDense);
+
+  // Drops what is over the budget among the pictures not drawn since `beginFrame`.
+  void beginFrame() { ++frame_; }
+  void endFrame();
+
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::optional<std::string> denseSibling(const std::string& path);
+  Picture* load(const std::string& file);
+
+  const Files& files_;
+  Console console_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  std::map<std::string, Picture, std::less<>> pictures_;                  // By resource path of the file drawn.
+  std::map<std::string, std::optional<std::string>, std::less<>> dense_;  // Path to its "@2x" file, if any.
+  std::map<std::string, bool, std::less<>> failed_;                       // Files already reported.
+};
+
+// The name of the "@2x" file beside a picture: "a/b.png" gives "a/b@2x.png".
+std::string denseName(std::string_view path);
+
+// Uploads straight RGBA pixels as a premultiplied picture with its halved copies.
+Picture upload(int width, int height, std::uint8_t* rgba);
+
+}  // namespace platform::render
