@@ -1,1 +1,105 @@
-int main() {}
+// The desktop simulator: one window, the mouse as a finger, the app stepped at a fixed 60 frames a second.
+#include <fmt/core.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/engine.hpp"
+#include "launch.hpp"
+#include "platform/desktop/audio_device.hpp"
+#include "platform/desktop/device.hpp"
+#include "platform/desktop/network.hpp"
+#include "platform/desktop/window.hpp"
+#include "src/app.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A slow frame is caught up by stepping again, but never by more than this many steps, so a stall does not make the
+// app race afterwards.
+constexpr int kMostStepsAFrame = 4;
+
+int complain(const std::string& complaint) {
+  fmt::print(stderr, "fablewick: {}\n", complaint);
+  return 1;
+}
+
+void printLine(std::string_view line) { fmt::print(stderr, "{}\n", line); }
+
+engine::TouchPhase phaseOf(platform::TouchPhase phase) {
+  switch (phase) {
+    case platform::TouchPhase::Began: return engine::TouchPhase::Began;
+    case platform::TouchPhase::Moved: return engine::TouchPhase::Moved;
+    case platform::TouchPhase::Ended: return engine::TouchPhase::Ended;
+    case platform::TouchPhase::Cancelled: return engine::TouchPhase::Cancelled;
+  }
+  return engine::TouchPhase::Cancelled;
+}
+
+// Hands one window event to the engine; says whether the window asked to close.
+bool deliver(engine::Engine& engine, const platform::WindowEvent& event) {
+  if (const auto* touch = std::get_if<platform::TouchInput>(&event)) {
+    engine.touch(phaseOf(touch->phase), {touch->x, touch->y}, touch->id);
+  } else if (const auto* key = std::get_if<platform::KeyInput>(&event)) {
+    engine.key({.phase = key->isDown ? engine::KeyPhase::Down : engine::KeyPhase::Up, .keyName = key->name});
+  } else if (const auto* text = std::get_if<platform::TextInput>(&event)) {
+    engine.textInput(text->text);
+  }
+  return std::holds_alternative<platform::QuitInput>(event);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = platform::parseOptions(argc, argv, platform::Program::Windowed);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const auto& options = std::get<platform::DesktopOptions>(parsed);
+
+  auto launch = launch::launchOptions(options, static_cast<std::uint64_t>(std::time(nullptr)));
+  if (const auto* complaint = std::get_if<std::string>(&launch)) return complain(*complaint);
+  auto folders = launch::openFolders(options);
+  if (const auto* complaint = std::get_if<std::string>(&folders)) return complain(*complaint);
+  platform::Files& files = std::get<platform::Files>(folders);
+
+  auto opened = platform::Window::open(files, printLine, {.width = options.width, .height = options.height});
+  if (const auto* complaint = std::get_if<std::string>(&opened)) return complain(*complaint);
+  platform::Window& window = *std::get<std::unique_ptr<platform::Window>>(opened);
+
+  const auto audio = platform::openAudio(files, printLine);
+  platform::DesktopNetwork network;
+  platform::DesktopDevice device(
+      {.system = platform::systemNamed(options.platform).value_or(platform::System::Simulator)});
+
+  app::App app({.screenPixels = window.pixels(),
+                .console = printLine,
+                .graphics = window.graphics(),
+                .audio = *audio,
+                .files = files,
+                .network = network,
+                .device = device},
+               std::get<app::LaunchOptions>(launch));
+  engine::Engine& engine = app.engine();
+
+  Clock::time_point last = Clock::now();
+  Clock::duration owed{};
+  bool isClosing = false;
+  while (!isClosing && !device.hasQuit()) {
+    for (const platform::WindowEvent& event : window.poll()) isClosing = deliver(engine, event) || isClosing;
+
+    const Clock::time_point now = Clock::now();
+    owed += now - last;
+    last = now;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(engine::kFrameTime);
+    for (int steps = 0; owed >= frame && steps < kMostStepsAFrame; ++steps) {
+      network.poll();
+      engine.step();
+      owed -= frame;
+    }
+    if (owed > frame * kMostStepsAFrame) owed = {};
+
+    engine.draw();
+    window.present();
+  }
+  return 0;
+}

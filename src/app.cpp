@@ -48,4 +48,6 @@ App::App(platform::Platform platform, const LaunchOptions& options)
   onApplicationEvent(stage(), [](ApplicationEvent event) { print("{}", nameOf(event)); });
 }
 
+void App::go(const std::string& scene) { engine::scenes::go({.name = scene}); }
+
 }  // namespace app

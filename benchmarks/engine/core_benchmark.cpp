@@ -3,6 +3,7 @@
 
 #include "engine/api.hpp"
 #include "engine/engine.hpp"
+#include "engine/particles/emitter.hpp"
 #include "support/fake_platform.hpp"
 
 namespace {
@@ -38,6 +39,29 @@ void stepAndDraw(benchmark::State& state) {
 }
 BENCHMARK(stepAndDraw)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// The frame the engine promises to hold within a millisecond: 2,000 tweened objects and 1,000 particles in the air.
+void tweensAndParticles(benchmark::State& state) {
+  testing_support::FakePlatform fake;
+  fake.graphics.images["particle/star.png"] = {64, 64};
+  Engine engine(fake.platform(), {});
+  busyScreen(engine, 2000);
+  newEmitter(stage(), {.textureFileName = "particle/star.png",
+                       .maxParticles = 1000,
+                       .particleLifespan = 1,
+                       .angleVariance = 180,
+                       .speed = 120,
+                       .gravityy = 80,
+                       .finishColorAlpha = 0})
+      .at(480, 320);
+  for (int frame = 0; frame < 120; ++frame) engine.step();  // Until the air is full.
+  for (auto _ : state) {
+    engine.step();
+    benchmark::DoNotOptimize(engine.drawList().items.data());
+  }
+  state.counters["items"] = static_cast<double>(engine.drawList().items.size());
+}
+BENCHMARK(tweensAndParticles)->Unit(benchmark::kMicrosecond);
+
 void stepOnly(benchmark::State& state) {
   testing_support::FakePlatform fake;
   Engine engine(fake.platform(), {});
@@ -55,5 +79,3 @@ void drawListOnly(benchmark::State& state) {
 BENCHMARK(drawListOnly)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

@@ -87,5 +87,3 @@ void aFrameOfStreamedMusic(benchmark::State& state) {
 BENCHMARK(aFrameOfStreamedMusic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

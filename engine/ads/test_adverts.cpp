@@ -85,7 +85,10 @@ Group drawRewardedVideo(Group parent, const TestAdvert& advert, Millis length, C
   const Text status = addLines(cover, advert, "rewarded video", countdown(0));
   newText(cover, sound, {.size = 26}).at(contentArea().center() + Vec2{0, 150}).tinted(kSoftInk);
   cover.repeat(1s, seconds, [status, seconds, countdown, onReward = std::move(onReward)](int run) {
-    if (run < seconds) return status.setText(countdown(run));
+    if (run < seconds) {
+      status.setText(countdown(run));
+      return;
+    }
     status.setText("Reward earned");
     call(onReward);
   });

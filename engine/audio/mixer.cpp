@@ -119,6 +119,14 @@ bool Mixer::isPaused(int number) const {
   return channel && channel->play && channel->play->isPaused;
 }
 
+int Mixer::channelOf(platform::VoiceId voice) const {
+  for (int number = 1; number <= kChannels; ++number) {
+    const Channel& channel = channels_[number - 1];
+    if (voice && channel.play && channel.play->voice == voice) return number;
+  }
+  return 0;
+}
+
 void Mixer::reserveChannels(int count) { reserved_ = std::clamp(count, 0, kChannels); }
 
 void Mixer::step() {

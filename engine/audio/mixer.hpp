@@ -40,6 +40,7 @@ class Mixer {
 
   bool isPlaying(int channel) const;  // Something plays and is not paused.
   bool isPaused(int channel) const;
+  int channelOf(platform::VoiceId voice) const;  // Where the device's play is heard; 0 when it is over.
 
   void reserveChannels(int count);  // The first `count` channels are left out of the automatic choice.
   int reservedChannels() const { return reserved_; }

@@ -16,7 +16,8 @@ class Emitter : public Chainable<Emitter> {
   void stop() const;   // Emits no more; the particles in the air live on.
   void pause() const;  // Freezes the particles too.
 
-  // One with a duration is Stopped once that has passed and its last particle has died.
+  // One with a duration is Stopped once that has passed and its last particle has died. A stale one is Stopped too,
+  // so that nobody waits for it for ever.
   EmitterState state() const;
   int particleCount() const;
 

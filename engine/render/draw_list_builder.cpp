@@ -27,7 +27,8 @@ platform::ItemKind itemKind(NodeKind kind) {
 
 }  // namespace
 
-const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds& screen, double seconds) {
+const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds& screen, double seconds,
+                                                 const Transform& around) {
   list_.screen = area(screen);
   list_.seconds = seconds;
   list_.clips.clear();
@@ -37,7 +38,7 @@ const platform::DrawList& DrawListBuilder::build(const Node& root, const Bounds&
   borrowedPoints_.clear();
   borrowedQuads_.clear();
 
-  visit(root, {.visible = screen});
+  visit(root, {.toContent = around, .visible = screen});
 
   for (const Borrowed& borrowed : borrowedPoints_) {
     list_.items[borrowed.item].points = {points_.data() + borrowed.first, borrowed.count};

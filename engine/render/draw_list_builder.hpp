@@ -11,7 +11,8 @@ namespace engine {
 // screen is left out; clips are intersected and alpha multiplied down the tree. It keeps its buffers between frames.
 class DrawListBuilder {
  public:
-  const platform::DrawList& build(const Node& root, const Bounds& screen, double seconds);
+  // `root` lies under `around`, the transform of what holds it, which is the identity for the whole tree.
+  const platform::DrawList& build(const Node& root, const Bounds& screen, double seconds, const Transform& around = {});
 
  private:
   struct Context {

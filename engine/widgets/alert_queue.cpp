@@ -33,8 +33,14 @@ void AlertQueue::close(std::optional<std::size_t> button) {
 }
 
 bool AlertQueue::key(const KeyEvent& event) {
+  // A key pressed on an alert is the alert's until it is released, even once the alert has closed: the back key's
+  // release must not reach the screen below and ask it to go back as well.
+  if (event.phase == KeyPhase::Up && heldKeys_.erase(event.keyName)) return true;
   if (!open()) return false;
-  if (event.phase == KeyPhase::Down && event.keyName == "back") close(std::nullopt);
+  if (event.phase == KeyPhase::Down) {
+    heldKeys_.insert(event.keyName);
+    if (event.keyName == "back") close(std::nullopt);
+  }
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/display/group.hpp"
 #include "engine/input/events.hpp"
@@ -24,6 +26,7 @@ class AlertQueue {
 
   std::deque<Alert> waiting_;  // The first one shows.
   Group panel_;
+  std::set<std::string> heldKeys_;  // Went down while an alert showed.
 };
 
 }  // namespace engine

@@ -78,6 +78,20 @@ TEST_F(AlertTest, KeepsKeysFromTheAppAndTheBackKeyClosesItUnanswered) {
   EXPECT_EQ(keys, 1);
 }
 
+TEST_F(AlertTest, TheBackKeysReleaseAfterClosingAnAlertDoesNotReachTheScreen) {
+  std::vector<std::string> heard;
+  onKey(stage(), [&heard](const KeyEvent& key) {
+    heard.push_back(key.keyName + (key.phase == KeyPhase::Down ? " down" : " up"));
+    return kConsume;
+  });
+  showAlert(question());
+  press("back");
+  EXPECT_EQ(openAlert(), nullptr);
+  EXPECT_TRUE(heard.empty()) << heard.front();          // Else the screen would go back, or ask to exit, at once.
+  engine.key({.phase = KeyPhase::Up, .keyName = "a"});  // Was never pressed on the alert: the screen hears it.
+  EXPECT_EQ(heard, (std::vector<std::string>{"a up"}));
+}
+
 TEST_F(AlertTest, ShowOneAtATimeAndOneThatWaitsIsNotAddedAgain) {
   showAlert(question("First"));
   showAlert(question("Second"));

@@ -40,7 +40,11 @@ void FakeGraphics::draw(const platform::DrawList& list) {
   lastItems = list.items;
 }
 
-bool FakeGraphics::capture(const platform::DrawList&, platform::Area, double, const std::string&) { return false; }
+bool FakeGraphics::capture(const platform::DrawList& list, platform::Area area, double pixelsPerUnit,
+                           const std::string& file) {
+  captures.push_back({.area = area, .pixelsPerUnit = pixelsPerUnit, .file = file, .itemCount = list.items.size()});
+  return true;
+}
 
 platform::SoundId FakeAudio::load(std::string_view path, bool) {
   if (!soundSeconds.contains(path)) return 0;

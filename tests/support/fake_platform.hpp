@@ -27,6 +27,14 @@ class FakeGraphics : public platform::Graphics {
 
   std::vector<std::string> effects;
   std::vector<platform::DrawItem> lastItems;  // Valid only until the tree changes.
+
+  struct Capture {
+    platform::Area area;
+    double pixelsPerUnit = 0;
+    std::string file;
+    std::size_t itemCount = 0;
+  };
+  std::vector<Capture> captures;  // Each one succeeds.
 };
 
 // Sounds of the lengths a test declares, played by nobody.

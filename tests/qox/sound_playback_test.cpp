@@ -7,9 +7,9 @@
 namespace qox {
 namespace {
 
-class AudioTest : public QoxTest {
+class SoundPlaybackTest : public QoxTest {
  protected:
-  AudioTest() {
+  SoundPlaybackTest() {
     audio::reserveChannels(2);  // As the app does.
     fake.audio.soundSeconds[std::string(kTapSound)] = 0.2;
     fake.audio.soundSeconds["sounds/se/coin05.mp3"] = 1;
@@ -27,7 +27,7 @@ class AudioTest : public QoxTest {
   }
 };
 
-TEST_F(AudioTest, ABareCallPlaysTheTapSoundOnceCompletesAndReleasesIt) {
+TEST_F(SoundPlaybackTest, ABareCallPlaysTheTapSoundOnceCompletesAndReleasesIt) {
   const int channel = f_audioPlay({}, 2, {.onComplete = counted()});
   EXPECT_GT(channel, 2) << "the reserved channels are left alone";
   EXPECT_EQ(fake.audio.voices.size(), 1u);
@@ -37,7 +37,7 @@ TEST_F(AudioTest, ABareCallPlaysTheTapSoundOnceCompletesAndReleasesIt) {
   EXPECT_EQ(fake.audio.loaded, 0);
 }
 
-TEST_F(AudioTest, CopiesShareOneSoundCompleteOnceAndReleaseAfterTheLast) {
+TEST_F(SoundPlaybackTest, CopiesShareOneSoundCompleteOnceAndReleaseAfterTheLast) {
   const int last = f_audioPlay("sounds/se/coin05.mp3", 2, {.onComplete = counted()}, 1.2);
   EXPECT_EQ(fake.audio.loaded, 1);
   EXPECT_EQ(fake.audio.voices.size(), 3u);
@@ -53,13 +53,13 @@ TEST_F(AudioTest, CopiesShareOneSoundCompleteOnceAndReleaseAfterTheLast) {
   EXPECT_EQ(playingVoices(), 0);
 }
 
-TEST_F(AudioTest, NoCopiesOrZeroCopiesIsOnePlay) {
+TEST_F(SoundPlaybackTest, NoCopiesOrZeroCopiesIsOnePlay) {
   f_audioPlay("sounds/se/coin05.mp3");
   f_audioPlay("sounds/se/coin05.mp3", 0);
   EXPECT_EQ(fake.audio.voices.size(), 2u);
 }
 
-TEST_F(AudioTest, AMissingWordPlaysTheTapSoundAtTheVoicePitchAndStillCompletesOnce) {
+TEST_F(SoundPlaybackTest, AMissingWordPlaysTheTapSoundAtTheVoicePitchAndStillCompletesOnce) {
   f_audioPlayWords("giraffe", kVoice, 2, {.onComplete = counted()});
   EXPECT_EQ(engine.takeMissing(), std::vector<std::string>{"sounds/os/os_p002_giraffe.mp3"});
   ASSERT_EQ(fake.audio.voices.size(), 1u);
@@ -68,14 +68,14 @@ TEST_F(AudioTest, AMissingWordPlaysTheTapSoundAtTheVoicePitchAndStillCompletesOn
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AudioTest, WithoutEvenTheTapSoundNothingPlaysButTheCallStillCompletes) {
+TEST_F(SoundPlaybackTest, WithoutEvenTheTapSoundNothingPlaysButTheCallStillCompletes) {
   fake.audio.soundSeconds.clear();
   EXPECT_EQ(f_audioPlay("sounds/se/coin05.mp3", 0, {.onComplete = counted()}), 0);
   frames(2);
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AudioTest, WordsAndLettersAreFoundByTheirKeys) {
+TEST_F(SoundPlaybackTest, WordsAndLettersAreFoundByTheirKeys) {
   struct Case {
     std::function<int()> play;
     const char* path;
@@ -100,7 +100,7 @@ TEST_F(AudioTest, WordsAndLettersAreFoundByTheirKeys) {
   EXPECT_TRUE(fake.audio.voices.size() == std::size(cases));
 }
 
-TEST_F(AudioTest, AnUnknownNoteOrNoneIsOneOfTheEight) {
+TEST_F(SoundPlaybackTest, AnUnknownNoteOrNoneIsOneOfTheEight) {
   std::set<std::string> tried;
   for (int round = 0; round < 80; ++round) {
     f_audioPlayDoReMi(round % 2 ? "H" : "");
@@ -111,7 +111,7 @@ TEST_F(AudioTest, AnUnknownNoteOrNoneIsOneOfTheEight) {
                                           "sounds/se/pianoF.mp3", "sounds/se/pianoG.mp3"}));
 }
 
-TEST_F(AudioTest, MusicOnAReservedChannelCompletesOnceWhenStoppedAndAFadeOutRestoresTheVolume) {
+TEST_F(SoundPlaybackTest, MusicOnAReservedChannelCompletesOnceWhenStoppedAndAFadeOutRestoresTheVolume) {
   const std::vector<std::string> tracks{"sounds/se/coin05.mp3"};
   const int channel = f_audioPlayRandom(tracks, 0, {.channel = 1, .loops = kForever, .onComplete = counted()});
   ASSERT_EQ(channel, 1);

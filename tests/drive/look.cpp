@@ -1,0 +1,60 @@
+#include "drive/look.hpp"
+
+#include <variant>
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using engine::NodeKind;
+
+const char* shapeName(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::Rect: return "rect";
+    case NodeKind::RoundedRect: return "roundedRect";
+    case NodeKind::Circle: return "circle";
+    case NodeKind::Polygon: return "polygon";
+    case NodeKind::Line: return "line";
+    case NodeKind::Emitter: return "emitter";
+    default: return "shape";
+  }
+}
+
+nlohmann::json describe(const Node& node, const engine::Bounds& box, double alpha, bool isTouchable) {
+  nlohmann::json entry;
+  if (node.kind == NodeKind::Text) {
+    entry["text"] = node.text;
+  } else {
+    entry["shape"] = shapeName(node.kind);
+    if (const auto* image = std::get_if<engine::ImageFill>(&node.fill)) entry["image"] = image->path;
+  }
+  entry["box"] = {box.xMin, box.yMin, box.xMax, box.yMax};
+  entry["alpha"] = alpha;
+  entry["tint"] = {node.fillColor.r, node.fillColor.g, node.fillColor.b, node.fillColor.a};
+  entry["touch"] = isTouchable;
+  return entry;
+}
+
+void visit(const Node& node, const engine::Bounds& screen, double alpha, bool isTouchable, nlohmann::json& seen) {
+  if (!node.isVisible) return;
+  alpha *= node.alpha;
+  isTouchable = isTouchable || !node.touchListeners.empty();
+  if (node.kind == NodeKind::Group) {
+    for (const auto& child : node.children) visit(*child, screen, alpha, isTouchable, seen);
+    return;
+  }
+  const auto local = node.box();
+  if (!local) return;
+  const engine::Bounds box = node.toStage()(*local);
+  if (box.overlaps(screen)) seen.push_back(describe(node, box, alpha, isTouchable));
+}
+
+}  // namespace
+
+nlohmann::json look(const Node& root, const engine::Bounds& screen) {
+  nlohmann::json seen = nlohmann::json::array();
+  visit(root, screen, 1, false, seen);
+  return seen;
+}
+
+}  // namespace drive

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/recording_audio.hpp"
+#include "platform/desktop/device.hpp"
+#include "platform/desktop/headless.hpp"
+#include "platform/desktop/options.hpp"
+#include "platform/desktop/silent_audio.hpp"
+#include "src/app.hpp"
+#include "support/fake_platform.hpp"
+
+namespace drive {
+
+// The whole app with no window, on a virtual clock, steered one command at a time. Each command gives one line of
+// JSON; the app's console goes to standard error.
+class Session {
+ public:
+  static std::variant<std::unique_ptr<Session>, std::string> open(const platform::DesktopOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  std::string run(std::string_view command);
+
+  app::App& app() { return *app_; }
+
+ private:
+  Session(platform::Files files, const platform::DesktopOptions& options);
+
+  nlohmann::json obey(std::string_view verb, std::string_view rest);
+  nlohmann::ordered_json answer();
+  void frames(int count);
+
+  platform::Files files_;
+  std::unique_ptr<platform::HeadlessScreen> screen_;  // Drawn with what the app built, so it goes after the app.
+  platform::SilentAudio silence_;
+  RecordingAudio audio_;
+  testing_support::FakeNetwork network_;  // Up, with no store page, until told otherwise.
+  platform::DesktopDevice device_;
+  std::unique_ptr<app::App> app_;
+};
+
+}  // namespace drive
