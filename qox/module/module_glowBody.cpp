@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "qox/extensions/arc_path.hpp"
+#include "qox/globals/var.hpp"
 
 namespace qox {
 
 GlowBody module_glowBody(GlowBodyOptions options) {
-  const Vec2 middle = contentArea().center();
-  options.x = options.x.value_or(middle.x);
-  options.y = options.y.value_or(middle.y);
+  options.x = options.x.value_or(centerX);
+  options.y = options.y.value_or(centerY);
   const Vec2 center{*options.x, *options.y};
 
   GlowBody body{.group = newGroup(options.g_layer_father)};

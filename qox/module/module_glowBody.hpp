@@ -12,7 +12,7 @@ namespace qox {
 struct GlowBodyOptions {
   Group g_layer_father = stage();
   std::string imgPath_sun;     // Empty: a white disc of radius 100.
-  std::optional<double> x, y;  // Of the body, where the beams start; by default the content area's centre.
+  std::optional<double> x, y;  // Of the body, where the beams start; by default `centerX`, `centerY`.
   double ray_radius = 600;     // The length scale of a beam.
   int ray_light_spot = 10;     // Diamonds a beam.
   double ray_angle = 180;      // The middle of the fan.
