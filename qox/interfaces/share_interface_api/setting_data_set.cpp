@@ -9,8 +9,9 @@ namespace {
 using engine::Json;
 using engine::jsonField;
 
-constexpr const char* kEntryFields[] = {"title",         "isVisible",       "t_itemStr",       "t_itemValue",
-                                        "defaultItemIndex", "recordItemIndex", "setValue", "t_itemImagePath"};
+constexpr const char* kEntryFields[] = {"title",       "isVisible",        "t_itemStr",
+                                        "t_itemValue", "defaultItemIndex", "recordItemIndex",
+                                        "setValue",    "t_itemImagePath"};
 
 std::vector<std::string> texts(const Json& json, std::string_view key) {
   std::vector<std::string> list;

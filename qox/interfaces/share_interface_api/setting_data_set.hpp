@@ -15,8 +15,8 @@ namespace qox {
 inline constexpr std::string_view kDefaultDataSetFile = "localAppDataSet";
 
 struct SettingEntry {
-  std::string title;                // Each "_" shows as a space.
-  std::optional<bool> isVisible;    // Absent counts as shown; the panel writes it in.
+  std::string title;              // Each "_" shows as a space.
+  std::optional<bool> isVisible;  // Absent counts as shown; the panel writes it in.
   std::vector<std::string> t_itemStr;
   std::vector<engine::Json> t_itemValue;
   int defaultItemIndex = 1;  // Indexes count from 1.

@@ -155,13 +155,13 @@ SettingsPanel::Choice SettingsPanel::newChoice(const SettingEntry& entry, int in
       index <= static_cast<int>(pictures.size()) ? pictures[static_cast<std::size_t>(index - 1)] : std::string();
   if (picture.empty() || !imageSize(picture)) {
     const Plate plate = fst_newTextRoundRect({.w = kTileW,
-                                 .h = kTileH,
-                                 .cornerRadius = 15,
-                                 .objColor = _xw_1_1,
-                                 .objColor2 = _xw_1_1,
-                                 .strokeWidth = 12,
-                                 .text = label,
-                                 .textColor = _W_});
+                                              .h = kTileH,
+                                              .cornerRadius = 15,
+                                              .objColor = _xw_1_1,
+                                              .objColor2 = _xw_1_1,
+                                              .strokeWidth = 12,
+                                              .text = label,
+                                              .textColor = _W_});
     return {plate, plate.obj_};
   }
   const Group tile = newAnchoredGroup();
@@ -199,8 +199,6 @@ void SettingsPanel::onChoice(const std::string& key, int index) {
   table::print(dataSet_.write()[key]);
 }
 
-Ref<SettingsPanel> sia_show_settingSV(SettingsPanelOptions options) {
-  return make<SettingsPanel>(std::move(options));
-}
+Ref<SettingsPanel> sia_show_settingSV(SettingsPanelOptions options) { return make<SettingsPanel>(std::move(options)); }
 
 }  // namespace qox
