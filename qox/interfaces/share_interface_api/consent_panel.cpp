@@ -17,6 +17,11 @@ namespace {
 
 constexpr double kColumnWidth = 640;
 constexpr double kTextWidth = 620;
+// Rows inside the frame, from the panel's centre: the heading with Agree, the strip, then the column.
+constexpr double kHeadingY = -230;
+constexpr double kStripY = -186;
+constexpr double kColumnTop = -136;
+constexpr double kColumnBottom = 258;
 
 PolicyAddresses orSettings(PolicyAddresses addresses) {
   if (addresses.contact.empty()) addresses.contact = config::settings().contactAddress;
@@ -47,10 +52,11 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   const Shape frame = newImage(panel, std::string(qoxImgPath) + "frame_wood_1.png");
   const Vec2 frameSize = isPortrait ? Vec2{actualW - 40, actualH * 0.7} : Vec2{882, 600};
   if (frame.width() > 0) frame.setScale(frameSize.x / frame.width(), frameSize.y / frame.height());
-  newRect(panel, 630, 15).at(0, -210).tinted(_My_1_R2_);
+  newRect(panel, 630, 15).at(0, kStripY).tinted(_My_1_R2_);
   newRect(panel, actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
 
-  const double columnHeight = isPortrait ? 520 : actualH - 120;
+  // The column fills the frame below the heading, so no line runs past the frame or off the screen.
+  const double columnHeight = isPortrait ? 520 : kColumnBottom - kColumnTop;
   std::vector<Object> blocks;
   for (const std::string& block : privacyPolicyBlocks(addresses_)) {
     blocks.push_back(newText(stage(), block, {.size = 24, .wrapWidth = kTextWidth}));
@@ -76,7 +82,7 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   for (const Object& block : blocks) block.setX(block.width() / 2);
 
   const double left = -kColumnWidth / 2, right = kColumnWidth / 2;
-  const double top = isPortrait ? -285 : -actualH / 2 + 34;
+  const double top = isPortrait ? -285 : kHeadingY;
   buildHeading(left, top);
   buildControls(right, top);
 }
@@ -101,23 +107,23 @@ void ConsentPanel::buildHeading(double left, double top) {
     }
     return kConsume;
   });
-  const Text following = newText(view(), "The following:", {.size = 36});
-  following.setPosition(left + following.width() / 2, top + 44);
+  const Text following = newText(view(), "The following:", {.size = 30});
+  following.setPosition(left + following.width() / 2, kStripY + 28);
 }
 
 void ConsentPanel::buildControls(double right, double top) {
   agree_ = newAnchoredGroup(view()).hidden();
-  agreeText_ = newText(agree_, "Agree", {.size = 54});
-  agreePlate_ = newRoundedRect(agree_, agreeText_.width() + 36, 90, 30).tinted(_DARKGREY_);
+  agreeText_ = newText(agree_, "Agree", {.size = 44});
+  agreePlate_ = newRoundedRect(agree_, agreeText_.width() + 36, 70, 26).tinted(_DARKGREY_);
   agreePlate_.toBack();
-  agree_.setPosition(right - agree_.width() / 2, top + 12);
+  agree_.setPosition(right - agree_.width() / 2, top);
   agree_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onAgree();
     return kConsume;
   });
 
   checkBox_ = newGroup(view()).hidden().at(agree_.x() - agree_.width() * 0.8, agree_.y());
-  box_ = newRoundedRect(checkBox_, 60, 60, 10).tinted(_W_.withAlpha(0.02)).stroked(9, _W_);
+  box_ = newRoundedRect(checkBox_, 56, 56, 10).tinted(_W_.withAlpha(0.02)).stroked(9, _W_);
   tick_ = newPolygon(checkBox_, {{0, 0}, {0, 15}, {30, 45}, {70, -15}, {60, -30}, {30, 30}})
               .tinted(_G_)
               .at(8, -20)

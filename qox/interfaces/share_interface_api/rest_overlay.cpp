@@ -81,6 +81,7 @@ void RestOverlay::buildScene() {
   f_objScaleToPixelSize(seconds_, 256);
   minutes_.setPosition(centerX - 150, centerY - 120);
   seconds_.setPosition(centerX + 150, centerY - 120);
+  for (const double dy : {-22, 22}) newCircle(scene, 11).at(centerX, centerY - 120 + dy).tinted(Color::hex(0x7cc8f0));
 
   leave_ = fst_newImgImg({.imgPathName_2 = std::string(qoxImgPath) + "arrow_43.png", .pixelSize = 150});
   scene.insert(leave_).setPosition(screenRight - 100, centerY);
