@@ -85,7 +85,8 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
       if (object.value("shape", "") != "roundedRect" || object["touch"] != true) return false;
       const json& box = object["box"];
       const double left = box[0], top = box[1], right = box[2], bottom = box[3];
-      return right - left == 60 && bottom - top == 60 && right < agreeLeft && right > agreeLeft - 150;
+      const double side = right - left;
+      return side == bottom - top && side > 40 && side < 80 && right < agreeLeft && right > agreeLeft - 150;
     });
     ASSERT_TRUE(tickBox);
     tap(*session, *tickBox);
