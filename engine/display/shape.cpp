@@ -60,6 +60,13 @@ Color Shape::strokeColor() const {
   return found ? found->strokeColor : Color{0, 0, 0, 0};
 }
 
+void Shape::setCornerRadius(double radius) const {
+  if (Node* found = node()) {
+    found->cornerRadius = radius;
+    found->reshaped();
+  }
+}
+
 void Shape::setStrokeWidth(double width) const {
   if (Node* found = node()) {
     found->strokeWidth = std::max(0.0, width);

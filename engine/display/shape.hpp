@@ -34,6 +34,8 @@ class Shape : public Chainable<Shape> {
   void setStrokeColor(const Color& color) const;
   Shape stroked(double width, const Color& color) const { return setStrokeWidth(width), setStrokeColor(color), *this; }
 
+  void setCornerRadius(double radius) const;  // Of a rounded rectangle.
+
   void append(Vec2 point) const;  // Extends a line, in the coordinates it was made in.
 };
 

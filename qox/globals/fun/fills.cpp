@@ -1,0 +1,35 @@
+#include "qox/globals/fun/fills.hpp"
+
+namespace qox {
+
+void f_fillShapeImg(Shape shape, const std::string& path) { shape.setFill(ImageFill{path}); }
+
+void f_fillShapeImgSize(Shape shape, const std::string& path) {
+  const std::optional<Vec2> natural = imageSize(path);
+  if (!shape || !natural) return;
+  shape.setSize(natural->x, natural->y);
+  f_fillShapeImg(shape, path);
+}
+
+// A wide picture flattens the shape and a tall one narrows it, so a square shape ends in the picture's proportions.
+void f_fillShapeImgReSize(Shape shape, const std::string& path) {
+  const std::optional<Vec2> natural = imageSize(path);
+  if (!shape || !natural || natural->x <= 0 || natural->y <= 0) return;
+  const Vec2 size = shape.size();
+  if (natural->x > natural->y) {
+    shape.setSize(size.x, size.y * natural->y / natural->x);
+  } else {
+    shape.setSize(size.x * natural->x / natural->y, size.y);
+  }
+  f_fillShapeImg(shape, path);
+}
+
+void f_fillShpaeImgComposite(Shape shape, const std::string& first, const std::string& second, CompositeMode mode) {
+  shape.setFill(CompositeFill{.first = first, .second = second, .mode = mode});
+}
+
+void f_fillShpaeGradient(Shape shape, const Color& from, const Color& to, Direction direction) {
+  shape.setFill(GradientFill{.from = from, .to = to, .direction = direction});
+}
+
+}  // namespace qox

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "qox/qox.hpp"
+
+namespace qox {
+
+struct ToFrontOptions {
+  std::optional<Millis> time;  // How long; without it, as long as the object lives.
+  Callback onComplete;         // When the time is over; not when the object goes first.
+};
+
+// Brings the object to the front of its parent every frame, so that what others add later stays below it.
+void f_objToFront(Object object, ToFrontOptions options = {});
+
+}  // namespace qox

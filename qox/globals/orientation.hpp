@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qox {
+
+enum class Orientation { Horizontal, Vertical };
+
+}  // namespace qox
