@@ -58,9 +58,12 @@ struct Bakery {
     bool isEmoji = picture.source.kind == Source::Kind::Emoji;
     bool isGlyph = picture.source.kind == Source::Kind::Glyph;
     std::string drawing = isEmoji || isGlyph ? "" : readFile(options.assets / picture.source.name);
+    // A drawing made with pieces of the emoji set changes when the set does.
+    bool hasPieces = !isEmoji && !isGlyph && drawing.find("data-noto=") != std::string::npos;
     Stamp stamp = stampOf(isEmoji   ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
                           : isGlyph ? fmt::format("glyph@{}.{}:{}", font.version(), kGlyphVersion, picture.source.name)
-                                    : drawing,
+                          : hasPieces ? fmt::format("noto@{}:{}", emoji.version(), drawing)
+                                      : drawing,
                           picture);
     std::vector<std::pair<fs::path, int>> files{{options.resources / picture.output, 1}};
     if (picture.treatment.retina) files.emplace_back(options.resources / retinaName(picture.output), 2);
@@ -76,6 +79,13 @@ struct Bakery {
                                  ? fmt::format("no icon \"{}\" in the emoji set", picture.source.name)
                                  : emoji.problem());
       svg = std::move(*document);
+    } else if (hasPieces) {
+      std::string missing;
+      auto composed = emoji.compose(drawing, missing);
+      if (!composed)
+        return fail(picture, emoji.problem().empty() ? fmt::format("no icon \"{}\" in the emoji set", missing)
+                                                     : emoji.problem());
+      svg = std::move(*composed);
     }
     for (const auto& [file, scale] : files) {
       Rendering rendering =
