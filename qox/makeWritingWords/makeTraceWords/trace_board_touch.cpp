@@ -11,8 +11,16 @@ namespace qox {
 
 bool TraceAlphabetBoard::onPointTouched(int stroke, int index, const TouchEvent& touch) {
   if (options_.isAuto || !strokes_[stroke - 1].isCanDraw) return kPassOn;
-  if (touch.began()) fun_g_induction_touchBegan(index, stroke);
-  if (touch.moved()) fun_g_induction_touchMoved(index, stroke);
+  // The touch goes to the earliest point under the finger, whose circle reaches over the next few: the finger is
+  // as far along as the last of them in a row that it covers. Filling only the earliest would trail the finger by a
+  // circle's radius, and a short stroke could then never be filled enough by the time the finger reaches its end.
+  const std::vector<TracePoint>& points = strokes_[stroke - 1].t_;
+  int reach = index;
+  while (touch.hasPosition && reach < static_cast<int>(points.size()) &&
+         points[reach].view.contentToLocal(touch.position).length() <= options_.inductionPaintSize)
+    ++reach;
+  if (touch.began()) fun_g_induction_touchBegan(reach, stroke);
+  if (touch.moved()) fun_g_induction_touchMoved(reach, stroke);
   if (touch.isOver()) fun_g_induction_touchEnded(index);
   return kConsume;
 }
