@@ -40,9 +40,10 @@ void DesignTool::fun_openImagePicker() {
                                               .t_children = cells,
                                               .gapPixel_children = 0,
                                               .isOrientation = Orientation::Horizontal,
-                                              .fun_touchTarget = [this](const TouchEvent& touch) {
+                                              .fun_touchTarget = [this](const TouchEvent&) {
                                                 const auto& row = widgetOf<ScrollView>(kindRow_)->t_children();
-                                                const auto hit = std::ranges::find(row, touch.target);
+                                                const auto hit = std::ranges::find(
+                                                    row, widgetOf<ScrollView>(kindRow_)->touchTarget());
                                                 if (hit == row.end()) return;
                                                 currentKind_ = static_cast<int>(hit - row.begin());
                                                 buildImageRow();
@@ -72,7 +73,8 @@ void DesignTool::buildImageRow() {
                                                .hideBackground = true,
                                                .fun_touchTarget = [this](const TouchEvent& touch) {
                                                  const auto& row = widgetOf<ScrollView>(imageRow_)->t_children();
-                                                 const auto hit = std::ranges::find(row, touch.target);
+                                                 const auto hit = std::ranges::find(
+                                                     row, widgetOf<ScrollView>(imageRow_)->touchTarget());
                                                  if (hit == row.end() || currentKind_ < 0) return;
                                                  const auto& names = kinds_[currentKind_].v;
                                                  onImageChosen(names[hit - row.begin()], touch.position);
@@ -169,9 +171,10 @@ void DesignTool::fun_toggleLayoutList() {
                                                  .gapPixel_children = 100 - 66 * 1.2,
                                                  .isOrientation = Orientation::Vertical,
                                                  .backgroundColor = Color{0.1, 0.2, 0.3, 0.4},
-                                                 .fun_touchTarget = [this, names](const TouchEvent& touch) {
+                                                 .fun_touchTarget = [this, names](const TouchEvent&) {
                                                    const auto& list = widgetOf<ScrollView>(layoutList_)->t_children();
-                                                   const auto hit = std::ranges::find(list, touch.target);
+                                                   const auto hit = std::ranges::find(
+                                                       list, widgetOf<ScrollView>(layoutList_)->touchTarget());
                                                    if (hit == list.end()) return;
                                                    const std::string name = names[hit - list.begin()];
                                                    fun_toggleLayoutList();
