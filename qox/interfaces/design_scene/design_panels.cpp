@@ -111,6 +111,7 @@ void DesignTool::buildLayerPanel() {
   double side = std::round(std::min(actualW, actualH) / 9);
   const bool isWide = !isPortrait;
   if (isWide && actualW <= 1139) side *= 0.9;
+  if (isWide) side = std::min(side, std::floor(actualW / 19));  // The whole row stays on a landscape screen.
   layerPanel_ = newAnchoredGroup(view()).at(centerX, centerY);
   const int perRow = isWide ? 18 : 9;
   newRect(layerPanel_, side * (perRow + 1), side * (isWide ? 2 : 3)).tinted(_W_).faded(0.3);

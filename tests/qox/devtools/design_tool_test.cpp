@@ -29,7 +29,7 @@ class DesignToolTest : public QoxTest {
   }
   // The centre of layer square `number` of the panel as it opens, in landscape.
   static Vec2 layerSquare(int number) {
-    const double side = std::round(640.0 / 9) * 0.9;
+    const double side = std::min(std::round(640.0 / 9) * 0.9, std::floor(960.0 / 19));
     return {480 + (number - 1 - 8.5) * side, 320};
   }
   Json savedJson(const std::string& suffix) {
