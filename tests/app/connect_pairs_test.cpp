@@ -199,10 +199,22 @@ int clear(Board& board) {
       if (cells.size() != 2) continue;
       board.touch(cells[0]);
       const Touch touch = board.touch(cells[1]);
-      if (touch.kind == Touch::Kind::Connected) gold += board.connectFinished(touch.mark).gold;
+      if (touch.kind != Touch::Kind::Connected) continue;
+      const Payment paid = board.connectFinished(touch.mark);
+      gold += paid.gold;
+      EXPECT_EQ(paid.boardCleared, board.pairsFinished() == Board::kPairs);
     }
   }
   return gold;
+}
+
+// The two cards of the first mark that a path joins now.
+std::vector<Cell> connectable(const Board& board) {
+  for (char mark = 'A'; mark <= 'L'; ++mark) {
+    const std::vector<Cell> cells = cellsOf(board.marks(), mark);
+    if (cells.size() == 2 && !findPath(board.marks(), cells[0], cells[1]).empty()) return cells;
+  }
+  return {};
 }
 
 TEST(ConnectPairsBoardTest, TouchesSelectDeselectMissAndConnect) {
@@ -213,30 +225,31 @@ TEST(ConnectPairsBoardTest, TouchesSelectDeselectMissAndConnect) {
   EXPECT_EQ(board.touch({2, 2}).kind, Touch::Kind::Selected);
   EXPECT_EQ(board.touch({2, 2}).kind, Touch::Kind::Deselected);
 
-  const char corner = board.marks().at({2, 2});
-  const Cell other = cellsOf(board.marks(), corner)[1];
-  const char neighbour = board.marks().at({2, 3});
-  board.touch({2, 2});
-  if (neighbour != corner) {
-    EXPECT_EQ(board.touch({2, 3}).kind, Touch::Kind::Missed);
-    EXPECT_EQ(board.touch({2, 3}).kind, Touch::Kind::Selected) << "a miss clears the selection";
-    board.touch({2, 3});
-    board.touch({2, 2});
-  }
-  const Touch pair = board.touch(other);
-  ASSERT_EQ(pair.kind, Touch::Kind::Connected) << "a corner card reaches its partner round the ring";
-  EXPECT_EQ(pair.path.front(), (Cell{2, 2}));
-  EXPECT_EQ(pair.path.back(), other);
-  EXPECT_EQ(pair.word, board.wordOf(corner));
-  EXPECT_EQ(board.marks().at({2, 2}), 0);
-  EXPECT_EQ(board.touch({2, 2}).kind, Touch::Kind::Ignored) << "a connected card stops listening";
+  const std::vector<Cell> pair = connectable(board);
+  ASSERT_EQ(pair.size(), 2u);
+  const char mark = board.marks().at(pair[0]);
+  const Cell stranger = cellsOf(board.marks(), mark == 'A' ? 'B' : 'A')[0];
+  board.touch(pair[0]);
+  EXPECT_EQ(board.touch(stranger).kind, Touch::Kind::Missed) << "different words never connect";
+  EXPECT_EQ(board.touch(stranger).kind, Touch::Kind::Selected) << "a miss clears the selection";
+  board.touch(stranger);
+
+  board.touch(pair[0]);
+  const Touch connected = board.touch(pair[1]);
+  ASSERT_EQ(connected.kind, Touch::Kind::Connected);
+  EXPECT_EQ(connected.path.front(), pair[0]);
+  EXPECT_EQ(connected.path.back(), pair[1]);
+  EXPECT_EQ(connected.word, board.wordOf(mark));
+  EXPECT_EQ(board.marks().at(pair[0]), 0);
+  EXPECT_EQ(board.touch(pair[0]).kind, Touch::Kind::Ignored) << "a connected card stops listening";
 }
 
 TEST(ConnectPairsBoardTest, AConnectedPairIsPaidOnceAndTwelveClearTheBoard) {
   engine::Random random(21);
   Board board(poolOf({"SHAPES"}, random));
   board.deal(random);
-  const std::vector<Cell> a = cellsOf(board.marks(), board.marks().at({2, 2}));
+  const std::vector<Cell> a = connectable(board);
+  ASSERT_EQ(a.size(), 2u);
   board.touch(a[0]);
   const Touch pair = board.touch(a[1]);
   ASSERT_EQ(pair.kind, Touch::Kind::Connected);
