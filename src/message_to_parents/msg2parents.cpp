@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kMessagesFile = "words/messages_to_parents.json";
+constexpr std::string_view kMessagesFile = "texts/messages_to_parents.json";
 constexpr std::string_view kClosing = "\n\t\t";
 constexpr std::array<std::string_view, 3> kLanguages = {"en", "cn", "tw"};
 

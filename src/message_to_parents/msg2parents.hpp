@@ -5,7 +5,7 @@
 #include <string>
 
 // Thirty messages to parents, each in English ("en"), simplified Chinese ("cn") and traditional Chinese ("tw"),
-// read once from the resource "words/messages_to_parents.json". The screen does not wrap them: every text carries its
+// read once from the resource "texts/messages_to_parents.json". The screen does not wrap them: every text carries its
 // own line breaks and ends with "\n\t\t", so that an empty line stands under it.
 namespace app {
 
