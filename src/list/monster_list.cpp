@@ -5,8 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/json.hpp"
-#include "qox/extensions/io.hpp"
+#include "qox/extensions/table.hpp"
 #include "qox/globals/var.hpp"
 
 namespace app {
@@ -16,14 +15,13 @@ constexpr std::string_view kMonstersFile = "shop/monsters.json";
 constexpr std::string_view kKeyPrefix = "monster_";
 
 MonsterMap readMonsters() {
-  const ReadResult read = readFile(kMonstersFile, Folder::Resources);
-  const std::optional<Json> json = read.ok() ? parseJson(read.bytes) : std::nullopt;
-  if (!json || !json->is_array()) {
+  const table::JsonFile file = table::load(kMonstersFile, Folder::Resources);
+  if (!file.ok() || !file.value.is_array()) {
     print("The monster catalogue {} cannot be read.", kMonstersFile);
     return {};
   }
   MonsterMap monsters;
-  for (const Json& row : *json) {
+  for (const Json& row : file.value) {
     const auto key = jsonField<std::string>(row, "key");
     if (!key) continue;
     const auto strength = [&](std::string_view element) { return jsonField<long long>(row, element).value_or(0); };

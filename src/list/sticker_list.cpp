@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/json.hpp"
-#include "qox/extensions/io.hpp"
+#include "qox/extensions/table.hpp"
 #include "src/list/picture_name.hpp"
 
 namespace app {
@@ -16,14 +15,13 @@ struct Sticker {
 };
 
 std::vector<Sticker> readStickers() {
-  const ReadResult read = readFile(kStickersFile, Folder::Resources);
-  const std::optional<Json> json = read.ok() ? parseJson(read.bytes) : std::nullopt;
-  if (!json || !json->is_array()) {
+  const table::JsonFile file = table::load(kStickersFile, Folder::Resources);
+  if (!file.ok() || !file.value.is_array()) {
     print("The sticker catalogue {} cannot be read.", kStickersFile);
     return {};
   }
   std::vector<Sticker> stickers;
-  for (const Json& entry : *json) {
+  for (const Json& entry : file.value) {
     auto id = jsonField<std::string>(entry, "id");
     auto picture = jsonField<std::string>(entry, "picture");
     if (!id || !picture || !isPictureFileName(*picture)) continue;

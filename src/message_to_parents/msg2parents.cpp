@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/json.hpp"
-#include "qox/extensions/io.hpp"
+#include "qox/extensions/table.hpp"
 #include "qox/globals/var.hpp"
 #include "src/names.hpp"
 
@@ -31,14 +30,13 @@ std::string joinedLines(const Json& lines) {
 }
 
 std::vector<Message> readMessages() {
-  const ReadResult read = readFile(kMessagesFile, Folder::Resources);
-  const std::optional<Json> json = read.ok() ? parseJson(read.bytes) : std::nullopt;
-  if (!json || !json->is_array()) {
+  const table::JsonFile file = table::load(kMessagesFile, Folder::Resources);
+  if (!file.ok() || !file.value.is_array()) {
     print("The messages to parents {} cannot be read.", kMessagesFile);
     return {};
   }
   std::vector<Message> messages;
-  for (const Json& entry : *json) {
+  for (const Json& entry : file.value) {
     Message& message = messages.emplace_back();
     for (std::size_t language = 0; language < kLanguages.size(); ++language) {
       const auto lines = entry.is_object() ? entry.find(kLanguages[language]) : entry.end();
