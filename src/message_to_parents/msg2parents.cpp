@@ -1,5 +1,6 @@
 #include "src/message_to_parents/msg2parents.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +56,8 @@ const std::vector<Message>& messages() {
 }  // namespace
 
 std::optional<std::string> fun_getMsg2Parents(const Msg2ParentsOptions& options) {
-  const std::string_view code =
-      options.languageCode ? *options.languageCode : (gV.languageCode.empty() ? "en" : gV.languageCode);
-  std::size_t language = 0;
-  while (language < kLanguages.size() && kLanguages[language] != code) ++language;
+  const std::string code = options.languageCode.value_or(gV.languageCode.empty() ? "en" : gV.languageCode);
+  const auto language = static_cast<std::size_t>(std::ranges::find(kLanguages, code) - kLanguages.begin());
   const auto& all = messages();
   if (language == kLanguages.size() || options.index < 1 || options.index > static_cast<int>(all.size())) {
     return std::nullopt;
