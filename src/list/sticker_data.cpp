@@ -8,14 +8,11 @@
 namespace app {
 namespace {
 
-struct Opened {
-  StickerData data;
-  bool canWrite = false;
-};
-
-Opened openMerged() {
+StickerData openMerged() {
   const OwnedFile file = openOwnedFile(kStickerDataFile);
-  return {StickerData::read(file.value, fun_getSticker_initData()), file.canWrite()};
+  StickerData data = StickerData::read(file.value, fun_getSticker_initData());
+  data.canWrite = file.canWrite();
+  return data;
 }
 
 }  // namespace
@@ -39,19 +36,19 @@ Json StickerData::write() const {
 }
 
 StickerData fun_loadStickerData() {
-  Opened opened = openMerged();
-  if (opened.canWrite) table::save(opened.data.write(), kStickerDataFile);
-  return std::move(opened.data);
+  StickerData data = openMerged();
+  if (data.canWrite) table::save(data.write(), kStickerDataFile);
+  return data;
 }
 
 StickerPurchase fun_buySticker(std::string_view id) {
   if (fst_getLocalNumData(kGoldTotal) < kStickerPrice) return StickerPurchase::TooLittleGold;
-  Opened opened = openMerged();
-  const auto sticker = opened.data.stickers.find(id);
-  if (!opened.canWrite || sticker == opened.data.stickers.end()) return StickerPurchase::NotSaved;
+  StickerData data = openMerged();
+  const auto sticker = data.stickers.find(id);
+  if (!data.canWrite || sticker == data.stickers.end()) return StickerPurchase::NotSaved;
   if (sticker->second.isBuy) return StickerPurchase::Bought;
   sticker->second.isBuy = true;
-  if (!table::save(opened.data.write(), kStickerDataFile)) return StickerPurchase::NotSaved;
+  if (!table::save(data.write(), kStickerDataFile)) return StickerPurchase::NotSaved;
   fst_addLocalNumData(kGoldTotal, -kStickerPrice);
   return StickerPurchase::Bought;
 }

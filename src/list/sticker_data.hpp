@@ -12,6 +12,7 @@ inline constexpr std::string_view kStickerDataFile = "p1_sticker_data";
 struct StickerData {
   StickerMap stickers;           // What the album shows.
   Json others = Json::object();  // Entries of no shape we know under ids the catalogue lacks: kept, not shown.
+  bool canWrite = true;          // False when the file could not be read: nothing is written over it.
 
   // The file's map brought up to the catalogue: an id it lacks, or holds in a shape we do not know, gets the
   // catalogue's record; every other record stays exactly as stored.
@@ -20,7 +21,7 @@ struct StickerData {
 };
 
 // The album's stickers, the file merged with the catalogue and saved back (or begun from the catalogue). A file that
-// cannot be read is left alone and the catalogue shown.
+// cannot be read is left alone, and the catalogue shown with `canWrite` false.
 StickerData fun_loadStickerData();
 
 enum class StickerPurchase { Bought, TooLittleGold, NotSaved };
