@@ -3,6 +3,7 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
@@ -21,6 +22,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(kSplashScene), maker<SplashScene>()},
       {std::string(kConsentScene), maker<ConsentScene>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
+      {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
   };
   return scenes;
 }
