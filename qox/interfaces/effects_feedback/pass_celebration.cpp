@@ -19,7 +19,9 @@ PassCelebration::PassCelebration(PassOptions options) : options_(std::move(optio
   options_.amount = std::max(2, options_.amount);
   if (options_.t_imgPathName.empty()) options_.t_imgPathName = celebrationCharacters();
   if (!options_.fun_delayExe) {
-    options_.fun_delayExe = [](int index, Millis eachTime) { return std::optional<Millis>(eachTime * ((index - 1) % 2)); };
+    options_.fun_delayExe = [](int index, Millis eachTime) {
+      return std::optional<Millis>(eachTime * ((index - 1) % 2));
+    };
   }
   options_.onStart = sceneBoundCallback(std::move(options_.onStart));
   options_.onEachStart = sceneBoundCallback(std::move(options_.onEachStart));
@@ -68,20 +70,23 @@ void PassCelebration::fun_anim() {
 void PassCelebration::cycle(std::size_t index) {
   Character& character = t_[index];
   const int number = static_cast<int>(index) + 1;
-  const Millis wait =
-      character.count == 1 ? options_.fun_delayExe(number, options_.eachTime).value_or(0ms) : Millis{0};
+  const Millis wait = character.count == 1 ? options_.fun_delayExe(number, options_.eachTime).value_or(0ms) : Millis{0};
   if (number == 1 && options_.onEachStart) options_.onEachStart();
-  tween::to(character.picture,
-            {.delay = wait, .time = options_.eachTime, .position = character.in, .transition = easing::outBounce,
-             .onComplete = [this, index] {
-               tween::to(t_[index].picture,
-                         {.time = options_.eachTime, .position = t_[index].out, .transition = easing::outBounce,
-                          .onComplete = [this, index] {
-                            if (index == 0 && options_.onEachComplete) options_.onEachComplete();
-                            if (++t_[index].count < 5) return cycle(index);
-                            if (++finished_ == options_.amount) fun_end();
-                          }});
-             }});
+  tween::to(character.picture, {.delay = wait,
+                                .time = options_.eachTime,
+                                .position = character.in,
+                                .transition = easing::outBounce,
+                                .onComplete = [this, index] {
+                                  tween::to(t_[index].picture, {.time = options_.eachTime,
+                                                                .position = t_[index].out,
+                                                                .transition = easing::outBounce,
+                                                                .onComplete = [this, index] {
+                                                                  if (index == 0 && options_.onEachComplete)
+                                                                    options_.onEachComplete();
+                                                                  if (++t_[index].count < 5) return cycle(index);
+                                                                  if (++finished_ == options_.amount) fun_end();
+                                                                }});
+                                }});
 }
 
 void PassCelebration::fun_fireworks() {
@@ -121,10 +126,15 @@ void PassCelebration::fun_praise() {
                      .fY = from.y,
                      .fRotation = 360,
                      .onStart = [praise] { praise.show(); },
-                     .onComplete = [praise, tag] {
-                       tween::to(praise, {.delay = 300ms, .time = 1000ms, .scale = 2,
-                                          .transition = easing::outBounce, .iterations = kForever, .tag = tag});
-                     }});
+                     .onComplete =
+                         [praise, tag] {
+                           tween::to(praise, {.delay = 300ms,
+                                              .time = 1000ms,
+                                              .scale = 2,
+                                              .transition = easing::outBounce,
+                                              .iterations = kForever,
+                                              .tag = tag});
+                         }});
 }
 
 void PassCelebration::fun_end() {

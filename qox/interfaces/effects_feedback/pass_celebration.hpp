@@ -25,12 +25,12 @@ inline std::vector<std::string> celebrationBurstSounds() {
 }
 
 struct PassOptions {
-  int amount = 12;                               // Characters; 2 at least.
-  std::vector<std::string> t_imgPathName;        // Used in turn around the ring; empty: the default eight.
-  double pixelSize = 300;                        // Diagonal of each character.
-  Millis eachTime = 900ms;                       // Of each move in, move out and dance step.
+  int amount = 12;                         // Characters; 2 at least.
+  std::vector<std::string> t_imgPathName;  // Used in turn around the ring; empty: the default eight.
+  double pixelSize = 300;                  // Diagonal of each character.
+  Millis eachTime = 900ms;                 // Of each move in, move out and dance step.
   std::function<std::optional<Millis>(int index, Millis eachTime)> fun_delayExe;  // Before the second move in.
-  std::optional<int> severalTimesOfFireworks;    // Star bursts; by default `amount`.
+  std::optional<int> severalTimesOfFireworks;                                     // Star bursts; by default `amount`.
   std::optional<int> baseNumOfFireworks;         // Pieces of a burst; by default `amount`.
   double rateNumOfFireworks = 1.2;               // Pieces added per burst.
   std::vector<std::string> t_imgPathNameFlyOut;  // Empty: the bursts' own stars.
