@@ -113,3 +113,35 @@ TEST_F(Bursts, ASecondEntryReusesTheStoredWayIn) {
 
 }  // namespace
 }  // namespace qox
+
+namespace qox {
+namespace {
+
+using TouchBursts = EffectsTest;
+
+TEST_F(TouchBursts, JetsShareThePiecesEvenly) {
+  const Group jets = touch_effect_3({.amount = 36, .severalSpray = 4});
+  ASSERT_EQ(jets.numChildren(), 4);
+  for (const Object& jet : jets.children()) EXPECT_EQ(asGroup(jet).numChildren(), 9);
+  wait(1s);
+  EXPECT_FALSE(jets);
+}
+
+TEST_F(TouchBursts, LayeredRingsReportEachLayerApart) {
+  std::vector<int> ends;
+  int frame = 0;
+  const Group rings = touch_effect_5({.onComplete = [&] { ends.push_back(frame); }});
+  for (; frame < 120; ++frame) engine.step();
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_NEAR(ends[1] - ends[0], 18, 1);  // 300 ms apart.
+  EXPECT_NEAR(ends[2] - ends[1], 18, 1);
+  EXPECT_FALSE(rings);
+}
+
+TEST_F(TouchBursts, OneRingIsAsLongAsAsked) {
+  const Group ring = touch_effect_2({.severalLayers = 1});
+  EXPECT_EQ(ring.numChildren(), 1);
+}
+
+}  // namespace
+}  // namespace qox
