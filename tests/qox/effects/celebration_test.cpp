@@ -6,6 +6,7 @@
 #include "qox/interfaces/effects_animation/add_gold.hpp"
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
+#include "qox/interfaces/effects_feedback/pass_variants.hpp"
 
 namespace qox {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(Celebration, RingsTheCharactersRoundTheScreenFacingTheCentre) {
   EXPECT_EQ(children[1].rotation(), 180);
   EXPECT_GT(children[2].y(), screenBottom);  // Below the bottom edge, upright.
   EXPECT_EQ(children[2].rotation(), 360);
+}
+
+TEST_F(Celebration, TheColumnsEndOnTheirClockWhateverTheCharactersDo) {
+  int completed = 0;
+  const auto show = effectsFeedback_pass_2({.onComplete = [&] { ++completed; }});
+  wait(8500ms);
+  EXPECT_TRUE(show);
+  wait(200ms);  // 6 x 300 x 2 + 5000 ms.
+  EXPECT_FALSE(show);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
+  int ins = 0, outs = 0, completed = 0;
+  const auto show = effectsFeedback_pass_1({.amount = 4,
+                                            .onEachStart = [&] { ++ins; },
+                                            .onEachComplete = [&] { ++outs; },
+                                            .onComplete = [&] { ++completed; },
+                                            .isClockwish = true});
+  wait(10s);
+  EXPECT_EQ(ins, 4);
+  EXPECT_EQ(outs, 4);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(show);
 }
 
 using Fireworks = EffectsTest;

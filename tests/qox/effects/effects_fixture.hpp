@@ -22,7 +22,8 @@ class EffectsTest : public QoxTest {
                              numberPictures(), ImageFireworksOptions{}.t_imgPathName}) {
       for (const std::string& path : list) fake.graphics.images[path] = {64, 64};
     }
-    for (const char* name : {"star_2.png", "snowflake_8.png", "star_5.png"}) {
+    for (const char* name : {"star_2.png", "snowflake_8.png", "star_5.png", "rabbit_2.png", "bear_2.png", "gift_5.png",
+                             "gift_7.png", "ribbon_8.png", "ribbon_9.png", "ribbon_10.png", "ribbon_11.png"}) {
       fake.graphics.images[std::string(qoxImgPath) + name] = {64, 64};
     }
     for (const char* name : {"_s_stars.png", "_s_fire.png", "_s_snow.png", "1f_star.png", "glimra_air_stars.png",

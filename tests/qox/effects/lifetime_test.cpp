@@ -19,6 +19,7 @@
 #include "qox/interfaces/effects_animation/out_in.hpp"
 #include "qox/interfaces/effects_animation/patrol.hpp"
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
+#include "qox/interfaces/effects_feedback/pass_variants.hpp"
 #include "qox/interfaces/effects_particles/answer_hint.hpp"
 
 namespace qox {
@@ -101,6 +102,9 @@ const std::vector<Case>& cases() {
       {"effectsFeedback_fireworks_3", [](Shape) { return Object(effectsFeedback_fireworks_3()); }, 8s},
       {"effect_fireworks_img_1", [](Shape) { return effect_fireworks_img_1(), Object(); }, 4s},
       {"effectsFeedback_pass_4", [](Shape) { return Object(effectsFeedback_pass_4()); }, 17s},
+      {"effectsFeedback_pass_1", [](Shape) { return Object(effectsFeedback_pass_1()); }, 14s},
+      {"effectsFeedback_pass_2", [](Shape) { return Object(effectsFeedback_pass_2()); }, 17s},
+      {"effectsFeedback_pass_3", [](Shape) { return Object(effectsFeedback_pass_3()); }, 14s},
       {"answer hint until destroyed", [](Shape) { return Object(effect_particle_answer_hint_1()); }, 1s,
        [](Shape, Object hint) { widgetOf<AnswerHint>(hint)->fun_destroy(); }},
   };
