@@ -20,6 +20,7 @@
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
 #include "qox/interfaces/effects_feedback/image_fireworks.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
+#include "qox/interfaces/effects_feedback/pass_variants.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/load_qox.hpp"
 #include "support/fake_platform.hpp"
@@ -47,6 +48,9 @@ std::map<std::string, Strip> strips() {
   };
   return {
       {"celebration", {[] { effectsFeedback_pass_4(); }, {300, 1400, 2300, 3500, 5000, 8000}}},
+      {"celebration-peek", {[] { effectsFeedback_pass_1(); }, {1500, 3500, 6000}}},
+      {"celebration-columns", {[] { effectsFeedback_pass_2(); }, {1500, 3500, 6000}}},
+      {"celebration-in-out", {[] { effectsFeedback_pass_3(); }, {1500, 3500, 6000}}},
       {"fireworks",
        {[] {
           effectsFeedback_fireworks_2(
