@@ -38,16 +38,18 @@ void celebrationFrame(benchmark::State& state) {
   for (int frame = 0; frame < 300; ++frame) engine.step();  // Into the thick of it.
 
   std::int64_t frames = 0;
-  double items = 0;
+  double items = 0, particles = 0;
   for (auto _ : state) {
     engine.step();
     const platform::DrawList& list = engine.drawList();
     benchmark::DoNotOptimize(list.items.data());
     items += static_cast<double>(list.items.size());
+    for (const platform::DrawItem& item : list.items) particles += static_cast<double>(item.particles.size());
     // A fresh show every 15 s keeps the measure on a full screen.
     if (++frames % 900 == 0) celebrate();
   }
   state.counters["draw items"] = benchmark::Counter(items, benchmark::Counter::kAvgIterations);
+  state.counters["particles"] = benchmark::Counter(particles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(celebrationFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
 
