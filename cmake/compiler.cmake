@@ -13,6 +13,8 @@ if(FABLEWICK_SANITIZE)
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Every program the build runs, tests included, gets this environment: the leak checker's list of other people's leaks.
+set(FABLEWICK_RUN_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 
 find_program(CCACHE ccache)
 if(CCACHE)

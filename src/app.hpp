@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config.hpp"
+#include "engine/ads/local_ads.hpp"
 #include "engine/engine.hpp"
 
 namespace app {
@@ -20,12 +21,14 @@ class App {
   App(platform::Platform platform, const LaunchOptions& options);
 
   engine::Engine& engine() { return engine_; }
+  platform::Ads& ads() { return ads_; }  // Test adverts of our own, as the desktop has no advertising network.
 
   // Changes scene as the hub does.
   void go(const std::string& scene);
 
  private:
   engine::Engine engine_;
+  engine::LocalAds ads_;  // Draws with the engine, so it comes after it and goes before it.
 };
 
 }  // namespace app

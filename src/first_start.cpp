@@ -4,11 +4,9 @@
 
 #include "qox/extensions/io.hpp"
 #include "qox/globals/device.hpp"
-#include "qox/qox.hpp"
+#include "src/names.hpp"
 
 namespace app {
-
-using namespace qox;
 
 double firstStartTime() {
   const ReadResult read = readFile(kFirstStartFile);

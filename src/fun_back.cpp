@@ -6,8 +6,6 @@
 
 namespace app {
 
-using namespace qox;
-
 bool fun_back(const KeyEvent& event) {
   if (event.phase != KeyPhase::Up) return false;
   if (event.keyName != "back" && event.keyName != "b") return true;

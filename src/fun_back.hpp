@@ -1,11 +1,11 @@
 #pragma once
 
-#include "qox/qox.hpp"
+#include "src/names.hpp"
 
 namespace app {
 
 // The device's back key: a release of "back" (or "b" on the desktop) presses and releases the back button that the
 // scene in view has published, or asks "Exit App?" when there is none. Every release is handled; no press is.
-bool fun_back(const qox::KeyEvent& event);
+bool fun_back(const KeyEvent& event);
 
 }  // namespace app

@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "engine/scene/scene.hpp"
-#include "qox/qox.hpp"
+#include "src/names.hpp"
 
 namespace app {
-
-using namespace qox;
 
 inline constexpr std::string_view kSplashScene = "src.scene_brandedSplashScreen";
 inline constexpr std::string_view kHubScene = "src.scene_fablewicks.scene_game_alphabet";

@@ -1,40 +1,38 @@
 #include "qox/extensions/arc_path.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "qox/globals/fun/number_format.hpp"
+#include "qox/globals/fun/vectors.hpp"
 
 namespace qox::arc {
 namespace {
 
-// Through "%.1f" and back, as the positions of the design tools are kept.
-double oneDecimal(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return std::strtod(text, nullptr);
-}
+double oneDecimal(double value) { return numberFormat(value, "%.1f").value_or(value); }
 
-double distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-
-// The display angle of `point` seen from `from`: 0 to the right, 90 downwards.
-double displayAngle(Vec2 from, Vec2 point) { return degrees(std::atan2(point.y - from.y, point.x - from.x)); }
+double distance(Vec2 a, Vec2 b) { return f_twoPointLength(a, b); }
 
 }  // namespace
 
-Vec2 compassPoint(Vec2 center, double radius, double angle) {
-  return {center.x + std::sin(radians(angle)) * radius, center.y - std::cos(radians(angle)) * radius};
-}
+Vec2 compassPoint(Vec2 center, double radius, double angle) { return center + f_angle2Vec(angle) * radius; }
 
 double nearestAngle(Vec2 center, double radius, Vec2 point) {
-  double best = 0, bestDistance = INFINITY;
-  for (int tenths = 3599; tenths >= 1; --tenths) {  // Downwards, so that a tie goes to the smaller angle.
-    const double angle = tenths / 10.0;
-    const Vec2 offset = compassPoint(center, radius, angle) - point;
-    const double away = oneDecimal(std::abs(offset.x) + std::abs(offset.y));
-    if (away <= bestDistance) best = angle, bestDistance = away;
+  // Rounding to a tenth never reorders distances, so the least rounded distance is the least distance rounded, and
+  // only the few candidates within a tenth of it need rounding, which is the dear part.
+  std::array<double, 3600> away{};
+  double least = INFINITY;
+  for (int tenths = 1; tenths < 3600; ++tenths) {
+    const Vec2 offset = compassPoint(center, radius, tenths / 10.0) - point;
+    away[tenths] = std::abs(offset.x) + std::abs(offset.y);
+    least = std::min(least, away[tenths]);
   }
-  return best;
+  const double best = oneDecimal(least);
+  for (int tenths = 1; tenths < 3600; ++tenths) {  // Upwards, so that a tie goes to the smaller angle.
+    if (away[tenths] <= least + 0.11 && oneDecimal(away[tenths]) == best) return tenths / 10.0;
+  }
+  return 0.1;  // Not reached: the least itself rounds to the best.
 }
 
 Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int centerOffset) {
@@ -61,11 +59,11 @@ Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int ce
 
 Path halfDegreePath(Vec2 start, Vec2 end, bool isClockwise, double centerOffset) {
   const Vec2 middle = (start + end) / 2;
-  const double toStart = radians(displayAngle(middle, start));
-  const Vec2 center = middle + Vec2{std::sin(toStart), -std::cos(toStart)} * centerOffset;
+  // The display angle taken as a compass one: a quarter turn anticlockwise from the way to the start.
+  const Vec2 center = middle + f_angle2Vec(f_twoPointRotation(middle, start)) * centerOffset;
 
-  double angle = displayAngle(center, start) + 90;
-  const double endAngle = displayAngle(center, end) + 90;
+  double angle = f_twoPointRotation(center, start) + 90;
+  const double endAngle = f_twoPointRotation(center, end) + 90;
   if (isClockwise && endAngle < angle) angle -= 360;
   if (!isClockwise && angle < endAngle) angle += 360;
   const double step = isClockwise ? 0.5 : -0.5;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,44 @@ bool writeFile(std::string_view text, std::string_view name, Folder folder) {
   if (files().write(folder, name, text)) return true;
   print("Could not write the file {}; it keeps what it held.", name);
   return false;
+}
+
+bool appendFile(std::string_view text, std::string_view name, Folder folder) {
+  const ReadResult read = readFile(name, folder);
+  if (read.status == ReadResult::Status::Failed) {
+    print("The file {} cannot be read; nothing was added to it.", name);
+    return false;
+  }
+  return writeFile(read.bytes + std::string(text), name, folder);
+}
+
+std::vector<std::string> readFileTable(std::string_view name, Folder folder) {
+  const ReadResult read = readFile(name, folder);
+  std::vector<std::string> lines;
+  if (!read.ok()) return lines;
+  std::string_view rest = read.bytes;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return lines;
+}
+
+std::optional<bool> copyFile(std::string_view sourceName, Folder sourceFolder, std::string_view targetName,
+                             Folder targetFolder, bool overwrite) {
+  print("srcName\t{}", sourceName);
+  print("dstName\t{}", targetName);
+  const ReadResult source = readFile(sourceName, sourceFolder);
+  if (source.status == ReadResult::Status::Missing) {
+    print("fileExists\tfalse\t{}", sourceName);
+    return std::nullopt;
+  }
+  if (!overwrite && exists(targetName, targetFolder)) return std::nullopt;
+  if (!source.ok()) return false;
+  return writeFile(source.bytes, targetName, targetFolder);
 }
 
 std::string storedNumber(double number) { return fmt::format("{}", number); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.hpp"
 
@@ -19,6 +20,18 @@ ReadResult readFile(std::string_view name, Folder folder = Folder::Documents);
 
 // Replaces the file at once, or leaves the old one whole and prints one line; says which.
 bool writeFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
+
+// Adds to the end of the file, creating it; the whole file is replaced at once, as by `writeFile`. A file that
+// cannot be read is left as it is.
+bool appendFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
+
+// The file's lines without their line ends; none when it is missing or cannot be read.
+std::vector<std::string> readFileTable(std::string_view name, Folder folder = Folder::Documents);
+
+// Copies a file between folders. Nothing when the source is missing, or when the target exists and `overwrite` is
+// not set; false when the source cannot be read or the target not written; true after a copy.
+std::optional<bool> copyFile(std::string_view sourceName, Folder sourceFolder, std::string_view targetName,
+                             Folder targetFolder, bool overwrite);
 
 // How a number is stored: its shortest decimal text, a whole number without a point.
 std::string storedNumber(double number);

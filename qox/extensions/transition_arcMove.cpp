@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "qox/extensions/arc_path.hpp"
+#include "qox/globals/var_palette.hpp"
 
 namespace qox::transition::arcMove {
 namespace {
@@ -25,10 +26,10 @@ void to(Object object, const Options& options) {
       arc::stepPath(start, end, options.rangeDegree, options.isClockwise, options.circleCenterOffset);
 
   if (options.isShowPoint) {
-    mark(start, 10, {1, 0, 0});
-    mark((start + end) / 2, 10, {0, 1, 0});
-    mark(end, 10, {0, 0, 1});
-    mark(path.center, 10, {1, 1, 0});
+    mark(start, 10, _R_);
+    mark((start + end) / 2, 10, _G_);
+    mark(end, 10, _B_);
+    mark(path.center, 10, _Y_);
     for (const Vec2 point : path.points) mark(point, 3, {1, 1, 0});
   }
   if (path.points.empty()) return;
@@ -54,19 +55,21 @@ void toV2(Object object, const OptionsV2& options) {
       arc::halfDegreePath(start, end, options.isClockwise, options.circleCenterOffset));
 
   if (options.isShowPoint) {
-    mark(start, 15, {1, 0, 0});
-    mark(end, 15, {0, 1, 0});
-    mark((start + end) / 2, 15, {0.5, 0.5, 0.5});
-    mark(path->center, 15, {1, 1, 1});
-    for (const Vec2 point : path->points) mark(point, 6, {1, 1, 0});
+    mark(start, 15, _R_);
+    mark(end, 15, _G_);
+    mark((start + end) / 2, 15, _S_);
+    mark(path->center, 15, _WHITE_);
+    for (const Vec2 point : path->points) mark(point, 6, _Y_);
   }
 
   V2State& state = object.extra<V2State>();
   state.placing.cancel();
   state.index = 0;
   const auto place = [object, path] {
-    const auto number = static_cast<std::size_t>(std::floor(object.extra<V2State>().index + 0.5));
-    if (number >= 1 && number <= path->points.size()) object.setPosition(path->points[number - 1]);
+    // An easing that overshoots takes the index off the path at either end; there the object stays.
+    const double number = std::floor(object.extra<V2State>().index + 0.5);
+    if (number < 1 || number > static_cast<double>(path->points.size())) return;
+    object.setPosition(path->points[static_cast<std::size_t>(number) - 1]);
   };
   const Timer placing = object.eachFrame(place);
   state.placing = placing;
@@ -84,17 +87,17 @@ void toV2(Object object, const OptionsV2& options) {
                      .onUpdate = [object, count](double progress) { object.extra<V2State>().index = progress * count; },
                      .onComplete =
                          [place, placing, onComplete = options.onComplete] {
-                           if (placing)
-                             place();  // Its frame work would run after this frame's tweens: land on the end.
+                           // Its frame work would run after this frame's tweens: land on the end first.
+                           if (placing) place();
                            placing.cancel();
                            call(onComplete);
                          }});
 }
 
 void help() {
-  print("transition.arcMove.to(coin, {{.eX = 800, .eY = 120}});");
-  print("transition.arcMove.to(coin, {{.sX = 100, .sY = 500, .eX = 800, .eY = 120, .time = 600ms}});");
-  print("transition.arcMove.to(coin, {{.eX = 800, .eY = 120, .isClockwise = false, .circleCenterOffset = 8}});");
+  print("transition::arcMove::to(coin, {{.eX = 800, .eY = 120}});");
+  print("transition::arcMove::to(coin, {{.sX = 100, .sY = 500, .eX = 800, .eY = 120, .time = 600ms}});");
+  print("transition::arcMove::to(coin, {{.eX = 800, .eY = 120, .isClockwise = false, .circleCenterOffset = 8}});");
 }
 
 }  // namespace qox::transition::arcMove

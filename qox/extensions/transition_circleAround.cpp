@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qox/extensions/arc_path.hpp"
+#include "qox/globals/var.hpp"
 
 namespace qox::transition {
 namespace {
@@ -15,8 +16,7 @@ struct Orbit {
 
 void circleAround(Object object, const CircleAroundOptions& options) {
   if (!object) return;
-  const Vec2 middle = contentArea().center();
-  const Vec2 center{options.cpX.value_or(middle.x), options.cpY.value_or(middle.y)};
+  const Vec2 center{options.cpX.value_or(centerX), options.cpY.value_or(centerY)};
   const double radius = options.radius, from = options.startA, to = options.endA.value_or(options.startA + 360);
 
   auto angle = std::make_shared<double>(from);  // The tween writes it, the frame work reads it.

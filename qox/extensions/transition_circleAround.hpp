@@ -8,7 +8,7 @@ namespace qox::transition {
 
 // Angles are compass degrees: 0 straight up, growing clockwise.
 struct CircleAroundOptions {
-  std::optional<double> cpX, cpY;  // The centre; by default the content area's.
+  std::optional<double> cpX, cpY;  // The centre; by default `centerX`, `centerY`.
   double radius = 123;
   double startA = 0;
   std::optional<double> endA;  // By default a whole turn clockwise; below `startA` turns the other way.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "qox/globals/var.hpp"
+
 namespace qox::transition {
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<Vec2> pointsFromFlat(std::span<const double> numbers) {
   if (numbers.size() < 4) return {};
   std::vector<Vec2> points;
   for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
-  if (numbers.size() % 2 == 1) points.push_back({numbers.back(), contentArea().center().y});
+  if (numbers.size() % 2 == 1) points.push_back({numbers.back(), centerY});
   return points;
 }
 

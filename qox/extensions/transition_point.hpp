@@ -21,7 +21,7 @@ struct PointOptions {
   std::function<void(int point)> onEachComplete;
 };
 
-// Points from the flat form x1, y1, x2, y2 ...: an odd count takes the content area's middle height as the last y.
+// Points from the flat form x1, y1, x2, y2 ...: an odd count takes `centerY` as the last y.
 // Fewer than four numbers give no points.
 std::vector<Vec2> pointsFromFlat(std::span<const double> numbers);
 

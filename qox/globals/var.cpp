@@ -48,7 +48,9 @@ void setScreen() {
 
 void printMetrics() {
   const std::string rule(48, '-');
-  print("\n\n{}", rule);
+  const auto emptyLines = [] { printLine(""), printLine(""); };
+  emptyLines();
+  printLine(rule);
   print("-- deviceScreenData() {}", now().count());
   const struct {
     std::string_view name;
@@ -64,7 +66,8 @@ void printMetrics() {
                {"screenRight\t\t", screenRight},
                {"screenBottom\t", screenBottom}};
   for (const auto& line : lines) print("{}= {}", line.name, line.value);
-  print("{}\n\n", rule);
+  printLine(rule);
+  emptyLines();
 }
 
 }  // namespace

@@ -45,17 +45,16 @@ double needNumber(const std::vector<std::string>& words, std::size_t index, cons
 }  // namespace
 
 std::variant<std::unique_ptr<Session>, std::string> Session::open(const platform::DesktopOptions& options) {
-  auto folders = launch::openFolders(options);
-  if (auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
-  auto screen =
-      platform::HeadlessScreen::open(std::get<platform::Files>(folders), printLine, options.width, options.height);
-  if (auto* complaint = std::get_if<std::string>(&screen)) return *complaint;
   auto launched = launch::launchOptions(options, options.seed);
   if (auto* complaint = std::get_if<std::string>(&launched)) return *complaint;
+  auto folders = launch::openFolders(options);
+  if (auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
 
-  std::unique_ptr<Session> session(new Session(std::move(std::get<platform::Files>(folders)),
-                                               std::move(std::get<std::unique_ptr<platform::HeadlessScreen>>(screen)),
-                                               options));
+  // The devices keep a reference to the session's files, so they are made once those have their place.
+  std::unique_ptr<Session> session(new Session(std::move(std::get<platform::Files>(folders)), options));
+  auto screen = platform::HeadlessScreen::open(session->files_, printLine, options.width, options.height);
+  if (auto* complaint = std::get_if<std::string>(&screen)) return *complaint;
+  session->screen_ = std::move(std::get<std::unique_ptr<platform::HeadlessScreen>>(screen));
   session->app_ =
       std::make_unique<app::App>(platform::Platform{.screenPixels = {double(options.width), double(options.height)},
                                                     .console = printLine,
@@ -68,10 +67,8 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const platform
   return session;
 }
 
-Session::Session(platform::Files files, std::unique_ptr<platform::HeadlessScreen> screen,
-                 const platform::DesktopOptions& options)
+Session::Session(platform::Files files, const platform::DesktopOptions& options)
     : files_(std::move(files)),
-      screen_(std::move(screen)),
       silence_(files_, printLine),
       audio_(silence_, [this] { return app_ ? app_->engine().now().count() : 0.0; }),
       device_({.system = platform::systemNamed(options.platform).value_or(platform::System::Simulator),

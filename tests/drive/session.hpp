@@ -31,15 +31,14 @@ class Session {
   app::App& app() { return *app_; }
 
  private:
-  Session(platform::Files files, std::unique_ptr<platform::HeadlessScreen> screen,
-          const platform::DesktopOptions& options);
+  Session(platform::Files files, const platform::DesktopOptions& options);
 
   nlohmann::json obey(std::string_view verb, std::string_view rest);
   nlohmann::ordered_json answer();
   void frames(int count);
 
   platform::Files files_;
-  std::unique_ptr<platform::HeadlessScreen> screen_;
+  std::unique_ptr<platform::HeadlessScreen> screen_;  // Drawn with what the app built, so it goes after the app.
   platform::SilentAudio silence_;
   RecordingAudio audio_;
   testing_support::FakeNetwork network_;  // Up, with no store page, until told otherwise.

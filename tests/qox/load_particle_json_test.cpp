@@ -12,7 +12,7 @@ class LoadParticleJson : public QoxTest {
   LoadParticleJson() {
     fake.graphics.images[std::string(kDefaultParticleTexture)] = {32, 32};
     fake.graphics.images["particle/_s_fire.png"] = {32, 32};
-    writeDocument("jet.json", R"({"fileName": "jet.json", "textureFileName": "particle/elsewhere.png",
+    put("jet.json", R"({"fileName": "jet.json", "textureFileName": "particle/elsewhere.png",
                                   "maxParticles": 40, "speed": 120, "angle": -90, "gravityy": 300,
                                   "configName": "jet", "sourcePositionVariancex": 5,})");
   }
@@ -56,8 +56,8 @@ TEST_F(LoadParticleJson, HandsTheEmitterBackStopped) {
 }
 
 TEST_F(LoadParticleJson, GivesNothingWithoutAFileOrATextureOrAReadableSet) {
-  writeDocument("broken.json", R"({"maxParticles": )");
-  writeDocument("list.json", "[1, 2]");
+  put("broken.json", R"({"maxParticles": )");
+  put("list.json", "[1, 2]");
   const int objects = engine.objectCount();
   const struct {
     const char* why;

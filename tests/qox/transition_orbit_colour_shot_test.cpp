@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "qox/extensions/transition_circleAround.hpp"
 #include "qox/extensions/transition_color.hpp"
 #include "qox/extensions/transition_dot_roundAngle_shot.hpp"

@@ -1,5 +1,6 @@
 #include "tools/baker/bake.hpp"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/scratch_folder.hpp"
@@ -91,6 +92,37 @@ TEST_F(BakeTest, AnUnknownIconIsNamedAndBakedAgainOnceFixed) {
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0], "manifest/test.manifest:1: images/dog.png: no icon \"dog-face\" in the emoji set");
   EXPECT_EQ(bakeWith("images/dog.png noto:cat-face 48\n").baked, 1);
+}
+
+TEST_F(BakeTest, ADrawingMayHoldPiecesOfTheEmojiSet) {
+  // Two pieces of one icon whose ids would clash; the piece on the right must keep its own gradient.
+  root.write(
+      "emoji/icons.json",
+      R"({"width": 16, "height": 16, "icons": {"tile": {"body": "<defs><linearGradient id=\"g\">)"
+      R"(<stop stop-color=\"#f00\"/></linearGradient></defs><rect width=\"16\" height=\"16\" fill=\"url(#g)\"/>"}}})");
+  root.write("assets/art/pair.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)"
+                                    R"(<svg data-noto="tile" x="0" y="0" width="20" height="20"/>)"
+                                    R"(<svg data-noto="tile" x="20" y="0" width="20" height="20"/></svg>)");
+  BakeReport report = bakeWith("images/pair.png art/pair.svg 40x20\n");
+  ASSERT_TRUE(report.errors.empty()) << report.errors[0];
+  cairo_surface_t* pair = cairo_image_surface_create_from_png((resources() / "images/pair.png").c_str());
+  ASSERT_EQ(cairo_surface_status(pair), CAIRO_STATUS_SUCCESS);
+  auto pixel = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(pair) + y * cairo_image_surface_get_stride(pair);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+  };
+  EXPECT_EQ(pixel(5, 10), 0xffff0000u);
+  EXPECT_EQ(pixel(35, 10), 0xffff0000u);
+  cairo_surface_destroy(pair);
+
+  setEmojiVersion("2.0.0");
+  EXPECT_EQ(bakeWith("images/pair.png art/pair.svg 40x20\n").baked, 1);
+
+  root.write("assets/art/pair.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">)"
+                                    R"(<svg data-noto="comet" x="0" y="0" width="9" height="9"/></svg>)");
+  report = bakeWith("images/pair.png art/pair.svg 40x20\n");
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find("no icon \"comet\""), std::string::npos) << report.errors[0];
 }
 
 TEST_F(BakeTest, AMissingEmojiSetSaysHowToGetIt) {

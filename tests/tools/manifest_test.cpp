@@ -21,10 +21,12 @@ TEST(Manifest, ReadsPicturesCopiesAndComments) {
       "\n"
       "images/share/apple_.png  noto:red-apple  384  trim rim   # the red one\n"
       "images/share/back.png    interface/back.svg  128x96  @2x\n"
+      "qox/qox_images/az_u_1_1.png  glyph:white:A  h115\n"
       "copy sounds/se\n"
       "copy /usr/share/common-licenses/Apache-2.0  licences/Apache-2.0.txt\n");
   ASSERT_TRUE(manifest.errors.empty()) << manifest.errors[0];
-  ASSERT_EQ(manifest.pictures.size(), 2u);
+  ASSERT_EQ(manifest.pictures.size(), 3u);
+  EXPECT_EQ(manifest.pictures[2].source, (Source{.kind = Source::Kind::Glyph, .name = "white:A"}));
   const Picture& apple = manifest.pictures[0];
   EXPECT_EQ(apple.output, "images/share/apple_.png");
   EXPECT_EQ(apple.source, (Source{.kind = Source::Kind::Emoji, .name = "red-apple"}));
@@ -64,6 +66,10 @@ TEST(Manifest, EveryWrongEntryIsNamedWithItsReason) {
       {"/a.png noto:cat 64", "/a.png: the output must be"},
       {"images/../../a.png noto:cat 64", "the output must be"},
       {"a@2x.png noto:cat 64", "a@2x.png: name the 1x file"},
+      {"a.png glyph:shiny:A h100", "a.png: bad source \"glyph:shiny:A\""},
+      {"a.png glyph:white: h100", "a.png: bad source"},
+      {"a.png glyph:white:A 100", "a.png: a glyph's size is the height of its capitals"},
+      {"a.png glyph:white:A h100 trim", "a.png: a glyph is cropped by its look"},
       {"copy", "copy: expected: copy source [destination]"},
       {"copy ../secrets", "copy ../secrets: paths stay inside"},
       {"copy /etc/passwd passwd", "copy /etc/passwd: paths stay inside"},

@@ -12,6 +12,7 @@
 
 #include "tools/baker/copy.hpp"
 #include "tools/baker/emoji_set.hpp"
+#include "tools/baker/glyph.hpp"
 #include "tools/baker/render.hpp"
 #include "tools/baker/stamp.hpp"
 
@@ -30,6 +31,7 @@ std::string readFile(const fs::path& file) {
 struct Bakery {
   const BakeOptions& options;
   EmojiSet emoji;
+  GlyphFont font;
   StampBook book;
   std::mutex mutex;  // Guards the report.
   BakeReport report;
@@ -45,15 +47,30 @@ struct Bakery {
     report.*counter += amount;
   }
 
+  // A glyph is drawn from the font, in a look of ours, at each scale.
+  Rendering renderGlyphOf(const Picture& picture, int scale) {
+    const std::string& name = picture.source.name;
+    const size_t colon = name.find(':');
+    return renderGlyph(font, *glyphLook(name.substr(0, colon)), name.substr(colon + 1), picture.size, scale);
+  }
+
   void bake(const Picture& picture) {
     bool isEmoji = picture.source.kind == Source::Kind::Emoji;
-    std::string drawing = isEmoji ? "" : readFile(options.assets / picture.source.name);
-    Stamp stamp = stampOf(isEmoji ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name) : drawing, picture);
+    bool isGlyph = picture.source.kind == Source::Kind::Glyph;
+    std::string drawing = isEmoji || isGlyph ? "" : readFile(options.assets / picture.source.name);
+    // A drawing made with pieces of the emoji set changes when the set does.
+    bool hasPieces = !isEmoji && !isGlyph && drawing.find("data-noto=") != std::string::npos;
+    Stamp stamp = stampOf(isEmoji   ? fmt::format("noto@{}:{}", emoji.version(), picture.source.name)
+                          : isGlyph ? fmt::format("glyph@{}.{}:{}", font.version(), kGlyphVersion, picture.source.name)
+                          : hasPieces ? fmt::format("noto@{}:{}", emoji.version(), drawing)
+                                      : drawing,
+                          picture);
     std::vector<std::pair<fs::path, int>> files{{options.resources / picture.output, 1}};
     if (picture.treatment.retina) files.emplace_back(options.resources / retinaName(picture.output), 2);
     bool present = std::all_of(files.begin(), files.end(), [](const auto& file) { return fs::exists(file.first); });
     if (present && book.isCurrent(picture.output, stamp)) return count(&BakeReport::current);
 
+    if (isGlyph && !font.problem().empty()) return fail(picture, font.problem());
     std::string svg = drawing;
     if (isEmoji) {
       auto document = emoji.document(picture.source.name);
@@ -62,9 +79,17 @@ struct Bakery {
                                  ? fmt::format("no icon \"{}\" in the emoji set", picture.source.name)
                                  : emoji.problem());
       svg = std::move(*document);
+    } else if (hasPieces) {
+      std::string missing;
+      auto composed = emoji.compose(drawing, missing);
+      if (!composed)
+        return fail(picture, emoji.problem().empty() ? fmt::format("no icon \"{}\" in the emoji set", missing)
+                                                     : emoji.problem());
+      svg = std::move(*composed);
     }
     for (const auto& [file, scale] : files) {
-      Rendering rendering = render(svg, picture.size, picture.treatment, scale);
+      Rendering rendering =
+          isGlyph ? renderGlyphOf(picture, scale) : render(svg, picture.size, picture.treatment, scale);
       if (!rendering.picture) return fail(picture, rendering.error);
       std::error_code error;
       fs::create_directories(file.parent_path(), error);
@@ -92,7 +117,10 @@ struct Bakery {
 std::string retinaName(const std::string& output) { return output.substr(0, output.size() - 4) + "@2x.png"; }
 
 BakeReport bake(const Manifest& manifest, const BakeOptions& options) {
-  Bakery bakery{.options = options, .emoji = EmojiSet(options.emoji), .book = StampBook(options.stamps)};
+  Bakery bakery{.options = options,
+                .emoji = EmojiSet(options.emoji),
+                .font = GlyphFont(options.font),
+                .book = StampBook(options.stamps)};
   bakery.removeStale(manifest);
 
   std::atomic<size_t> next = 0;

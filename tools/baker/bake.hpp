@@ -13,7 +13,8 @@ struct BakeOptions {
   std::filesystem::path emoji;      // The installed emoji package's folder.
   std::filesystem::path resources;  // What the app loads.
   std::filesystem::path stamps;     // The stamp book, outside resources/.
-  unsigned jobs = 0;                // Threads; 0 for one a core.
+  std::filesystem::path font = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";  // Glyphs are drawn from it.
+  unsigned jobs = 0;                                                                // Threads; 0 for one a core.
 };
 
 struct BakeReport {

@@ -53,19 +53,21 @@ void drawCell(cairo_t* context, const std::filesystem::path& file, const std::st
 
 int main(int argc, char** argv) {
   std::filesystem::path assets, resources, out;
-  std::string prefix;
+  std::vector<std::string> prefixes;
   CLI::App app("Draws labelled contact sheets of every baked picture.");
   app.add_option("--assets", assets, "The assets folder")->required()->check(CLI::ExistingDirectory);
   app.add_option("--resources", resources, "The baked resources")->required()->check(CLI::ExistingDirectory);
   app.add_option("--out", out, "Where the sheets go")->required();
-  app.add_option("--only", prefix, "Only outputs whose path begins so");
+  app.add_option("--only", prefixes, "Only outputs whose path begins with one of these");
   CLI11_PARSE(app, argc, argv);
 
   baker::Manifest manifest = baker::readManifestFolder(assets);
   for (const auto& error : manifest.errors) fmt::print(stderr, "contact-sheet: {}\n", error);
   std::vector<const baker::Picture*> shown;
   for (const auto& picture : manifest.pictures)
-    if (picture.output.starts_with(prefix)) shown.push_back(&picture);
+    if (prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                        [&](const std::string& prefix) { return picture.output.starts_with(prefix); }))
+      shown.push_back(&picture);
 
   std::filesystem::create_directories(out);
   const size_t perSheet = kColumns * kRows;

@@ -1,6 +1,7 @@
 #include "tools/baker/emoji_set.hpp"
 
 #include <fstream>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,31 @@ void EmojiSet::load() {
   icons_ = readJson(package_ / "icons.json");
   if (!icons_.is_object() || !icons_.contains("icons"))
     problem_ = fmt::format("cannot read {}/icons.json", package_.string());
+}
+
+std::optional<std::string> EmojiSet::compose(const std::string& svg, std::string& missing) {
+  static const std::regex piece(R"re(<svg\s+data-noto="([^"]+)"([^>]*?)/>)re");
+  static const std::regex ids(R"re((id="|url\(#|href="#))re");
+  std::string out;
+  auto from = svg.cbegin();
+  int count = 0;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), piece), end; it != end; ++it) {
+    auto document = this->document((*it)[1].str());
+    if (!document) {
+      missing = (*it)[1].str();
+      return {};
+    }
+    // The icon's own document, opened at the box the drawing gives, its ids prefixed with the piece's number.
+    std::string prefixed = std::regex_replace(*document, ids, fmt::format("$1p{}", ++count));
+    size_t open = prefixed.find(" width=");
+    size_t close = prefixed.find(" viewBox=");
+    prefixed.replace(open, close - open, (*it)[2].str());
+    out.append(from, (*it)[0].first);
+    out += prefixed;
+    from = (*it)[0].second;
+  }
+  out.append(from, svg.cend());
+  return out;
 }
 
 std::optional<std::string> EmojiSet::document(const std::string& name) {

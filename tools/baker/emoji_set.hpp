@@ -21,6 +21,10 @@ class EmojiSet {
   // A whole SVG document for the icon, aliases followed; nothing when the set has no such icon.
   std::optional<std::string> document(const std::string& name);
 
+  // Our drawing with each piece of the set it names, `<svg data-noto="NAME" x=".." y=".." width=".." height=".."/>`,
+  // drawn in that box; the pieces' ids are made unique. Nothing when a piece is unknown, and `missing` names it.
+  std::optional<std::string> compose(const std::string& svg, std::string& missing);
+
   // Why the set could not be read, when it could not.
   const std::string& problem() const { return problem_; }
 

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "tools/baker/glyph_looks.hpp"
+
 namespace baker {
 namespace {
 
@@ -37,6 +39,12 @@ bool isInside(std::string_view path) {
 }
 
 std::optional<Source> parseSource(const std::string& text) {
+  if (text.starts_with("glyph:")) {
+    const std::string name = text.substr(6);
+    const size_t colon = name.find(':');
+    if (colon == std::string::npos || colon + 1 == name.size() || !glyphLook(name.substr(0, colon))) return {};
+    return Source{.kind = Source::Kind::Glyph, .name = name};
+  }
   if (text.starts_with("noto:")) {
     if (text.size() == 5) return {};
     return Source{.kind = Source::Kind::Emoji, .name = text.substr(5)};
@@ -67,12 +75,19 @@ std::optional<std::string> readPicture(Manifest& into, const std::vector<std::st
   if (output.find("@2x") != std::string::npos) return fail("name the 1x file; the treatment @2x adds the other");
   if (words.size() < 3) return fail("expected: output source size [treatment...]");
   auto source = parseSource(words[1]);
-  if (!source) return fail(fmt::format("bad source \"{}\" (noto:NAME or a path ending in .svg)", words[1]));
+  if (!source)
+    return fail(
+        fmt::format("bad source \"{}\" (noto:NAME, a path ending in .svg, or glyph:LOOK:TEXT with a look of {})",
+                    words[1], fmt::join(glyphLookNames(), ", ")));
   auto size = parseSize(words[2]);
   if (!size) return fail(fmt::format("bad size \"{}\" (256, w840, h440 or 128x96; 1 to 4096)", words[2]));
+  const bool glyph = source->kind == Source::Kind::Glyph;
+  if (glyph && size->rule != Size::Rule::Height) return fail("a glyph's size is the height of its capitals, as h120");
   Picture picture{.output = output, .source = *source, .size = *size, .where = where};
   for (size_t i = 3; i < words.size(); ++i)
     if (auto reason = applyTreatment(picture.treatment, words[i])) return fail(*reason);
+  if (glyph && (picture.treatment.trim || picture.treatment.rim))
+    return fail("a glyph is cropped by its look and takes only @2x");
   into.pictures.push_back(std::move(picture));
   return {};
 }
@@ -133,7 +148,8 @@ void checkWhole(Manifest& manifest, const std::filesystem::path& assets) {
     if (auto [at, fresh] = byOutput.emplace(picture.output, &picture); !fresh)
       complain(fmt::format("named before, at {}", at->second->where));
     // One drawing may be baked at two sizes, but two names for one picture would let two words look alike.
-    std::string source = (picture.source.kind == Source::Kind::Emoji ? "noto:" : "") + picture.source.name;
+    const char* kinds[] = {"noto:", "", "glyph:"};
+    std::string source = kinds[static_cast<int>(picture.source.kind)] + picture.source.name;
     if (auto [at, fresh] = bySource.emplace(source, &picture); !fresh && at->second->size == picture.size)
       complain(fmt::format("the same picture as {} ({})", at->second->output, at->second->where));
     if (picture.source.kind == Source::Kind::Drawing && !fs::is_regular_file(assets / picture.source.name))

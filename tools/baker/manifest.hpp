@@ -7,17 +7,18 @@
 
 namespace baker {
 
-// Where a picture comes from: an icon of the emoji set by its name, or one of our drawings under assets/.
+// Where a picture comes from: an icon of the emoji set by its name, one of our drawings under assets/, or a letter or
+// number of the installed font drawn in one of the glyph looks.
 struct Source {
-  enum class Kind { Emoji, Drawing };
+  enum class Kind { Emoji, Drawing, Glyph };
   Kind kind = Kind::Drawing;
-  std::string name;  // The icon's name, or the drawing's path relative to assets/.
+  std::string name;  // The icon's name, the drawing's path relative to assets/, or "LOOK:TEXT" for a glyph.
 
   friend bool operator==(const Source&, const Source&) = default;
 };
 
 // The natural size in points. "256" is the longest side, "w840" a width, "h440" a height and "128x96" an exact canvas
-// that the picture is fitted and centred in.
+// that the picture is fitted and centred in. A glyph takes a height: that of its style's capitals.
 struct Size {
   enum class Rule { Longest, Width, Height, Canvas };
   Rule rule = Rule::Longest;

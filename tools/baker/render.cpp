@@ -118,6 +118,8 @@ Layout layOut(const Box& content, const Size& size, double margin) {
   return layout;
 }
 
+}  // namespace
+
 // Lays white under the picture wherever it lies within `width` of it: the picture as a mask, moved around two
 // circles, the inner one closing the gaps the outer leaves beside thin strokes.
 Surface withRim(const Surface& picture, double width) {
@@ -137,8 +139,6 @@ Surface withRim(const Surface& picture, double width) {
   cairo_paint(context.get());
   return rimmed;
 }
-
-}  // namespace
 
 double rimWidth(const Size& size) { return std::max(2.0, std::max(size.width, size.height) / 64.0); }
 

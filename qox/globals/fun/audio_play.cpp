@@ -38,8 +38,9 @@ int f_audioPlay(std::string_view path, int extraCopies, PlayOptions options, std
   if (const Sound sound = path.empty() ? Sound{} : audio::load(path)) {
     return playAll(sound, 1 + std::max(extraCopies, 0), std::move(options), pitch);
   }
-  if (onSimulator)
+  if (onSimulator) {
     printLine(">>> sounds\t" + (path.empty() ? std::string("nil") : std::string(path)) + "\tis nil! !!!");
+  }
   return playAll(audio::load(kTapSound), 1, std::move(options), pitch);
 }
 

@@ -14,8 +14,8 @@ inline constexpr std::string_view kParentPasswordFile = "parentPassword";
 
 // About a tenth of a second a check on the machines we build on: slow for a guesser, unnoticed by a parent.
 inline constexpr int kPasswordIterations = 180'000;
-// A stored count above this would keep the app from answering for seconds; such a record lets nobody in.
-inline constexpr int kMaxPasswordIterations = 2'000'000;
+// A stored count above this would keep the app from answering for over half a second; such a record lets nobody in.
+inline constexpr int kMaxPasswordIterations = 1'000'000;
 
 // Replaces the stored password by a record made from `digits` with a fresh salt; an empty text changes nothing.
 // Says whether a new record is in place.

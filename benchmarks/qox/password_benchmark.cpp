@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.hpp"
+#include "qox/globals/fun_simple_tool/parent_password.hpp"
+#include "qox/load_qox.hpp"
+#include "support/fake_platform.hpp"
+
+namespace {
+
+// What the password pad waits for when OK is pressed: reading the record and deriving the key at the stored count.
+void verifyParentPassword(benchmark::State& state) {
+  testing_support::FakePlatform fake;
+  engine::Engine engine(fake.platform(), {});
+  qox::loadQOX();
+  qox::fst_setParentPassword("482913");
+  for (auto _ : state) benchmark::DoNotOptimize(qox::fst_verifyParentPassword("482913"));
+}
+BENCHMARK(verifyParentPassword)->Unit(benchmark::kMillisecond);
+
+}  // namespace

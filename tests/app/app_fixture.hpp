@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "src/app.hpp"
+#include "src/names.hpp"
+#include "support/fake_platform.hpp"
+
+namespace app {
+
+// The app started on the fake platform, as often as a test likes, over the same stored files.
+class AppTest : public ::testing::Test {
+ protected:
+  void start(const LaunchOptions& options = {}) {
+    app_.reset();
+    platform::Platform platform = fake.platform();
+    platform.screenPixels = screenPixels;
+    app_.emplace(platform, options);
+  }
+
+  engine::Engine& engine() { return app_->engine(); }
+  void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) engine().step();
+  }
+  bool key(engine::KeyPhase phase, std::string name) {
+    return engine().key({.phase = phase, .keyName = std::move(name)});
+  }
+
+  std::filesystem::path document(std::string_view name) const { return fake.folder / "documents" / name; }
+  void put(std::string_view name, std::string_view bytes) const {
+    std::ofstream(document(name), std::ios::binary) << bytes;
+  }
+  std::optional<std::string> contents(std::string_view name) const {
+    std::ifstream file(document(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+  int consoleLinesWith(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        fake.console, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+  }
+
+  testing_support::FakePlatform fake;
+  platform::Extent screenPixels{960, 640};
+
+ private:
+  std::optional<App> app_;
+};
+
+}  // namespace app
