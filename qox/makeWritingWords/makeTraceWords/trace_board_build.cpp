@@ -91,7 +91,8 @@ void TraceAlphabetBoard::buildMarker(Vec2 at) {
   const Group marker = newGroup(layers_[kMarkers]).at(at).hidden();
   const bool hasPicture = !options_.startEndImgPathName.empty();
   if (hasPicture) f_fillShapeImg(newCircle(marker, options_.startEndSize), options_.startEndImgPathName);
-  newCircle(marker, options_.startEndSize).tinted(_G_).faded(hasPicture ? 0.01 : 0.6);
+  // A white rim keeps the disc apart from a stamp of the same colour under it.
+  newCircle(marker, options_.startEndSize).tinted(_G_).faded(hasPicture ? 0.01 : 0.6).stroked(hasPicture ? 0 : 6, _W_);
   newText(marker, std::to_string(number), {.size = options_.startEndSize}).tinted(_K_).faded(0.01);
   tween::to(marker, {.time = 3333ms, .rotation = 360, .iterations = kForever});
   marker.onTouch([this, number](const TouchEvent& touch) { return onMarkerTouched(number, touch); });
