@@ -60,5 +60,37 @@ TEST_F(TraceWordTest, ClosingDuringThePauseBuildsNoFurtherBoard) {
   EXPECT_FALSE(contents(kWordRecordFile));
 }
 
+TEST_F(TraceWordTest, TheWordModeSetsTheHelpEachLetterGets) {
+  struct Case {
+    int wordMode;
+    int boardMode;
+    bool isEndEffect, isArrowPermanentShow, isUpcomingShown;
+  };
+  constexpr Color kClear{1, 1, 1, 0};
+  for (const Case& mode : {Case{0, 1, true, true, true}, Case{2, 2, true, true, true}, Case{3, 3, false, true, true},
+                           Case{4, 3, false, true, false}, Case{9, 3, false, false, false}}) {
+    Ref<TraceWordOverlay> overlay = makeTraceWord({.word = "cat", .wordMode = mode.wordMode});
+    const TraceAlphabetBoard& board = *overlay->board();
+    EXPECT_EQ(board.mode(), mode.boardMode) << mode.wordMode;
+    EXPECT_EQ(board.options().isEndEffect, mode.isEndEffect) << mode.wordMode;
+    EXPECT_EQ(board.options().isArrowPermanentShow, mode.isArrowPermanentShow) << mode.wordMode;
+    EXPECT_EQ(overlay->glyphWord().t_g_letter[0].fillColor(), mode.isUpcomingShown ? _Y_ : kClear);
+    EXPECT_EQ(overlay->glyphWord().t_g_letter[1].fillColor(), mode.isUpcomingShown ? _GRAY_ : kClear);
+    overlay.remove();
+  }
+}
+
+TEST_F(TraceWordTest, ThePictureComesFromTheAppUnlessItIsThePlaceholder) {
+  for (const bool isNoImg : {false, true}) {
+    Ref<TraceWordOverlay> overlay = makeTraceWord({.word = "cat", .wordPicture = [&](std::string_view) {
+                                                     WordPicture picture{newImage(stage(), "images/share/cat_.png")};
+                                                     picture.isNoImg = isNoImg;
+                                                     return picture;
+                                                   }});
+    EXPECT_EQ(static_cast<bool>(overlay->picture()), !isNoImg);
+    overlay.remove();
+  }
+}
+
 }  // namespace
 }  // namespace qox

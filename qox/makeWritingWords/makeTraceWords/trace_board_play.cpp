@@ -104,8 +104,11 @@ void TraceAlphabetBoard::open() {
     layers_[kDots].hide();
   }
   if (options_.isAuto && totalPaintDraw > 0) {
-    tH_auto = isPreview ? after(1000ms, [this] { autoPlay(1); }) : Timer{};
-    if (!isPreview) autoPlay(1);
+    if (isPreview) {
+      tH_auto = after(1000ms, [this] { autoPlay(1); });
+    } else {
+      autoPlay(1);
+    }
   }
   trace_defaults::fillSounds(options_);
   if (class_.isAlphabetOrNumber) {
