@@ -9,9 +9,10 @@ class TraceWordTest : public TracingTest {
  protected:
   // Traces the overlay's current letter and waits out the pause before the next.
   void traceLetter(TraceWordOverlay& overlay) {
-    ASSERT_TRUE(overlay.board());
+    const Ref<TraceAlphabetBoard> board = overlay.board();  // Kept: the overlay lets go of it as it finishes.
+    ASSERT_TRUE(board);
     wait(1100ms);  // The opening preview, in the modes that have one.
-    traceAll(*overlay.board());
+    traceAll(*board);
     wait(2100ms);
   }
 };
@@ -50,8 +51,9 @@ TEST_F(TraceWordTest, TheCloseButtonStaysOnTopOfLaterBoards) {
 
 TEST_F(TraceWordTest, ClosingDuringThePauseBuildsNoFurtherBoard) {
   Ref<TraceWordOverlay> overlay = makeTraceWord({.word = "ox", .wordMode = 2});
+  const Ref<TraceAlphabetBoard> board = overlay->board();
   wait(1100ms);
-  traceAll(*overlay->board());
+  traceAll(*board);
   ASSERT_EQ(overlay->position(), 1);  // Word modes 1 and 2 wait two seconds before the next letter.
   const Bounds close = overlay->img_x().contentBounds();
   engine.touch(TouchPhase::Began, {(close.xMin + close.xMax) / 2, (close.yMin + close.yMax) / 2});
