@@ -4,16 +4,17 @@
 namespace qox {
 namespace {
 
-std::vector<std::string> allLetters() {
+std::vector<std::string> allCharacters() {
   std::vector<std::string> letters;
   for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
   for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
+  for (char digit = '0'; digit <= '9'; ++digit) letters.emplace_back(1, digit);
   return letters;
 }
 
-class EveryLetter : public TracingTest, public ::testing::WithParamInterface<std::string> {};
+class EveryCharacter : public TracingTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLetter, TracedStrokeByStrokeCompletesOnce) {
+TEST_P(EveryCharacter, TracedStrokeByStrokeCompletesOnce) {
   for (const int mode : {2, 3}) {
     int completions = 0;
     Ref<TraceAlphabetBoard> traced = board({.mode = mode, .word = GetParam(), .onComplete = [&] { ++completions; }});
@@ -25,14 +26,15 @@ TEST_P(EveryLetter, TracedStrokeByStrokeCompletesOnce) {
   }
 }
 
-TEST_P(EveryLetter, AWobblingFingerStillSucceeds) {
+TEST_P(EveryCharacter, AWobblingFingerStillSucceeds) {
   Ref<TraceAlphabetBoard> traced = board({.mode = 2, .word = GetParam()});
   traceAll(*traced, 20);
   EXPECT_TRUE(traced->isComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, EveryLetter, ::testing::ValuesIn(allLetters()), [](const auto& info) {
-  return std::string(std::isupper(info.param[0]) ? "upper_" : "lower_") + info.param;
+INSTANTIATE_TEST_SUITE_P(LettersAndDigits, EveryCharacter, ::testing::ValuesIn(allCharacters()), [](const auto& info) {
+  const char first = info.param[0];
+  return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
 });
 
 TEST_F(TracingTest, AWrongMoveResetsTheStrokeOnceUntilTheNextPress) {
