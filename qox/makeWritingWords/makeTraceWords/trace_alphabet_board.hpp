@@ -77,6 +77,8 @@ class TraceAlphabetBoard : public Widget {
   void fun_g_startEnd_touchBegan(int marker);
 
  private:
+  enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground, kLayers };
+
   // Building.
   void buildStroke(int number, const Stroke& points);
   void buildMarker(Vec2 at);

@@ -10,8 +10,6 @@
 namespace qox {
 namespace {
 
-enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground, kLayers };
-
 // Display degrees from one point to another, plus 90: a picture that points up at rotation 0 points along the way.
 double heading(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI + 90; }
 

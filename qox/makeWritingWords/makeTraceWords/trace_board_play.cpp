@@ -8,10 +8,6 @@
 #include "qox/makeWritingWords/makeTraceWords/trace_defaults.hpp"
 
 namespace qox {
-namespace {
-enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground };
-}
-
 void TraceAlphabetBoard::burst(Vec2 at, const TraceBurst& look, std::vector<std::string> fallback,
                                FlyOutGroupOptions shot) {
   shot.x = at.x;
