@@ -8,6 +8,25 @@
 #include "engine/engine.hpp"
 
 namespace engine {
+namespace {
+
+// What a getter gives: the node's field, or the fallback through a stale handle.
+template <class Value>
+Value read(const Object& object, Value Node::*field, Value fallback = {}) {
+  const Node* found = object.node();
+  return found ? found->*field : fallback;
+}
+
+// What a setter of placement does: the field, then word to whoever keeps boxes of the tree.
+template <class Value>
+void place(const Object& object, Value Node::*field, Value value) {
+  if (Node* found = object.node()) {
+    found->*field = value;
+    found->moved();
+  }
+}
+
+}  // namespace
 
 Object::Object(const Node& node) : slot_(node.slot), serial_(node.serial) {}
 
@@ -26,56 +45,24 @@ void Object::removeWith(Object owner) const {
   keeper->dependants.push_back(*this);
 }
 
-Vec2 Object::position() const {
-  const Node* found = node();
-  return found ? found->position : Vec2{};
-}
+Vec2 Object::position() const { return read(*this, &Node::position); }
 
 void Object::setX(double x) const { setPosition({x, y()}); }
 void Object::setY(double y) const { setPosition({x(), y}); }
 
-void Object::setPosition(Vec2 position) const {
-  if (Node* found = node()) {
-    found->position = position;
-    found->moved();
-  }
-}
+void Object::setPosition(Vec2 position) const { place(*this, &Node::position, position); }
 
-Vec2 Object::scale() const {
-  const Node* found = node();
-  return found ? found->scale : Vec2{};
-}
+Vec2 Object::scale() const { return read(*this, &Node::scale); }
 
-void Object::setScale(double x, double y) const {
-  if (Node* found = node()) {
-    found->scale = {x, y};
-    found->moved();
-  }
-}
+void Object::setScale(double x, double y) const { place(*this, &Node::scale, {x, y}); }
 
-double Object::rotation() const {
-  const Node* found = node();
-  return found ? found->rotation : 0;
-}
+double Object::rotation() const { return read(*this, &Node::rotation); }
 
-void Object::setRotation(double degrees) const {
-  if (Node* found = node()) {
-    found->rotation = degrees;
-    found->moved();
-  }
-}
+void Object::setRotation(double degrees) const { place(*this, &Node::rotation, degrees); }
 
-Vec2 Object::anchor() const {
-  const Node* found = node();
-  return found ? found->anchor : Vec2{};
-}
+Vec2 Object::anchor() const { return read(*this, &Node::anchor); }
 
-void Object::setAnchor(double x, double y) const {
-  if (Node* found = node()) {
-    found->anchor = {x, y};
-    found->moved();
-  }
-}
+void Object::setAnchor(double x, double y) const { place(*this, &Node::anchor, {x, y}); }
 
 Vec2 Object::size() const {
   const Node* found = node();
@@ -110,12 +97,7 @@ void Object::setSize(double width, double height) const {
   found->reshaped();
 }
 
-void Object::setFloating(bool isFloating) const {
-  if (Node* found = node()) {
-    found->isFloating = isFloating;
-    found->moved();
-  }
-}
+void Object::setFloating(bool isFloating) const { place(*this, &Node::isFloating, isFloating); }
 
 Bounds Object::contentBounds() const {
   const Node* found = node();
@@ -136,28 +118,19 @@ Vec2 Object::contentToLocal(Vec2 content) const {
   return found ? found->toStage().inverse()(content) : Vec2{};
 }
 
-double Object::alpha() const {
-  const Node* found = node();
-  return found ? found->alpha : 0;
-}
+double Object::alpha() const { return read(*this, &Node::alpha); }
 
 void Object::setAlpha(double alpha) const {
   if (Node* found = node()) found->alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-bool Object::isVisible() const {
-  const Node* found = node();
-  return found && found->isVisible;
-}
+bool Object::isVisible() const { return read(*this, &Node::isVisible); }
 
 void Object::setVisible(bool isVisible) const {
   if (Node* found = node()) found->isVisible = isVisible;
 }
 
-Color Object::fillColor() const {
-  const Node* found = node();
-  return found ? found->fillColor : Color{0, 0, 0, 0};
-}
+Color Object::fillColor() const { return read(*this, &Node::fillColor, Color{0, 0, 0, 0}); }
 
 void Object::setFillColor(const Color& color) const {
   Node* found = node();

@@ -53,6 +53,7 @@ void CheckBox::makeSwitch(double size, Vec2 at, bool isOn) {
 
 void CheckBox::listenOnCard() {
   view().onTouch([this](const TouchEvent& touch) {
+    if (!isCardToggle_) return kPassOn;
     if (touch.began()) {
       switch_->setState(!switch_->isOn());
       applied();

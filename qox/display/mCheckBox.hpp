@@ -34,9 +34,9 @@ struct CheckBoxImgTextOptions {
 };
 
 // A labelled panel or picture card with the engine's check box in it, switched by a touch anywhere on it. Its origin
-// is the panel's centre. A touch that comes down on the card outside the small box switches it at once, through the
-// group's one touch listener, which a caller may remove to switch the box itself (a scroll view's tap, say); a press
-// on the small box is the box's own and switches it when the finger lifts.
+// is the panel's centre. A touch that comes down on the card outside the small box switches it at once, unless the
+// caller switches the box itself (on a scroll view's tap, say); a press on the small box is the box's own and switches
+// it when the finger lifts.
 class CheckBox : public Widget {
  public:
   explicit CheckBox(const CheckBoxTextOptions& options);
@@ -45,6 +45,8 @@ class CheckBox : public Widget {
   bool isOn() const { return isOn_; }
   // Switches to the state and calls `onComplete`, not the builder's; the same state changes nothing but the call.
   void setState(bool isOn, Callback onComplete = {});
+  // With false, a touch on the card passes by to whoever listens beneath or after, and switches nothing.
+  void setCardToggle(bool isOn) { isCardToggle_ = isOn; }
 
   Shape rect_bg() const { return panel_; }
   Ref<Switch> checkboxSwitch() const { return switch_; }
@@ -58,6 +60,7 @@ class CheckBox : public Widget {
 
   bool isOn_ = false;
   bool hasOutline_ = false;  // The text panel shows its state by its outline.
+  bool isCardToggle_ = true;
   Callback onComplete_;
   Shape panel_;
   Ref<Switch> switch_;

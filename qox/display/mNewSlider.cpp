@@ -11,11 +11,14 @@ namespace {
 constexpr double kCorner = 15;
 constexpr double kLeastFill = 0.01;  // An empty bar still shows a sliver of fill.
 
+// A knob picture that cannot be loaded is reported and gives way to a round knob, so that the slider still drags.
 Shape makeKnob(Group parent, const SliderOptions& options) {
   const double size = options.bbPixelSize;
-  if (options.imgPathName == "circle") return newCircle(parent, size / 2);
   if (options.imgPathName == "rect") return newRect(parent, size, size);
-  return newImage(parent, options.imgPathName);
+  if (options.imgPathName != "circle") {
+    if (const Shape picture = newImage(parent, options.imgPathName)) return picture;
+  }
+  return newCircle(parent, size / 2);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ constexpr std::array<Vec2, 10> kStar{{{0, -5.5},
 constexpr std::array<Vec2, 10> kHeart{
     {{0, 0}, {3, -3}, {6, -3}, {8, 0}, {8, 4}, {0, 10.5}, {-8, 4}, {-8, 0}, {-6, -3}, {-3, -3}}};
 
+constexpr double kLobeSpacing = 3;
+
 Vec2 roundedCorner(double compassDegrees, double distance) {
   const Vec2 corner = f_angle2Vec(compassDegrees) * distance;
   return {std::floor(corner.x + 0.5), std::floor(corner.y + 0.5)};
@@ -99,7 +101,7 @@ Shape shapePointedStar(const PointedStarOptions& options) { return polygon(point
 Shape shapeArc(const ArcShapeOptions& options) { return newArc(options.startAngle, options.endAngle, options.radius); }
 
 // Round lobes: an arc from the notch to the right-hand corner, the bottom point, an arc from the left-hand corner
-// back to the notch.
+// back to the notch. The arcs keep a point every few units, so that a small heart's lobes are round too.
 std::vector<Vec2> heartVertices(double scale, std::optional<double> arcOffset) {
   std::vector<Vec2> outline;
   if (!arcOffset) {
@@ -107,9 +109,11 @@ std::vector<Vec2> heartVertices(double scale, std::optional<double> arcOffset) {
     return outline;
   }
   const Vec2 notch = kHeart[0] * scale;
-  outline = f_twoPointArcVertices(notch, kHeart[4] * scale, *arcOffset);
+  outline = f_twoPointArcVertices(notch, kHeart[4] * scale, *arcOffset, true, kLobeSpacing);
   outline.push_back(kHeart[5] * scale);
-  for (const Vec2 point : f_twoPointArcVertices(kHeart[6] * scale, notch, *arcOffset)) outline.push_back(point);
+  for (const Vec2 point : f_twoPointArcVertices(kHeart[6] * scale, notch, *arcOffset, true, kLobeSpacing)) {
+    outline.push_back(point);
+  }
   return outline;
 }
 

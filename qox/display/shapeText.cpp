@@ -1,7 +1,5 @@
 #include "qox/display/shapeText.hpp"
 
-#include "qox/globals/var.hpp"
-
 namespace qox {
 namespace {
 
@@ -10,9 +8,9 @@ ShapeText withText(Shape shape, const std::string& text, Font font, double fontS
   return {group, shape, newText(group, text, {.size = fontSize, .font = font}).tinted(color)};
 }
 
-Group placedGroup(std::optional<Vec2> at) { return newGroup().at(at.value_or(Vec2{centerX, centerY})); }
+Group placedGroup(Vec2 at) { return newGroup().at(at); }
 
-ShapeText rectText(std::optional<Vec2> at, const TextRectShapeOptions& options, double cornerRadius) {
+ShapeText rectText(Vec2 at, const TextRectShapeOptions& options, double cornerRadius) {
   const Group group = placedGroup(at);
   const double w = options.rectW;
   const double h = options.rectH;
@@ -24,7 +22,7 @@ ShapeText rectText(std::optional<Vec2> at, const TextRectShapeOptions& options, 
 
 }  // namespace
 
-ShapeText newTextCircle(std::optional<Vec2> at, const TextCircleShapeOptions& options) {
+ShapeText newTextCircle(Vec2 at, const TextCircleShapeOptions& options) {
   const double radius = options.circleRadius;
   const Shape circle = newCircle(placedGroup(at), radius)
                            .tinted(options.circleFillColor)
@@ -32,9 +30,9 @@ ShapeText newTextCircle(std::optional<Vec2> at, const TextCircleShapeOptions& op
   return withText(circle, options.text, options.font, options.fontSize.value_or(radius), options.textFillColor);
 }
 
-ShapeText newTextRect(std::optional<Vec2> at, const TextRectShapeOptions& options) { return rectText(at, options, 0); }
+ShapeText newTextRect(Vec2 at, const TextRectShapeOptions& options) { return rectText(at, options, 0); }
 
-ShapeText newTextRoundedRect(std::optional<Vec2> at, const TextRectShapeOptions& options) {
+ShapeText newTextRoundedRect(Vec2 at, const TextRectShapeOptions& options) {
   return rectText(at, options, options.cornerRadius.value_or((options.rectW + options.rectH) * 0.1));
 }
 

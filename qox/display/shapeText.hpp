@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
 
 // A text centred on a circle, a rectangle or a rounded rectangle, in a group on the stage.
@@ -37,9 +38,8 @@ struct TextRectShapeOptions {
   Color textFillColor = _W_;
 };
 
-// At the content's centre without a place.
-ShapeText newTextCircle(std::optional<Vec2> at = {}, const TextCircleShapeOptions& options = {});
-ShapeText newTextRect(std::optional<Vec2> at = {}, const TextRectShapeOptions& options = {});
-ShapeText newTextRoundedRect(std::optional<Vec2> at = {}, const TextRectShapeOptions& options = {});
+ShapeText newTextCircle(Vec2 at = {centerX, centerY}, const TextCircleShapeOptions& options = {});
+ShapeText newTextRect(Vec2 at = {centerX, centerY}, const TextRectShapeOptions& options = {});
+ShapeText newTextRoundedRect(Vec2 at = {centerX, centerY}, const TextRectShapeOptions& options = {});
 
 }  // namespace qox

@@ -33,7 +33,6 @@ class AfterglowText : public Widget {
 
   Text text_a() const { return back_; }
   Text text_b() const { return front_; }
-  Vec2 offset() const { return back_.position(); }
 
  private:
   Text back_;

@@ -1,6 +1,7 @@
 #include "qox/extensions/arc_path.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "qox/globals/fun/number_format.hpp"
@@ -15,19 +16,23 @@ double distance(Vec2 a, Vec2 b) { return f_twoPointLength(a, b); }
 
 }  // namespace
 
-Vec2 compassPoint(Vec2 center, double radius, double angle) {
-  return center + f_angle2Vec(angle) * radius;
-}
+Vec2 compassPoint(Vec2 center, double radius, double angle) { return center + f_angle2Vec(angle) * radius; }
 
 double nearestAngle(Vec2 center, double radius, Vec2 point) {
-  double best = 0, bestDistance = INFINITY;
-  for (int tenths = 3599; tenths >= 1; --tenths) {  // Downwards, so that a tie goes to the smaller angle.
-    const double angle = tenths / 10.0;
-    const Vec2 offset = compassPoint(center, radius, angle) - point;
-    const double away = oneDecimal(std::abs(offset.x) + std::abs(offset.y));
-    if (away <= bestDistance) best = angle, bestDistance = away;
+  // Rounding to a tenth never reorders distances, so the least rounded distance is the least distance rounded, and
+  // only the few candidates within a tenth of it need rounding, which is the dear part.
+  std::array<double, 3600> away{};
+  double least = INFINITY;
+  for (int tenths = 1; tenths < 3600; ++tenths) {
+    const Vec2 offset = compassPoint(center, radius, tenths / 10.0) - point;
+    away[tenths] = std::abs(offset.x) + std::abs(offset.y);
+    least = std::min(least, away[tenths]);
   }
-  return best;
+  const double best = oneDecimal(least);
+  for (int tenths = 1; tenths < 3600; ++tenths) {  // Upwards, so that a tie goes to the smaller angle.
+    if (away[tenths] <= least + 0.11 && oneDecimal(away[tenths]) == best) return tenths / 10.0;
+  }
+  return 0.1;  // Not reached: the least itself rounds to the best.
 }
 
 Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int centerOffset) {

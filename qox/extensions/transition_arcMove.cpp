@@ -66,8 +66,10 @@ void toV2(Object object, const OptionsV2& options) {
   state.placing.cancel();
   state.index = 0;
   const auto place = [object, path] {
-    const auto number = static_cast<std::size_t>(std::floor(object.extra<V2State>().index + 0.5));
-    if (number >= 1 && number <= path->points.size()) object.setPosition(path->points[number - 1]);
+    // An easing that overshoots takes the index off the path at either end; there the object stays.
+    const double number = std::floor(object.extra<V2State>().index + 0.5);
+    if (number < 1 || number > static_cast<double>(path->points.size())) return;
+    object.setPosition(path->points[static_cast<std::size_t>(number) - 1]);
   };
   const Timer placing = object.eachFrame(place);
   state.placing = placing;
@@ -85,17 +87,17 @@ void toV2(Object object, const OptionsV2& options) {
                      .onUpdate = [object, count](double progress) { object.extra<V2State>().index = progress * count; },
                      .onComplete =
                          [place, placing, onComplete = options.onComplete] {
-                           if (placing)
-                             place();  // Its frame work would run after this frame's tweens: land on the end.
+                           // Its frame work would run after this frame's tweens: land on the end first.
+                           if (placing) place();
                            placing.cancel();
                            call(onComplete);
                          }});
 }
 
 void help() {
-  print("transition.arcMove.to(coin, {{.eX = 800, .eY = 120}});");
-  print("transition.arcMove.to(coin, {{.sX = 100, .sY = 500, .eX = 800, .eY = 120, .time = 600ms}});");
-  print("transition.arcMove.to(coin, {{.eX = 800, .eY = 120, .isClockwise = false, .circleCenterOffset = 8}});");
+  print("transition::arcMove::to(coin, {{.eX = 800, .eY = 120}});");
+  print("transition::arcMove::to(coin, {{.sX = 100, .sY = 500, .eX = 800, .eY = 120, .time = 600ms}});");
+  print("transition::arcMove::to(coin, {{.eX = 800, .eY = 120, .isClockwise = false, .circleCenterOffset = 8}});");
 }
 
 }  // namespace qox::transition::arcMove

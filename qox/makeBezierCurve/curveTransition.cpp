@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "qox/globals/fun/print.hpp"
+
 namespace qox::curveTransition {
 namespace {
 
@@ -95,7 +97,7 @@ void to(Object object, Options options) {
   const Vec2 anchor = walk->at(walk->options.isRewind ? count : 1);
   const Vec2 mirrored{anchor.x * walk->options.mirrorPointX, anchor.y * walk->options.mirrorPointY};
   walk->origin = object.position() - mirrored;
-  print("{} {}", walk->origin.x, walk->origin.y);
+  f_print(walk->origin.x, walk->origin.y);
   call(walk->options.onStart);
   walk->frames = object.eachFrame([walk] { walk->advance(); });
 }

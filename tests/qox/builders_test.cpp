@@ -70,6 +70,15 @@ TEST_F(Builders, ASpacerIsInvisibleButTakesItsPlace) {
   EXPECT_EQ(row.size(), (Vec2{30, 30}));
 }
 
+TEST_F(Builders, ADotHearsTheBeginningOfATouchAndKeepsTheTouchToItself) {
+  int began = 0, below = 0;
+  newRect(stage(), 100, 100).at(480, 320).onTouch([&](const TouchEvent&) { return ++below, kConsume; });
+  fst_newSimpleRect({.touchFunBegan = [&] { ++began; }});
+  tap({480, 320});
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(below, 0);
+}
+
 TEST_F(Builders, RibbonsAndStarsAreSizedBySteppedRandomFactors) {
   for (int i = 0; i < 40; ++i) {
     const Shape ribbon = fst_newManyRibbon().front();

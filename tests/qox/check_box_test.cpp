@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.hpp"
+#include "qox/display/mScrollView.hpp"
 
 namespace qox {
 namespace {
@@ -54,15 +55,29 @@ TEST_F(CheckBoxTest, SettingTheStateCallsItsOwnCallbackAndTheSameStateChangesNot
   EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(CheckBoxTest, WithoutItsTouchListenerOnlyTheSmallBoxAndTheCodeSwitchIt) {
+TEST_F(CheckBoxTest, WithoutTheCardsToggleOnlyTheSmallBoxAndTheCodeSwitchIt) {
   makeBox();
-  box.removeTouchListeners();
+  box->setCardToggle(false);
   tap(kPanel);
   EXPECT_FALSE(box->isOn());
   tap(kSwitch);
   EXPECT_TRUE(box->isOn());
   box->setState(false);
   EXPECT_FALSE(box->isOn());
+}
+
+TEST_F(CheckBoxTest, InAScrollViewTheCallerSwitchesTheTappedBox) {
+  const auto first = mCheckBoxText(), second = mCheckBoxText();
+  for (const auto& each : {first, second}) each->setCardToggle(false);
+  Ref<ScrollView> list;
+  list = mScrollView(
+      {.svW = 600, .t_children = std::vector<Object>{first, second}, .fun_touchTarget = [&](const TouchEvent&) {
+         const auto tapped = widgetOf<CheckBox>(list->touchTarget());
+         tapped->setState(!tapped->isOn());
+       }});
+  tap({540, 320});  // The second panel spans 450 to 690, its small box 455 to 515.
+  EXPECT_FALSE(first->isOn());
+  EXPECT_TRUE(second->isOn());
 }
 
 TEST_F(CheckBoxTest, ALongLabelIsScaledUntilItsDiagonalFits) {

@@ -55,6 +55,7 @@ TEST_F(MovieClipTest, CountedLoopsEndOnTheEndFrameAndMayRemoveTheClip) {
   EXPECT_FALSE(clip);
   frames(10);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(engine.frameListenerCount(), 0);
 }
 
 TEST_F(MovieClipTest, WithoutALoopCountItNeverEnds) {

@@ -54,6 +54,12 @@ TEST_F(SliderTest, TheKnobKeepsTheFingerWhereverItGoesAndTheFillNeverVanishes) {
   EXPECT_EQ(slider->percentage(), 0);
 }
 
+TEST_F(SliderTest, AKnobWhosePictureIsMissingIsStillThereToDrag) {
+  const auto slider = mNewSlider({.imgPathName = "images/none.png"});
+  stroke({330, 320}, {{630, 320}});
+  EXPECT_EQ(slider->percentage(), 1);
+}
+
 TEST_F(SliderTest, AnUprightSliderHasItsFarEndAtTheTop) {
   const auto slider = makeSlider({.orientation = Orientation::Vertical});
   stroke({480, 470}, {{480, 100}});

@@ -17,7 +17,7 @@ TEST_F(Texts, TheBackCopyLiesInTheDirectionOfItsTypeOrMakesAHalo) {
                {6, {-3.6, 3.6}}, {7, {-3.6, 0}},   {8, {-3.6, -3.6}}, {0, {0, 0}}};
   for (const auto& each : cases) {
     const auto text = newTextAfterglow({.type = each.type});
-    EXPECT_TRUE(near(text->offset() - text->text_b().position(), each.offset)) << each.type;
+    EXPECT_TRUE(near(text->text_a().position() - text->text_b().position(), each.offset)) << each.type;
   }
   const auto halo = newTextAfterglow({.text = "A", .type = 0});
   EXPECT_NEAR(halo->text_a().height(), 101.16 * 1.25, 1e-9);  // 99 + 7.2 times 0.3, as tall as the fake draws it.
@@ -31,11 +31,11 @@ TEST_F(Texts, SettingTheTextChangesBothCopies) {
 }
 
 TEST_F(Texts, AShapesOutlineAndFontFollowItsSize) {
-  const ShapeText rect = newTextRect({}, {.rectW = 200, .rectH = 100});
+  const ShapeText rect = newTextRect({480, 320}, {.rectW = 200, .rectH = 100});
   EXPECT_DOUBLE_EQ(rect.objShape_.strokeWidth(), 7.5);
   EXPECT_DOUBLE_EQ(rect.objText_.height(), 200 * 1.25);
   EXPECT_EQ(rect.position(), (Vec2{480, 320}));
-  const ShapeText circle = newTextCircle(Vec2{100, 100});
+  const ShapeText circle = newTextCircle({100, 100});
   EXPECT_DOUBLE_EQ(circle.objShape_.strokeWidth(), 10);
   const ShapeText rounded = newTextRoundedRect();
   EXPECT_DOUBLE_EQ(rounded.objShape_.node()->cornerRadius, 20);

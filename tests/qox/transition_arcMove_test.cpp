@@ -62,6 +62,18 @@ TEST_F(ArcMove, ToV2EndsOnTheEndAndLetsGoOfTheObject) {
   EXPECT_EQ(coin.position(), (Vec2{7, 7}));
 }
 
+TEST_F(ArcMove, ToV2WithAnOvershootingEasingStaysOnItsPath) {
+  for (const Easing easing : {easing::inBack, easing::outBack, easing::outElastic}) {
+    coin.setPosition(0, 0);
+    arcMove::toV2(coin, {.eX = 100, .eY = 0, .transition = easing});
+    for (int frame = 0; frame < 70; ++frame) {
+      frames(1);
+      EXPECT_NEAR((coin.position() - Vec2{50, 0}).length(), 50, 1e-6);
+    }
+    EXPECT_NEAR(coin.x(), 100, 1e-6);
+  }
+}
+
 TEST_F(ArcMove, ToV2CancelledHoldsTheObjectUntilItGoes) {
   arcMove::toV2(coin, {.eX = 100, .eY = 0, .tag = "throw"});
   wait(500ms);

@@ -2,7 +2,19 @@
 
 namespace qox {
 
-void f_fillShapeImg(Shape shape, const std::string& path) { shape.setFill(ImageFill{path}); }
+namespace {
+
+// A fill takes the place of the shape's colour, as a new paint would: the picture or the gradient shows untinted.
+void paint(Shape shape, Fill fill) {
+  shape.setFillColor(_W_);
+  shape.setFill(std::move(fill));
+}
+
+}  // namespace
+
+void f_fillShapeImg(Shape shape, const std::string& path) {
+  if (imageSize(path)) paint(shape, ImageFill{path});
+}
 
 void f_fillShapeImgSize(Shape shape, const std::string& path) {
   const std::optional<Vec2> natural = imageSize(path);
@@ -25,11 +37,12 @@ void f_fillShapeImgReSize(Shape shape, const std::string& path) {
 }
 
 void f_fillShpaeImgComposite(Shape shape, const std::string& first, const std::string& second, CompositeMode mode) {
-  shape.setFill(CompositeFill{.first = first, .second = second, .mode = mode});
+  if (imageSize(first) && imageSize(second))
+    paint(shape, CompositeFill{.first = first, .second = second, .mode = mode});
 }
 
 void f_fillShpaeGradient(Shape shape, const Color& from, const Color& to, Direction direction) {
-  shape.setFill(GradientFill{.from = from, .to = to, .direction = direction});
+  paint(shape, GradientFill{.from = from, .to = to, .direction = direction});
 }
 
 }  // namespace qox

@@ -5,8 +5,8 @@
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
 
-// Shapes filled with pictures and gradients. Through an empty handle, or with a picture that cannot be loaded, each
-// does nothing.
+// Shapes filled with pictures and gradients. A fill replaces the shape's colour, so a tint given later multiplies the
+// fill. Through an empty handle, or with a picture that cannot be loaded, each does nothing.
 namespace qox {
 
 void f_fillShapeImg(Shape shape, const std::string& path);

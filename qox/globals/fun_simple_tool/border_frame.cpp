@@ -52,7 +52,10 @@ void BorderFrame::layOut() {
 }
 
 void BorderFrame::applyFillColor(const Color& color) {
-  for (const Shape& bar : bars_) bar.setFillColor(color);
+  for (const Shape& bar : bars_) {
+    bar.setFill(SolidFill{});  // A colour takes the place of a picture or a gradient.
+    bar.setFillColor(color);
+  }
 }
 
 void BorderFrame::setImgFill(const std::string& path) {

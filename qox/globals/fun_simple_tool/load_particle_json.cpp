@@ -1,6 +1,7 @@
 #include "qox/globals/fun_simple_tool/load_particle_json.hpp"
 
 #include "engine/engine.hpp"
+#include "qox/globals/device.hpp"
 
 namespace qox {
 
@@ -23,7 +24,7 @@ Emitter fst_loadParticleJson(const ParticleJsonOptions& options) {
     return {};
   }
 
-  const platform::ReadResult file = Engine::running().platform.files.read(options.baseDirectory, options.fileName);
+  const platform::ReadResult file = files().read(options.baseDirectory, options.fileName);
   if (!file.ok()) {
     Engine::running().reportMissing(options.fileName);
     return {};

@@ -9,7 +9,9 @@
 namespace qox::kit {
 namespace {
 
-Shape newPicture(Group parent, std::string_view name) { return newImage(parent, std::string(qoxImgPath) + std::string(name)); }
+Shape newPicture(Group parent, std::string_view name) {
+  return newImage(parent, std::string(qoxImgPath) + std::string(name));
+}
 
 }  // namespace
 

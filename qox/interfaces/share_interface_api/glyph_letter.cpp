@@ -36,8 +36,6 @@ std::optional<GlyphLetter> sia_make_letter(std::string_view character, int style
   return glyph;
 }
 
-std::string digitImagePath(int digit, int style) {
-  return fmt::format("{}num_{}_{}.png", qoxImgPath, style, digit);
-}
+std::string digitImagePath(int digit, int style) { return fmt::format("{}num_{}_{}.png", qoxImgPath, style, digit); }
 
 }  // namespace qox

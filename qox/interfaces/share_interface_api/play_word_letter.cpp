@@ -12,19 +12,25 @@ void sia_playWordLetter(const PlayWordLetterOptions& options) {
   const int count = static_cast<int>(word.t_g_letter.size());
   for (int i = 0; i < count; ++i) {
     // The timers belong to the word, so a reading dies with it; the tag is the screen's, to stop it early.
-    word.after(options.intervalTime * i, [word, options, i, count] {
-      f_audioPlayLetter(word.t_g_letter[i].letter, kVoice, 2);
-      word.setFillColor(_W_);
-      word.t_g_letter[i].setFillColor(options.letterColor);
-      if (options.onEach) options.onEach();
-      if (i + 1 < count) return;
-      word.after(1000ms, [word, options] {
-        fst_setEnglishWordRecord(kWordRecordFile, word.words, RecordKind::Sound);
-        f_audioPlayWords(word.words, kVoice, 2);
-        word.setFillColor(_W_);
-        if (options.onComplete) options.onComplete();
-      }, options.tag);
-    }, options.tag);
+    word.after(
+        options.intervalTime * i,
+        [word, options, i, count] {
+          f_audioPlayLetter(word.t_g_letter[i].letter, kVoice, 2);
+          word.setFillColor(_W_);
+          word.t_g_letter[i].setFillColor(options.letterColor);
+          if (options.onEach) options.onEach();
+          if (i + 1 < count) return;
+          word.after(
+              1000ms,
+              [word, options] {
+                fst_setEnglishWordRecord(kWordRecordFile, word.words, RecordKind::Sound);
+                f_audioPlayWords(word.words, kVoice, 2);
+                word.setFillColor(_W_);
+                if (options.onComplete) options.onComplete();
+              },
+              options.tag);
+        },
+        options.tag);
   }
 }
 

@@ -61,9 +61,8 @@ class SlideBackButton {
     hint_ = newImage(stage(), std::string(qoxImgPath) + "finger_4.png").at(home_).anchored(0.5, 0).faded(0.6);
     hint_.removeWith(button_);
     const Shape hint = hint_;
-    tween::to(hint_, {.time = 1500ms, .position = targetAt, .tag = options_.tag, .onComplete = [hint] {
-                        hint.remove();
-                      }});
+    tween::to(hint_,
+              {.time = 1500ms, .position = targetAt, .tag = options_.tag, .onComplete = [hint] { hint.remove(); }});
     if (options_.fun_touchBegan) options_.fun_touchBegan(touch);
   }
 

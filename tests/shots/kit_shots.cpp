@@ -1,0 +1,161 @@
+// kit-shots: draws the shared kit's panels with the real renderer, at each screen shape the app must fill, into PNG
+// files for a person to look at. Not a test: nothing is judged here.
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "platform/desktop/headless.hpp"
+#include "qox/globals/fun_simple_tool/parent_password.hpp"
+#include "qox/globals/var.hpp"
+#include "qox/interfaces/share_interface_api/back_button.hpp"
+#include "qox/interfaces/share_interface_api/consent_panel.hpp"
+#include "qox/interfaces/share_interface_api/eye_care_check.hpp"
+#include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
+#include "qox/interfaces/share_interface_api/password_pad.hpp"
+#include "qox/load_qox.hpp"
+#include "support/fake_platform.hpp"
+
+namespace {
+
+using namespace qox;
+
+struct Size {
+  int width;
+  int height;
+};
+
+struct Shot {
+  const char* name;
+  std::function<void(engine::Engine&, testing_support::FakePlatform&)> build;
+};
+
+void frames(engine::Engine& engine, int count) {
+  for (int i = 0; i < count; ++i) engine.step();
+}
+
+void tap(engine::Engine& engine, Vec2 at) {
+  engine.touch(TouchPhase::Began, at);
+  engine.touch(TouchPhase::Ended, at);
+}
+
+void storeEyeCare(testing_support::FakePlatform& fake, long long restEndFromNow) {
+  const double now = fake.device.launchSeconds();
+  const long long restEnd = restEndFromNow == 0 ? 0 : static_cast<long long>(now) + restEndFromNow;
+  fake.files.write(platform::Folder::Documents, "eyeCare",
+                   fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 600, "playRecordOsTime": {},
+                               "restRecordOsTime": {}}})",
+                               static_cast<long long>(now) - 5, restEnd));
+}
+
+const std::vector<Shot> kShots = {
+    {"gate",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       const auto gate = sia_show_for_grown_ups({.isClose = true});
+       // The first three digits typed, as a grown-up halfway through.
+       for (int i = 0; i < 3; ++i) {
+         for (int key = 1; key <= GrownUpsGate::kKeys; ++key) {
+           if (gate->keyDigit(key) != gate->code()[i] - '0') continue;
+           const int column = (key - 1) / 3, row = (key - 1) % 3;
+           tap(engine, {centerX + (column - 2) * 112, centerY + 12 + row * 88});
+           break;
+         }
+       }
+     }},
+    {"password",
+     [](engine::Engine&, testing_support::FakePlatform&) {
+       fst_setParentPassword("1234");
+       gV.languageCode = "cn";
+       sia_show_inputNumPassword();
+     }},
+    {"password-en",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       sia_show_inputNumPassword();
+       tap(engine, {centerX - 250, centerY + 182});
+       tap(engine, {centerX - 150, centerY + 182});
+     }},
+    {"consent", [](engine::Engine&, testing_support::FakePlatform&) { sia_show_privacyPolicy_2(); }},
+    {"consent-end",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       sia_show_privacyPolicy_2();
+       for (int push = 0; push < 8; ++push) {
+         engine.touch(TouchPhase::Began, {centerX, centerY + 200});
+         for (int step = 1; step <= 10; ++step) {
+           engine.touch(TouchPhase::Moved, {centerX, centerY + 200 - 40.0 * step});
+           engine.step();
+         }
+         engine.touch(TouchPhase::Ended, {centerX, centerY - 200});
+         frames(engine, 90);
+       }
+     }},
+    {"rest",
+     [](engine::Engine&, testing_support::FakePlatform& fake) {
+       storeEyeCare(fake, 0);
+       sia_check_eyeCareOnOrOff();
+     }},
+    {"rest-over",
+     [](engine::Engine& engine, testing_support::FakePlatform& fake) {
+       storeEyeCare(fake, -10);
+       sia_check_eyeCareOnOrOff();
+       frames(engine, 40);
+     }},
+    {"rest-gate",
+     [](engine::Engine& engine, testing_support::FakePlatform& fake) {
+       storeEyeCare(fake, 0);
+       sia_check_eyeCareOnOrOff();
+       tap(engine, {screenRight - 100, centerY});
+     }},
+    {"back-slide",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       sia_make_btn_back_2();
+       engine.touch(TouchPhase::Began, {screenLeft + 99, screenTop + 66});
+       frames(engine, 40);
+       engine.touch(TouchPhase::Moved, {screenLeft + 180, screenTop + 66});
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path out = argc > 1 ? argv[1] : "kit-shots";
+  std::filesystem::create_directories(out);
+  const std::vector<Size> sizes = {{960, 640}, {1136, 640}, {1386, 640}, {960, 720}};
+  for (const Size size : sizes) {
+    testing_support::FakePlatform opener;
+    const auto print = [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); };
+    auto opened = platform::HeadlessScreen::open(opener.files, print, size.width, size.height);
+    if (auto* problem = std::get_if<std::string>(&opened)) {
+      std::fprintf(stderr, "kit-shots: %s\n", problem->c_str());
+      return 1;
+    }
+    auto& screen = *std::get<std::unique_ptr<platform::HeadlessScreen>>(opened);
+    for (const Shot& scene : kShots) {
+      testing_support::FakePlatform fake;
+      engine::Engine engine({.screenPixels = {double(size.width), double(size.height)},
+                             .console = print,
+                             .graphics = screen.graphics(),
+                             .audio = fake.audio,
+                             .files = fake.files,
+                             .network = fake.network,
+                             .device = fake.device},
+                            {});
+      loadQOX();
+      // A stand-in for the screen underneath, to see how a panel dims and covers it.
+      newRect(stage(), actualW, actualH).at(centerX, centerY).tinted(Color::hex(0x7cc8f0));
+      newRect(stage(), actualW, 160).at(centerX, screenBottom - 80).tinted(Color::hex(0x6cc24a));
+      newCircle(stage(), 60).at(screenLeft + 90, screenTop + 90).tinted(Color::hex(0xffd23f));
+      scene.build(engine, fake);
+      frames(engine, 30);
+      const std::string file = (out / fmt::format("{}-{}x{}.png", scene.name, size.width, size.height)).string();
+      if (const std::string problem = screen.shot(engine.drawList(), file); !problem.empty()) {
+        std::fprintf(stderr, "kit-shots: %s\n", problem.c_str());
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
