@@ -49,11 +49,19 @@ TEST_F(TracingTest, AWrongMoveResetsTheStrokeOnceUntilTheNextPress) {
   EXPECT_TRUE(traced->isWrongDraw);
   EXPECT_TRUE(traced->markers()[0].view.isVisible());
   EXPECT_FALSE(traced->markers()[1].view.isVisible());
-  EXPECT_TRUE(stroke.arrows.isVisible());  // Shown, and flashing, to say which way.
+  EXPECT_TRUE(stroke.arrows.isVisible());          // Shown, and flashing, to say which way.
+  EXPECT_TRUE(traced->fingerGuide().isVisible());  // And the finger shows the stroke.
+  wait(300ms);
+  const Vec2 shown = traced->fingerGuide().position();
+  wait(500ms);
+  EXPECT_GT((traced->fingerGuide().position() - shown).length(), 10);
+  engine.touch(TouchPhase::Moved, at(stroke.t_[8]) + Vec2{160, 0});  // A second wrong move shows nothing more.
+  EXPECT_GT((traced->fingerGuide().position() - shown).length(), 10);
 
   engine.touch(TouchPhase::Ended, at(stroke.t_[8]) + Vec2{160, 0});
   frames(2);
-  trace(stroke);  // A fresh press on the start begins again.
+  trace(stroke);  // A fresh press on the start begins again, and the guide gives way.
+  EXPECT_FALSE(traced->fingerGuide().isVisible());
   EXPECT_EQ(traced->currentPaintDrawIndex, 2);
 }
 
@@ -108,6 +116,7 @@ TEST_F(TracingTest, AutoPlayDemonstratesAndLetsTouchesThrough) {
     wait(20s);
     EXPECT_TRUE(traced->isComplete) << "mode " << mode;
     EXPECT_EQ(completions, 1) << "mode " << mode;
+    EXPECT_FALSE(traced->fingerGuide().isVisible());
     traced->fun_removeSelf();
     under.remove();
   }

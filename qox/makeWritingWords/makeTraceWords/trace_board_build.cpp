@@ -32,6 +32,8 @@ TraceAlphabetBoard::TraceAlphabetBoard(TraceAlphabetOptions options)
   for (const Stroke& stroke : strokes)
     for (const Vec2 point : stroke)
       newCircle(layers_[kDots], options_.basicWhitePaintSize).at(point).tinted(options_.basicWhitePaintColor);
+  // Above the layers; it only flies about, so it does not count in the board's box.
+  fingerGuide_ = canvas_.insert(sia_fingerGuide({.x = 0, .y = 0, .fingerColor = _C_})).floating().hidden();
   strokes_.reserve(strokes.size());
   for (std::size_t s = 0; s < strokes.size(); ++s) buildStroke(static_cast<int>(s) + 1, strokes[s]);
 

@@ -141,6 +141,12 @@ void TraceAlphabetBoard::fun_removeSelf() {
   tH_openingEffect.cancel();
   tH_endEffect.cancel();
   tween::cancelOn(fgLetter_);
+  if (fingerGuide_) {
+    tween::cancelOn(fingerGuide_);
+    tween::cancelTag(Tag(fingerGuide_));
+    fingerGuide_->fun_removeSelf();
+    fingerGuide_ = {};
+  }
   tween::cancelTag(Tag(view()));
   view().remove();
 }
