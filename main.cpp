@@ -45,6 +45,10 @@ bool deliver(engine::Engine& engine, const platform::WindowEvent& event) {
     engine.key({.phase = key->isDown ? engine::KeyPhase::Down : engine::KeyPhase::Up, .keyName = key->name});
   } else if (const auto* text = std::get_if<platform::TextInput>(&event)) {
     engine.textInput(text->text);
+  } else if (std::holds_alternative<platform::SuspendInput>(event)) {
+    engine.applicationEvent(engine::ApplicationEvent::Suspend);
+  } else if (std::holds_alternative<platform::ResumeInput>(event)) {
+    engine.applicationEvent(engine::ApplicationEvent::Resume);
   }
   return std::holds_alternative<platform::QuitInput>(event);
 }
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
                 .device = device},
                std::get<app::LaunchOptions>(launch));
   engine::Engine& engine = app.engine();
+  engine.applicationEvent(engine::ApplicationEvent::Start);
 
   Clock::time_point last = Clock::now();
   Clock::duration owed{};
@@ -101,5 +106,6 @@ int main(int argc, char** argv) {
     engine.draw();
     window.present();
   }
+  engine.applicationEvent(engine::ApplicationEvent::Exit);
   return 0;
 }

@@ -71,6 +71,9 @@ std::vector<WindowEvent> Window::poll() {
           resized();
           events.emplace_back(ResizeInput{width_, height_});
         }
+        // A window put away is the desktop's way of sending an app to the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) events.emplace_back(SuspendInput{});
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) events.emplace_back(ResumeInput{});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -29,6 +29,9 @@ struct ResizeInput {
 
 struct QuitInput {};
 
-using WindowEvent = std::variant<TouchInput, KeyInput, TextInput, ResizeInput, QuitInput>;
+struct SuspendInput {};  // The window was put away.
+struct ResumeInput {};   // And brought back.
+
+using WindowEvent = std::variant<TouchInput, KeyInput, TextInput, ResizeInput, QuitInput, SuspendInput, ResumeInput>;
 
 }  // namespace platform
