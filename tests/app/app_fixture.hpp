@@ -25,6 +25,7 @@ class AppTest : public ::testing::Test {
     app_.emplace(platform, options);
   }
 
+  App& app() { return *app_; }
   engine::Engine& engine() { return app_->engine(); }
   void frames(int count) {
     for (int frame = 0; frame < count; ++frame) engine().step();
