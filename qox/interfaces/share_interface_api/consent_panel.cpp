@@ -63,7 +63,7 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   }
   column_ = panel.insert(mScrollView(
       {.x = 0,
-       .y = 60,
+       .y = isPortrait ? 60 : (kColumnTop + kColumnBottom) / 2,
        .svW = kColumnWidth,
        .svH = columnHeight,
        .t_children = blocks,
