@@ -119,8 +119,7 @@ void ConsentPanel::buildFirstBackground() {
   backdrop().removeTouchListeners();
   backdrop().setFillColor(_K_);
   backdrop().setTouchable(false);
-  view().insert(
-      static_cast<Group>(sia_make_landscapeBg({.imgName = "bg_sorvanta_2.png", .xScale = 1.8, .yScale = 1.8})));
+  view().insert(static_cast<Group>(sia_make_landscapeBg({.imgName = "bg_sorvanta.png", .xScale = 1.8, .yScale = 1.8})));
   newRect(view(), actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
 }
 
