@@ -3,6 +3,7 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_other/gift_shop/scene_gift_shop.hpp"
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
@@ -23,6 +24,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(kConsentScene), maker<ConsentScene>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
   };
   return scenes;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "src/names.hpp"
+
+namespace app {
+
+// Where the album and the gallery put their i-th picture (from 1): three rows, filled column by column.
+inline Vec2 albumPlace(int i) {
+  return {static_cast<double>((i - 1) / 3) * 180, static_cast<double>((i - 1) % 3 - 2) * 150};
+}
+
+inline const Color kSilhouette{0, 0, 0, 0.6};  // What is not yet owned.
+
+// The small burst where a picture of the album or the gallery was tapped.
+void fun_tapBurst(Object picture, const TouchEvent& began);
+
+}  // namespace app

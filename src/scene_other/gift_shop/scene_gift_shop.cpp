@@ -1,0 +1,147 @@
+#include "src/scene_other/gift_shop/scene_gift_shop.hpp"
+
+#include "qox/globals/fun/audio_play.hpp"
+#include "qox/globals/fun/audio_random.hpp"
+#include "qox/globals/fun/scaling.hpp"
+#include "qox/globals/fun_simple_tool/area_totem.hpp"
+#include "qox/globals/fun_simple_tool/border_frame.hpp"
+#include "qox/globals/fun_simple_tool/text_plates.hpp"
+#include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "src/scene_other/gift_shop/monster_page.hpp"
+#include "src/scene_other/gift_shop/sticker_page.hpp"
+
+namespace app {
+namespace {
+
+constexpr int kMusicChannel = 2;
+const std::string kMusic = "sounds/se/mbg_m_zangyousenshi_5.mp3";
+
+std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
+
+}  // namespace
+
+SceneGiftShop::SceneGiftShop(const SceneParams& params) : SceneFrame({.readsParams = false, .layerCount = 7}, params) {
+  buildBackground();
+  buildContent();
+  buildTabs();
+}
+
+void SceneGiftShop::buildBackground() {
+  slot(8)
+      .insert(sia_make_landscapeBg(
+          {.imgName = "bg_simple_25.png", .imagesPath = std::string(imagesPath), .xScale = 2.1, .yScale = 2.4}))
+      .at(centerX, centerY);
+  newRoundedRect(slot(9), 960, 560, 15).at(centerX, centerY - 40).tinted(_My_1_R_);
+  newRoundedRect(slot(10), 900, 480, 15).at(centerX, centerY).tinted(_My_1_1_);
+  slot(10)
+      .insert(fst_border(
+          960, 640,
+          {.borderSize = 45,
+           .color = Color{0, 0, 0, 0},
+           .borderGap = 45,
+           .t_totemImagePathName = {share("cookies_love_24.png"), share("cookies_love_19.png"), share("cookies_2.png"),
+                                    share("cookies_3.png"), share("candy_8.png"), share("candy_9.png")}}))
+      .at(centerX, centerY);
+  slot(8)
+      .insert(fst_areaTotem(
+          {.pointGapPixelSize = 128,
+           .t_imgPathName = {std::string(qoxImgPath) + "gift_5.png", std::string(qoxImgPath) + "gift_6.png",
+                             std::string(qoxImgPath) + "gift_7.png", share("gift_1.png"), share("gift_2.png"),
+                             share("gift_3.png"), share("gift_4.png"), share("gift_9.png"), share("gift_10.png")}}))
+      .at(centerX, centerY);
+}
+
+void SceneGiftShop::buildContent() {
+  goldPage_ = make<GoldPage>(*this);
+  sv_contentView_ = mScrollView({.x = centerX,
+                                 .y = centerY,
+                                 .svW = 900,
+                                 .svH = 480,
+                                 .t_children = std::vector<Object>{goldPage_},
+                                 .gapPixel_children = 15,
+                                 .isOrientation = Orientation::Horizontal,
+                                 .isBounceEnabled = true,
+                                 .fun_touchTarget = [this](const TouchEvent&) { onContentTapped(); }});
+  slot(10).insert(sv_contentView_);
+}
+
+void SceneGiftShop::buildTabs() {
+  std::vector<Object> tabs;
+  for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
+    Plate tab = fst_newTextImg({.imgPathName = share("frame_wood_2.png"),
+                                .pixelSize = 512,
+                                .text = label,
+                                .textColor = Color{0.3, 0.75, 1, 1}});
+    f_objScaleToHeightSize(tab.text_, 80);
+    if (tab.text_.scaledSize().x > 256) f_objScaleToWidthSize(tab.text_, 256);
+    tabs_.push_back({tab, label});
+    tabs.push_back(tab);
+  }
+  tabStrip_ = mScrollView({.x = centerX,
+                           .y = centerY - 280,
+                           .svW = 960,
+                           .svH = 80,
+                           .t_children = tabs,
+                           .gapPixel_children = 15,
+                           .isOrientation = Orientation::Horizontal,
+                           .isBounceEnabled = true,
+                           .fun_touchTarget = [this](const TouchEvent&) {
+                             for (const auto& [tab, label] : tabs_) {
+                               if (tab == tabStrip_->touchTarget()) onTabTapped(label);
+                             }
+                           }});
+  slot(10).insert(tabStrip_);
+}
+
+// The page shown is thrown away with everything in it and built again from what is stored. During a coin run the tabs
+// wait: the run ends by writing the transfer and freeing the shop, and must not be cut short.
+void SceneGiftShop::onTabTapped(const std::string& label) {
+  if (goldPage_ && goldPage_->isRunning()) return;
+  f_audioPlay();
+  sv_contentView_->fun_removeSvData();
+  goldPage_ = {};
+  Object page;
+  if (label == "STICKER") {
+    titleLabel_ = label;
+    page = make<StickerPage>(*this);
+  } else if (label == "MONSTER") {
+    titleLabel_ = label;
+    page = make<MonsterPage>(*this);
+  } else {
+    titleLabel_ = "GOLD";
+    goldPage_ = make<GoldPage>(*this);
+    page = goldPage_;
+  }
+  sv_contentView_->fun_insertSvData({page});
+}
+
+void SceneGiftShop::onContentTapped() {
+  if (currentTouchChildTarget_ && openTouched_) openTouched_();
+}
+
+void SceneGiftShop::touched(Object target, Callback open) {
+  currentTouchChildTarget_ = target;
+  openTouched_ = std::move(open);
+}
+
+void SceneGiftShop::clearTouched() {
+  currentTouchChildTarget_ = {};
+  openTouched_ = {};
+}
+
+// One stop request suppresses exactly one restart: the stop's own completion finds the flag and clears it.
+void SceneGiftShop::fun_audioPlayBGM() {
+  if (!isBgmStop_) {
+    const std::vector<std::string> tracks = {kMusic};
+    bgm_channel_ = f_audioPlayRandom(
+        tracks, 0, {.channel = kMusicChannel, .onComplete = whileAlive([this] { fun_audioPlayBGM(); })});
+  }
+  isBgmStop_ = false;
+}
+
+void SceneGiftShop::stopMusic() {
+  isBgmStop_ = true;
+  audio::stop(bgm_channel_);
+}
+
+}  // namespace app
