@@ -16,6 +16,7 @@
 #include "src/ads/ad_globals.hpp"
 #include "src/ads/ad_layer.hpp"
 #include "src/scene_other/gift_shop/chest_transfer.hpp"
+#include "src/scene_other/gift_shop/shop_pictures.hpp"
 
 namespace app {
 namespace {
@@ -25,15 +26,13 @@ constexpr Vec2 kCoinStart{0, 90};  // Above the chest's lid.
 constexpr Millis kCoinGap = 300ms;
 const Color kEmptyChest = Color::grey(0.6);
 
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
-
 }  // namespace
 
 GoldPage::GoldPage(Shop& shop) : shop_(shop) {
   // The whole page swallows touches, so it never scrolls and nothing behind it hears them.
   newRect(view(), 900, 480).faded(0.01).onTouch([](const TouchEvent&) { return kConsume; });
 
-  coinIcon_ = newImage(view(), share("coin_41.png")).at(kWalletAt);
+  coinIcon_ = newImage(view(), sharePicture("coin_41.png")).at(kWalletAt);
   f_objScaleToPixelSize(coinIcon_, 192);
   iconScale_ = coinIcon_.xScale();
   wallet_ = sia_make_nums({.value = 0, .scale = 0.45, .style = 3, .spacing = 6, .maximum = 99999});
@@ -47,7 +46,7 @@ GoldPage::GoldPage(Shop& shop) : shop_(shop) {
 }
 
 void GoldPage::buildChest() {
-  chest_ = fst_displayNewGroup({share("treasure_chest_11.png"), share("treasure_chest_13.png")});
+  chest_ = fst_displayNewGroup({sharePicture("treasure_chest_11.png"), sharePicture("treasure_chest_13.png")});
   view().insert(chest_).at(0, 240);
   chest_.setAnchor(0.5, 1);
   if (pending_ <= 0) {
@@ -83,7 +82,7 @@ void GoldPage::runCoins() {
     effect_group_flyOut({.x = wallet.x,
                          .y = wallet.y,
                          .amount = 12,
-                         .t_imgName = {"star_2.png", "star_5.png", share("coin_41.png")},
+                         .t_imgName = {"star_2.png", "star_5.png", sharePicture("coin_41.png")},
                          .isDelayVisible = false,
                          .delay = delay,
                          .time = 2000ms,
@@ -93,7 +92,7 @@ void GoldPage::runCoins() {
                          .angleRange = 180,
                          .rotation = 0,
                          .rotationRange = 1800});
-    Shape piece = newImage(view(), share("coin_41.png")).at(kCoinStart).scaled(0.3).hidden();
+    Shape piece = newImage(view(), sharePicture("coin_41.png")).at(kCoinStart).scaled(0.3).hidden();
     tween::to(piece, {.delay = delay,
                       .time = kCoinGap,
                       .position = kWalletAt,

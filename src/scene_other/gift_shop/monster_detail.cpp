@@ -8,14 +8,13 @@
 #include "qox/interfaces/effects/click.hpp"
 #include "src/scene_other/gift_shop/capture_game.hpp"
 #include "src/scene_other/gift_shop/element_panel.hpp"
+#include "src/scene_other/gift_shop/shop_pictures.hpp"
 
 namespace app {
 namespace {
 
 const Tag kCapsulePulse{"tag_img_btnCapture"};
 constexpr long long kMostStars = 12;
-
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 }  // namespace
 
@@ -35,8 +34,8 @@ void MonsterDetail::fun_show_monsterQuantityStar() {
   stars_ = newAnchoredGroup(view());
   const long long count = data_->monsters.at(key_).captureQuantity;
   const auto star = [this](double x) {
-    Plate plate = fst_newImgImg({.imgPathName = share("shape_star.png"),
-                                 .imgPathName_2 = share("shape_star.png"),
+    Plate plate = fst_newImgImg({.imgPathName = sharePicture("shape_star.png"),
+                                 .imgPathName_2 = sharePicture("shape_star.png"),
                                  .pixelSize = 64,
                                  .pixelSize_2 = 48});
     stars_.insert(plate).at(x, 0);
@@ -68,10 +67,10 @@ void MonsterDetail::buildClose() {
 }
 
 void MonsterDetail::buildCapsule() {
-  Shape capsule = newImage(view(), share("gashapon_1.png")).at(60, -240);
+  Shape capsule = newImage(view(), sharePicture("gashapon_1.png")).at(60, -240);
   f_objScaleToPixelSize(capsule, 192);
   click_effect_2(capsule, {.time = 600ms, .tag = kCapsulePulse, .iterations = 0});
-  f_objScaleToPixelSize(newImage(view(), share("coin_41.png")).at(231, -240), 128);
+  f_objScaleToPixelSize(newImage(view(), sharePicture("coin_41.png")).at(231, -240), 128);
   price_ = newText(view(), std::to_string(data_->monsters.at(key_).price), {.size = 66}).anchored(0, 0.5);
   price_.setPosition(291, -240);
   f_objScaleToPixelSize(price_, 192);

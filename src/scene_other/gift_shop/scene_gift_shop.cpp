@@ -8,6 +8,7 @@
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "src/scene_other/gift_shop/monster_page.hpp"
+#include "src/scene_other/gift_shop/shop_pictures.hpp"
 #include "src/scene_other/gift_shop/sticker_page.hpp"
 
 namespace app {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kMusicChannel = 2;
 const std::string kMusic = "sounds/se/mbg_m_zangyousenshi_5.mp3";
-
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 }  // namespace
 
@@ -34,20 +33,22 @@ void SceneGiftShop::buildBackground() {
   newRoundedRect(slot(9), 960, 560, 15).at(centerX, centerY - 40).tinted(_My_1_R_);
   newRoundedRect(slot(10), 900, 480, 15).at(centerX, centerY).tinted(_My_1_1_);
   slot(10)
-      .insert(fst_border(
-          960, 640,
-          {.borderSize = 45,
-           .color = Color{0, 0, 0, 0},
-           .borderGap = 45,
-           .t_totemImagePathName = {share("cookies_love_24.png"), share("cookies_love_19.png"), share("cookies_2.png"),
-                                    share("cookies_3.png"), share("candy_8.png"), share("candy_9.png")}}))
+      .insert(
+          fst_border(960, 640,
+                     {.borderSize = 45,
+                      .color = Color{0, 0, 0, 0},
+                      .borderGap = 45,
+                      .t_totemImagePathName = {sharePicture("cookies_love_24.png"), sharePicture("cookies_love_19.png"),
+                                               sharePicture("cookies_2.png"), sharePicture("cookies_3.png"),
+                                               sharePicture("candy_8.png"), sharePicture("candy_9.png")}}))
       .at(centerX, centerY);
   slot(8)
       .insert(fst_areaTotem(
           {.pointGapPixelSize = 128,
            .t_imgPathName = {std::string(qoxImgPath) + "gift_5.png", std::string(qoxImgPath) + "gift_6.png",
-                             std::string(qoxImgPath) + "gift_7.png", share("gift_1.png"), share("gift_2.png"),
-                             share("gift_3.png"), share("gift_4.png"), share("gift_9.png"), share("gift_10.png")}}))
+                             std::string(qoxImgPath) + "gift_7.png", sharePicture("gift_1.png"),
+                             sharePicture("gift_2.png"), sharePicture("gift_3.png"), sharePicture("gift_4.png"),
+                             sharePicture("gift_9.png"), sharePicture("gift_10.png")}}))
       .at(centerX, centerY);
 }
 
@@ -68,7 +69,7 @@ void SceneGiftShop::buildContent() {
 void SceneGiftShop::buildTabs() {
   std::vector<Object> tabs;
   for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
-    Plate tab = fst_newTextImg({.imgPathName = share("frame_wood_2.png"),
+    Plate tab = fst_newTextImg({.imgPathName = sharePicture("frame_wood_2.png"),
                                 .pixelSize = 512,
                                 .text = label,
                                 .textColor = Color{0.3, 0.75, 1, 1}});

@@ -9,11 +9,11 @@
 #include "qox/interfaces/share_interface_api/glyph_word.hpp"
 #include "src/list/sticker_data.hpp"
 #include "src/list/sticker_list.hpp"
+#include "src/scene_other/gift_shop/shop_pictures.hpp"
 
 namespace app {
 namespace {
 
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 std::string library(std::string_view name) { return std::string(qoxImgPath) + std::string(name); }
 
 // A touch that begins speaks the word; every phase stops here.
@@ -44,8 +44,8 @@ StickerPopup::StickerPopup(Shop& shop, Shape picture)
 }
 
 void StickerPopup::buildBought() {
-  Plate back = fst_newImgImg({.imgPathName = share("btn_53.png"),
-                              .imgPathName_2 = share("arrow_32.png"),
+  Plate back = fst_newImgImg({.imgPathName = sharePicture("btn_53.png"),
+                              .imgPathName_2 = sharePicture("arrow_32.png"),
                               .pixelSize = 192,
                               .pixelSize_2 = 128});
   view().insert(back).at(-360, 120);
@@ -61,7 +61,7 @@ void StickerPopup::buildBought() {
 
 void StickerPopup::buildOffer() {
   Group price = newAnchoredGroup(view());
-  f_objScaleToPixelSize(newImage(price, share("coin_41.png")), 64);
+  f_objScaleToPixelSize(newImage(price, sharePicture("coin_41.png")), 64);
   newText(price, std::to_string(kStickerPrice), {.size = 66, .font = Font::Bold}).at(100, 0);
   price.setPosition(0, 195);
 
@@ -103,7 +103,7 @@ void StickerPopup::purchase(Object yes) {
   effect_group_flyOut({.x = centerX + 360,
                        .y = centerY + 120,
                        .amount = 36,
-                       .t_imgName = {share("coin_13.png")},
+                       .t_imgName = {sharePicture("coin_13.png")},
                        .isDelayVisible = false,
                        .time = 1200ms,
                        .length = 300,
