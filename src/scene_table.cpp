@@ -3,6 +3,7 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_fablewicks/scene_game_alphabet.hpp"
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
@@ -21,6 +22,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
   static const std::map<std::string, SceneMaker, std::less<>> scenes = {
       {std::string(kSplashScene), maker<SplashScene>()},
       {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(SceneGameAlphabet::kName), maker<SceneGameAlphabet>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
   };

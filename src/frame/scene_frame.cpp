@@ -52,7 +52,9 @@ void SceneFrame::didHide() {
   tween::pauseTag(ownTag());
 }
 
-bool SceneFrame::staysHidden() const { return options_.staysWhenOwnHome && params_.homeScene == name(); }
+bool SceneFrame::staysHidden() const {
+  return options_.staysAlways || (options_.staysWhenOwnHome && params_.homeScene == name());
+}
 
 bool SceneFrame::acceptPress(const TouchEvent& touch) {
   if (busy_.refuses(touch) || !touch.began()) return false;

@@ -44,6 +44,8 @@ class SceneFrame : public Scene {
   virtual std::string backTarget() const { return scenes::previousName(); }
   // Cancels the scene's own timers kept by handle, after the frame's own cancelling.
   virtual void onLeaving() {}
+  // What a press of Back does: by default going back, or offering to exit when there is nothing to go back to.
+  virtual void goBack();
 
   void fun_goScene(std::string_view sceneName);
   void fun_askExitApp();
@@ -52,7 +54,6 @@ class SceneFrame : public Scene {
   void fun_buildScene();
   void fun_makeBackButton();
   void wireTapButton();
-  void goBack();
   void cancelOnLeaving();
   bool staysHidden() const;
 
