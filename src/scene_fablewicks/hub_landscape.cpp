@@ -58,6 +58,10 @@ const Layer kLayers[] = {
      .pass = Pass{-2523, 840, 30000ms}},
 };
 
+// How far each copy reaches past its neighbours. Where two copies meet between screen pixels, their soft edges
+// would let the black backdrop through as a thin line.
+constexpr double kOverlap = 1;
+
 }  // namespace
 
 void SceneGameAlphabet::buildLandscape() {
@@ -70,6 +74,7 @@ void SceneGameAlphabet::buildLandscape() {
                                                 .yScale = layer.yScale,
                                                 .cloneLength = layer.cloneLength,
                                             }));
+    for (const Shape& copy : picture.pictures) copy.setXScale(copy.xScale() * (1 + kOverlap / picture.sW));
     const double y = centerY + layer.y - (layer.isBottomAt ? picture.sH / 2 : 0);
     picture.at(centerX, y);
     if (!layer.pass) continue;
