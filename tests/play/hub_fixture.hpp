@@ -53,7 +53,12 @@ class HubPlay : public ::testing::Test {
     ASSERT_EQ(run("wait 6000")["scene"], kHub);
   }
 
-  json run(const std::string& command) { return json::parse(session->run(command)); }
+  // Every picture and sound that the hub and its menu ask for is there.
+  json run(const std::string& command) {
+    json answer = json::parse(session->run(command));
+    EXPECT_TRUE(answer["missing"].empty()) << command << ": " << answer["missing"].dump();
+    return answer;
+  }
 
   // The box of the first shown object that `matches`.
   std::optional<json> find(const std::function<bool(const json&)>& matches) {
