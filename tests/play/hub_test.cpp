@@ -66,6 +66,32 @@ TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
   EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
 }
 
+TEST_F(HubPlay, TheArrowsPushTheTrainAtMostOneStepAndShakeAtItsEnds) {
+  open();
+  constexpr std::string_view kWordsCar = "images/share/icon_u_01_05_0010.png";
+  const auto left = [this](std::string_view image) { return (*findImage(image))[0].get<double>(); };
+  // The left arrow goes on along the train, the right one back towards the locomotive.
+  const auto pushes = [this](bool isOnward) {
+    const double x = isOnward ? 100 : 860;
+    return has(tap(json::array({x, 320, x, 320}), 400), "sounds/se/by_chance.mp3");
+  };
+
+  const double start = left(kWordsCar);
+  EXPECT_FALSE(pushes(false)) << "nothing before the locomotive";
+  EXPECT_EQ(left(kWordsCar), start);
+
+  EXPECT_TRUE(pushes(true));
+  const double step = start - left(kWordsCar);
+  EXPECT_GT(step, 0);
+  EXPECT_LE(step, 600);
+
+  int presses = 1;
+  while (pushes(true) && presses < 12) ++presses;
+  EXPECT_LT(presses, 12) << "the train has an end";
+  EXPECT_TRUE(findImage("images/share/icon_u_01_05_0108.png")) << "the last car shows";
+  EXPECT_TRUE(pushes(false)) << "and the way back is open";
+}
+
 TEST_F(HubPlay, BackAndTheBackKeyAskToExit) {
   open();
   for (const bool isKey : {false, true}) {
