@@ -120,6 +120,7 @@ void SceneGameAlphabet::addWheels(Group train, const TrainUnit& unit) {
     }
   }
   for (const Shape& wheel : wheels) {
+    wheel.setFloating(true);  // A turning wheel's box swells and shrinks; the train must not bob with it.
     tween::to(wheel, {.time = 3600ms, .rotation = -360, .iterations = kForever, .tag = ownTag()});
   }
 }
