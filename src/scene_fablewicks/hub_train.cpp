@@ -78,8 +78,7 @@ void SceneGameAlphabet::buildTrain() {
   buildStrip(train);
 }
 
-SceneGameAlphabet::TrainUnit& SceneGameAlphabet::addUnit(Group train, int index, std::string_view body,
-                                                         std::string_view icon) {
+void SceneGameAlphabet::addUnit(Group train, int index, std::string_view body, std::string_view icon) {
   TrainUnit& unit = units_.emplace_back(TrainUnit{.view = newAnchoredGroup(train), .index = index});
   unit.view.setAnchor(0.5, 1);
   const bool isCar = !icon.empty();
@@ -105,7 +104,6 @@ SceneGameAlphabet::TrainUnit& SceneGameAlphabet::addUnit(Group train, int index,
     if (touch.began() && !currentTouchBtn) currentTouchBtn = view;
     return kPassOn;
   });
-  return unit;
 }
 
 void SceneGameAlphabet::addWheels(Group train, const TrainUnit& unit) {

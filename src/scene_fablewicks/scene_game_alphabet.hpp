@@ -57,7 +57,7 @@ class SceneGameAlphabet final : public SceneFrame {
   void fun_audioPlayBGM();
   void buildLandscape();
   void buildTrain();
-  TrainUnit& addUnit(Group train, int index, std::string_view body, std::string_view icon);
+  void addUnit(Group train, int index, std::string_view body, std::string_view icon);
   void addBubble(Group train, const TrainUnit& car);
   void addWheels(Group train, const TrainUnit& unit);
   void drawWord(WordBubble& bubble);

@@ -131,6 +131,20 @@ TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
   EXPECT_TRUE(find(isSoapBubble));
 }
 
+TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
+  open({std::string(kTracingLesson)});
+  tapImage(kTracingCar, 1000);
+  closeAdvert();
+  run("network down");
+  EXPECT_TRUE(run("wait 290000")["alert"].is_null()) << "the first check is five minutes after the hub was made";
+  for (int check = 0; check < 2; ++check) {
+    const json told = run(check == 0 ? "wait 15000" : "wait 300000");
+    ASSERT_TRUE(told["alert"].is_object()) << "check " << check;
+    EXPECT_EQ(told["alert"]["message"], "Disconnected...\nPlease check the network!");
+    EXPECT_EQ(run("answer OK")["scene"], kTracingLesson);
+  }
+}
+
 TEST_F(HubPlay, ManyTripsAwayLeaveTheCountsWhereTheyWere) {
   open({std::string(kTracingLesson)});
   run("wait 6000");
