@@ -37,6 +37,25 @@ TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
   EXPECT_EQ(run("wait 100")["scene"], kHub);
 }
 
+TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
+  open({std::string(kTracingLesson)});
+  const json box = *findImage(kTracingCar);
+  const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+  const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+  run(fmt::format("down {} {}", x, y));
+  for (int step = 1; step <= 5; ++step) {
+    run(fmt::format("move {} {}", x - 20 * step, y));
+    run("wait 16");
+  }
+  run(fmt::format("up {} {}", x - 100, y));
+  const json after = run("wait 700");
+  EXPECT_EQ(after["scene"], kHub);
+  json sounds = json::array();
+  for (const json& sound : after["sounds"]) sounds.push_back(sound["file"]);
+  EXPECT_TRUE(has(sounds, "sounds/se/by_chance.mp3"));
+  EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
+}
+
 TEST_F(HubPlay, ABubbleOverACarSaysItsWordAndOpensNothing) {
   open({std::string(kTracingLesson)});
   const json sounds = tapImage(kRing, 700);
