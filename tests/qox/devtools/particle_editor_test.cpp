@@ -133,9 +133,10 @@ TEST_F(ParticleEditorTest, EveryPresetLoadsAndEmitsAndItsValuesReachTheRows) {
     const Emitter emitter = editor->emitter();
     EXPECT_GT(emitter.particleCount(), 0) << name;
     EXPECT_EQ(emitter.params().maxParticles, preset.value.value("maxParticles", 100.0)) << name;
-    const bool hasOwnPicture = name.starts_with("glimra_");
+    const std::string ownPicture = "particle/" + std::string(name) + ".png";
+    EXPECT_TRUE(exists(ownPicture, Folder::Resources) || !name.starts_with("glimra_")) << name;
     EXPECT_EQ(emitter.params().textureFileName,
-              hasOwnPicture ? "particle/" + std::string(name) + ".png" : "particle/1f_circle.png");
+              exists(ownPicture, Folder::Resources) ? ownPicture : "particle/1f_circle.png");
   }
   openPanel();  // The rows show the last preset's values.
   EXPECT_EQ(editor->row("particleLifespan")->textFieldValue->text(),
