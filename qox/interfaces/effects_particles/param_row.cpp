@@ -1,6 +1,5 @@
 #include "qox/interfaces/effects_particles/param_row.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "qox/interfaces/effects_particles/particle_table_text.hpp"
@@ -8,15 +7,14 @@
 namespace qox {
 namespace {
 
-constexpr double kLabelWidth = 380;  // Long keys are shrunk to it, so that every row's field lines up.
+// The label starts 80 left of the row's x and long keys shrink to this width, so that every row's field lines up.
+constexpr double kLabelWidth = 380;
 
 }  // namespace
 
 ParamRow::ParamRow(const ParamRowOptions& options) {
-  const Text label = newText(view(), options.strLabel, {.size = 45}).at(options.x, options.y);
-  if (label.width() > kLabelWidth) label.setScale(kLabelWidth / label.width(), kLabelWidth / label.width());
-  label.anchored(0, 0.5);
-  label.at(options.x - 80, options.y);
+  const Text label = newText(view(), options.strLabel, {.size = 45}).anchored(0, 0.5).at(options.x - 80, options.y);
+  if (label.width() > kLabelWidth) label.scaled(kLabelWidth / label.width());
 
   textFieldValue = view().insert(make<TextField>(
       TextFieldOptions{.size = {90, 45},
