@@ -1,5 +1,6 @@
 #include "qox/interfaces/effects_particles/particle_editor.hpp"
 
+#include "config.hpp"
 #include "engine/widgets/alert.hpp"
 #include "qox/extensions/lfs.hpp"
 #include "qox/extensions/table.hpp"
@@ -169,6 +170,22 @@ TEST_F(ParticleEditorTest, TheEditorStaysOnTopOfWhatComesLater) {
   newRect(stage(), 100, 100);
   frames(1);
   EXPECT_EQ(stage().child(stage().numChildren() - 1), Object(editor));
+}
+
+TEST_F(ParticleEditorTest, SleepsUnlessItsSwitchIsOnAtStart) {
+  const auto editorsOnStage = [] {
+    int count = 0;
+    for (const Object child : stage().children()) count += static_cast<bool>(widgetOf<ParticleEditor>(child));
+    return count;
+  };
+  editor.remove();
+  frames(1);
+  loadQOX();
+  EXPECT_EQ(editorsOnStage(), 0);
+  config::settings().isShow_effect_ui_particles = true;
+  loadQOX();
+  config::settings().isShow_effect_ui_particles = false;
+  EXPECT_EQ(editorsOnStage(), 1);
 }
 
 }  // namespace
