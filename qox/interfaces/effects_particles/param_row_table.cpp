@@ -6,7 +6,7 @@ namespace qox {
 namespace {
 
 // The lifespan sliders start at 1: shorter lives are typed. Radial acceleration ends at 600, tangential at 800.
-constexpr std::array<ParamRowSpec, 46> kRows{{
+constexpr std::array<ParamRowEntry, 46> kRows{{
     {"maxParticles", 2, 1, 2000, true},
     {"duration", 2, -1, 10, false},
     {"particleLifespan", 2, 1, 10, false},
@@ -57,6 +57,6 @@ constexpr std::array<ParamRowSpec, 46> kRows{{
 
 }  // namespace
 
-std::span<const ParamRowSpec> paramRowTable() { return kRows; }
+std::span<const ParamRowEntry> paramRowTable() { return kRows; }
 
 }  // namespace qox

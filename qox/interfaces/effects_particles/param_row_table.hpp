@@ -6,13 +6,13 @@
 // The 46 numbers the particle editor gives a row, in the order they stand on their pages.
 namespace qox {
 
-struct ParamRowSpec {
+struct ParamRowEntry {
   std::string_view key;
   int tab;  // 2 to 7.
   double minValue, maxValue;
   bool isInt;  // Step 1; otherwise the slider gives two decimals.
 };
 
-std::span<const ParamRowSpec> paramRowTable();
+std::span<const ParamRowEntry> paramRowTable();
 
 }  // namespace qox

@@ -67,17 +67,17 @@ void ParticleEditor::showTab(int tab) {
 
 void ParticleEditor::fillRowPages() {
   std::array<int, kTabs + 1> rowsOnPage{};
-  for (const ParamRowSpec& spec : paramRowTable()) {
-    const std::string key(spec.key);
-    const int line = rowsOnPage[static_cast<std::size_t>(spec.tab)]++;
+  for (const ParamRowEntry& entry : paramRowTable()) {
+    const std::string key(entry.key);
+    const int line = rowsOnPage[static_cast<std::size_t>(entry.tab)]++;
     const bool ignoresZero = key == "particleLifespan" || key == "particleLifespanVariance";
-    const Ref<ParamRow> made = page(spec.tab).insert(fun_make_paramRow({
+    const Ref<ParamRow> made = page(entry.tab).insert(fun_make_paramRow({
         .strLabel = key,
         .x = 100,
         .y = 100 + 50.0 * line,
-        .minValue = spec.minValue,
-        .maxValue = spec.maxValue,
-        .isInt = spec.isInt,
+        .minValue = entry.minValue,
+        .maxValue = entry.maxValue,
+        .isInt = entry.isInt,
         .listener =
             [this, key](double value) {
               fun_rebuildEmitter({{key, value}});
