@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What the advertising layer shares with the screens. Each new advertising layer (one a run) sets them afresh.
 namespace app {

@@ -33,8 +33,7 @@ bool isOutsideInterval(const std::optional<double>& lastShown) {
 
 }  // namespace
 
-AdLayer::AdLayer(platform::Ads& ads) : ads_(ads) {
-  running = this;
+AdLayer::AdLayer(platform::Ads& ads) : ads_(ads), outer_(std::exchange(running, this)) {
   IS_OPEN_AD = false;
   IS_ADMOB_SHOW_BANNER = false;
   AD_INTERSTITIAL_INTERVAL_SHOW.reset();
@@ -44,7 +43,7 @@ AdLayer::AdLayer(platform::Ads& ads) : ads_(ads) {
 
 AdLayer::~AdLayer() {
   retry_.cancel();
-  if (running == this) running = nullptr;
+  running = outer_;
 }
 
 void AdLayer::setUp() {

@@ -52,10 +52,11 @@ class AdLayer {
   platform::Ads& ads_;
   bool isSetUp_ = false;
   std::array<Units, 3> units_;
-  Timer retry_;  // The one pending fresh start: a failure while it waits adds none.
+  Timer retry_;     // The one pending fresh start: a failure while it waits adds none.
+  AdLayer* outer_;  // The running layer before this one, running again after it.
 };
 
-// The running app's layer.
+// The running app's layer: the latest made that is still there.
 AdLayer& adLayer();
 
 // The screens' calls. Until the splash has set the layer up they only say so.

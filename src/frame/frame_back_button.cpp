@@ -17,7 +17,11 @@ void SceneFrame::fun_makeBackButton() {
     wireTapButton();
   } else {
     backButton_ = sia_make_btn_back_2({
-        .fun_touchBegan = [this](const TouchEvent&) { f_audioPlay(kBackSound), click_effect_2(backButton_); },
+        .fun_touchBegan =
+            [this](const TouchEvent&) {
+              f_audioPlay(kBackSound);
+              click_effect_2(backButton_);
+            },
         .fun_exe =
             [this](const TouchEvent&) {
               if (busy_.isBusy()) return;
@@ -31,7 +35,7 @@ void SceneFrame::fun_makeBackButton() {
   gCurrentBackBtn = backButton_;
 }
 
-// It acts when the finger lifts, so that a touch that slides off a moment later still counts as a tap.
+// It acts when the finger lifts, never as it lands.
 void SceneFrame::wireTapButton() {
   backButton_.onTouch([this](const TouchEvent& touch) {
     if (busy_.refuses(touch) || !touch.ended()) return kConsume;

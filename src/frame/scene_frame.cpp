@@ -3,7 +3,8 @@
 #include "engine/widgets/alert.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/var.hpp"
-#include "src/frame/backdrop.hpp"
+#include "qox/interfaces/share_interface_api/touch_setters.hpp"
+#include "src/frame/go_scene.hpp"
 #include "src/frame/scene_log.hpp"
 
 namespace app {
@@ -19,7 +20,7 @@ SceneFrame::~SceneFrame() { logScene(name(), "destroy"); }
 
 void SceneFrame::fun_buildScene() {
   for (int number = 1; number <= options_.layerCount; ++number) layers_.push_back(newGroup(g_root_));
-  makeBackdrop(layer(1), options_.backdrop);
+  sia_set_bg_touch(layer(1), options_.backdrop);
   for (int number = 1; number <= kSlotCount; ++number) slots_.push_back(newGroup(layer(2)));
   fun_makeBackButton();
 }

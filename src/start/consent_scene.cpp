@@ -6,7 +6,7 @@
 #include "qox/interfaces/share_interface_api/consent_panel.hpp"
 #include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
-#include "src/frame/backdrop.hpp"
+#include "qox/interfaces/share_interface_api/touch_setters.hpp"
 #include "src/frame/scene_log.hpp"
 #include "src/start/start_route.hpp"
 
@@ -34,7 +34,7 @@ ConsentScene::ConsentScene(const SceneParams& params) : params_(params) {
   root_ = newGroup(view());
   const Group background = newGroup(root_);
   newGroup(root_);  // The content layer, which the panel does not use.
-  makeBackdrop(background, _K_);
+  sia_set_bg_touch(background);
 
   root_
       .insert(sia_make_landscapeBg(

@@ -3,18 +3,17 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
-#include "qox/interfaces/share_interface_api/glyph_word.hpp"
+#include "qox/interfaces/share_interface_api/logo.hpp"
+#include "qox/interfaces/share_interface_api/touch_setters.hpp"
 #include "src/ads/ad_layer.hpp"
-#include "src/frame/backdrop.hpp"
+#include "src/frame/go_scene.hpp"
 #include "src/frame/scene_log.hpp"
-#include "src/start/brand_mark.hpp"
 #include "src/start/start_route.hpp"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kBrandVoice = "sounds/os/os_p002_sorvanta.mp3";
-constexpr std::string_view kBrandName = "Sorvanta";
 constexpr Millis kHeartDelay = 369ms;
 constexpr Millis kHeartTime = 369ms;
 constexpr Millis kFirstLetter = kHeartDelay + kHeartTime;  // With the brand voice.
@@ -25,8 +24,8 @@ constexpr Millis kLetterStep = 100ms;
 SplashScene::SplashScene(const SceneParams& params) : params_(params) {
   adLayer().setUp();  // Before anything else of the run asks for an advert.
   root_ = newGroup(view());
-  background_ = newGroup();
-  content_ = newGroup();
+  background_ = newGroup(root_);
+  content_ = newGroup(root_);
   logScene(name(), "create");
 }
 
@@ -36,9 +35,7 @@ void SplashScene::willShow() { logScene(name(), "show will"); }
 
 void SplashScene::didShow() {
   logScene(name(), "show did");
-  root_.insert(background_);
-  root_.insert(content_);
-  makeBackdrop(background_, _W_);
+  sia_set_bg_touch(background_, _W_);
   after(kLogoDelay, [this] {
     showMark();
     showName();
@@ -54,18 +51,16 @@ void SplashScene::didHide() {
 
 // Each heart slides across the centre to the far side; the name is spoken as the last one lands.
 void SplashScene::showMark() {
-  const BrandMark mark = makeBrandMark();
-  content_.insert(mark);
+  const LogoIcon mark = content_.insert(sia_show_logo_icon({.style = 0}));
   mark.scaled(0.3).at(centerX, centerY);
-  for (const Shape& heart : mark.hearts) {
+  for (const Shape& heart : mark.t_child) {
     tween::to(heart, {.delay = kHeartDelay, .time = kHeartTime, .anchorY = 1});
   }
   after(kHeartDelay + kHeartTime, [] { f_audioPlay(kBrandVoice, 2, {}, 1); });
 }
 
 void SplashScene::showName() {
-  const GlyphWord word = sia_make_words(kBrandName, 0.3, 6);
-  content_.insert(word);
+  const GlyphWord word = content_.insert(sia_show_logo_words({.xScale = 0.3, .yScale = 0.3, .kindIndex = 6}));
   word.at(centerX, centerY + 120);
   const int letterCount = static_cast<int>(word.t_g_letter.size());
   for (int index = 0; index < letterCount; ++index) {

@@ -3,7 +3,7 @@
 #include "qox/extensions/io.hpp"
 #include "qox/interfaces/share_interface_api/consent_panel.hpp"
 #include "src/ads/ad_layer.hpp"
-#include "src/frame/scene_log.hpp"
+#include "src/frame/go_scene.hpp"
 
 namespace app {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "app/app_fixture.hpp"
 #include "src/frame/scene_frame.hpp"
 
@@ -36,7 +34,6 @@ class FrameTest : public AppTest {
   void enter(const std::string& name, SceneParams params = {}) {
     scenes::go({.name = name, .create = [params] { return make<ThisScene>(params); }});
   }
-  void wait(Millis time) { frames(static_cast<int>(std::ceil(time / engine::kFrameTime))); }
   void tap(Vec2 at) {
     engine().touch(TouchPhase::Began, at);
     engine().touch(TouchPhase::Ended, at);

@@ -8,6 +8,7 @@
 namespace qox::kit {
 
 inline constexpr Color kChallengeRed{0.7, 0.1, 0.1, 1};
+inline constexpr Color kFieldColor = Color::hex(0x3d3a4b);  // Where typed digits show.
 
 // The frame centred on the panel and a bar across its top holding the title in letter pictures.
 void newGateFrame(Group panel, std::string_view bar, std::string_view title, double titleSize);

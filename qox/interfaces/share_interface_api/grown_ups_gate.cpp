@@ -21,8 +21,8 @@ std::vector<int> shuffledDigits() {
   return table::randomSort(digits);
 }
 
-constexpr double kKeyStep = 92;
-constexpr double kPadTop = 58;
+constexpr double kKeyStep = 88;
+constexpr double kPadTop = 12;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ std::string_view digitName(int digit) {
 GrownUpsGate::GrownUpsGate(GateOptions options) : ModalPanel(_K_.withAlpha(0.3)), options_(std::move(options)) {
   const Group panel = view();
   kit::newGateFrame(panel, "bar_17.png", "FOR GROWN UPS", 400);
-  kit::newSizedWord(panel, "To access, please enter the numbers", 600, {0, -178});
+  kit::newSizedWord(panel, "To access, please enter the numbers", 600, {0, -190});
 
   // The code and the pad come from two shuffles: were they one, the answer would always lie on keys 1 to 6 in order.
   std::string words;
@@ -44,7 +44,7 @@ GrownUpsGate::GrownUpsGate(GateOptions options) : ModalPanel(_K_.withAlpha(0.3))
     if (!words.empty()) words += ' ';
     words += digitName(digit);
   }
-  challenge_ = kit::newSizedWord(panel, words, 600, {0, -118});
+  challenge_ = kit::newSizedWord(panel, words, 600, {0, -136});
   challenge_.setFillColor(kit::kChallengeRed);
   challenge_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) {
@@ -54,9 +54,9 @@ GrownUpsGate::GrownUpsGate(GateOptions options) : ModalPanel(_K_.withAlpha(0.3))
     return kConsume;
   });
 
-  newRoundedRect(panel, 600, 60, 15).at(0, -46).tinted(Color::hex(0x3d3a4b));
-  entryText_ = newText(panel, "", {.size = 48, .font = Font::Bold}).at(0, -46);
-  backspace_ = kit::newBackspaceKey(panel, {262, -46});
+  newRoundedRect(panel, 600, 60, 15).at(0, -72).tinted(kit::kFieldColor);
+  entryText_ = newText(panel, "", {.size = 48, .font = Font::Bold}).at(0, -72);
+  backspace_ = kit::newBackspaceKey(panel, {262, -72});
   backspace_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onBackspace();
     return kConsume;
@@ -80,8 +80,8 @@ void GrownUpsGate::buildPad(Group panel) {
     const int column = (key - 1) / 3, row = (key - 1) % 3;
     const int digit = pad[static_cast<std::size_t>((key - 1) % 10)];
     keyDigits_[key - 1] = digit;
-    const Group plate = newAnchoredGroup(panel).at((column - 2) * kKeyStep * 1.25, kPadTop + row * kKeyStep);
-    newRoundedRect(plate, 80, 80, 16).tinted(_GOLD_.withAlpha(0.3));
+    const Group plate = newAnchoredGroup(panel).at((column - 2) * 112, kPadTop + row * kKeyStep);
+    newRoundedRect(plate, 76, 76, 16).tinted(_GOLD_.withAlpha(0.3));
     kit::newDigitKey(plate, digit, 81);
     plate.onTouch([this, plate, digit](const TouchEvent& touch) {
       if (touch.began()) onDigit(plate, digit);

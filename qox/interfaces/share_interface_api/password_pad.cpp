@@ -14,7 +14,7 @@ namespace {
 // Where each digit's key lies: 1 2 3 at the bottom, 7 8 9 at the top and 0 beside the 9, as on a telephone turned
 // upside down, which is what a grown-up's thumb expects of this pad.
 Vec2 keyPlace(int digit) {
-  constexpr double kStep = 104, kLeft = -250, kTop = 6;
+  constexpr double kStep = 100, kLeft = -250, kTop = -18;
   if (digit == 0) return {kLeft + 3 * kStep, kTop};
   const int row = 2 - (digit - 1) / 3, column = (digit - 1) % 3;
   return {kLeft + column * kStep, kTop + row * kStep};
@@ -31,9 +31,11 @@ std::string_view passwordPrompt(std::string_view languageCode) {
 PasswordPad::PasswordPad(GateOptions options) : ModalPanel(_K_.withAlpha(0.3)), options_(std::move(options)) {
   const Group panel = view();
   kit::newGateFrame(panel, "bar_11.png", "PASSWORD", 300);
-  newText(panel, std::string(passwordPrompt(gV.languageCode)), {.size = 36, .font = Font::Bold}).at(0, -182);
-  masked_ = newText(panel, "", {.size = 96}).at(-92, -98);
-  backspace_ = kit::newBackspaceKey(panel, {150, -120});
+  newText(panel, std::string(passwordPrompt(gV.languageCode)), {.size = 36, .font = Font::Bold}).at(0, -196);
+  // The field shows a star a digit, never the digits.
+  newRoundedRect(panel, 360, 76, 18).at(0, -122).tinted(kit::kFieldColor);
+  masked_ = newText(panel, "", {.size = 96}).at(0, -108);
+  backspace_ = kit::newBackspaceKey(panel, {226, -122});
   backspace_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onBackspace();
     return kConsume;

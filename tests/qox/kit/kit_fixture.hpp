@@ -27,8 +27,9 @@ class KitTest : public QoxTest {
     }
     for (const char* name : {"bar_17.png", "bar_11.png"}) picture(name, {300, 80});
     picture("frame_wood_1.png", {840, 600});
-    for (const char* name : {"x.png", "arrow_1.png", "btn_48.png", "btn_26.png", "btn_back_3.png", "btn_218.png",
-                             "arrow_2.png", "finger_4.png", "arrow_43.png", "btn_215.png", "btn_217.png"}) {
+    for (const char* name :
+         {"x.png", "x_.png", "arrow_1.png", "btn_48.png", "btn_26.png", "btn_back_3.png", "btn_218.png", "arrow_2.png",
+          "finger_4.png", "arrow_43.png", "btn_215.png", "btn_217.png"}) {
       picture(name, {128, 128});
     }
   }
