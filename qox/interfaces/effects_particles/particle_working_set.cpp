@@ -1,5 +1,7 @@
 #include "qox/interfaces/effects_particles/particle_working_set.hpp"
 
+#include <utility>
+
 namespace qox {
 
 ParticleParams ParticleWorkingSet::initialParams() {
@@ -58,10 +60,14 @@ ParticleParams ParticleWorkingSet::initialParams() {
   };
 }
 
-double* ParticleWorkingSet::number(std::string_view key) {
+const double* ParticleWorkingSet::number(std::string_view key) const {
   for (const ParticleField& field : particleFields())
     if (field.name == key) return &(params.*field.value);
   return nullptr;
+}
+
+double* ParticleWorkingSet::number(std::string_view key) {
+  return const_cast<double*>(std::as_const(*this).number(key));
 }
 
 void ParticleWorkingSet::apply(const Json& overrides) {

@@ -23,7 +23,7 @@ struct ParticleWorkingSet {
   void apply(const Json& overrides);
   // A number of the set by its key; none for the text keys and for keys it does not know.
   double* number(std::string_view key);
-  const double* number(std::string_view key) const { return const_cast<ParticleWorkingSet*>(this)->number(key); }
+  const double* number(std::string_view key) const;
 
   // Every number of the set over whatever the base file says.
   ParticleOverrides overrides() const;
