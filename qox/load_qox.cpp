@@ -4,6 +4,7 @@
 #include "qox/globals/fun/random_color.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/design_scene/design_tool.hpp"
+#include "qox/interfaces/effects_customShader/shiny.hpp"
 #include "qox/interfaces/screenReferenceLine.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "qox/makeBezierCurve/operating_bezier_curve.hpp"
@@ -23,6 +24,8 @@ void loadQOX() {
   g_layer_newScreenReferenceLine = {};
   if (config::settings().isShow_interface_designScene) design::interface_designScene();
   if (config::settings().isShowOperatingBezierCurve) operating_bezier_curve();
+  // The custom fills live in the renderer for the rest of the run.
+  if (config::settings().isEnableCustomShaderEffects) registerCustomShaderEffects();
 }
 
 }  // namespace qox
