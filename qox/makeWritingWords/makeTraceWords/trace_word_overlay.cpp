@@ -71,17 +71,15 @@ void TraceWordOverlay::speakAndPulse(Object pulsed) const {
   click_effect_scale_2(pulsed);
 }
 
+// Done letters are green. The spoken modes hide what is still to come; the others show the current one in yellow.
 void TraceWordOverlay::colour() {
   for (std::size_t i = 0; i < glyph_.t_g_letter.size(); ++i) {
     const int letter = static_cast<int>(i) + 1;
-    const bool isHidden = mode_.isLetterSpoken;  // The spoken modes show only what is traced.
-    Object glyph = glyph_.t_g_letter[i];
-    if (letter < position_)
-      glyph.setFillColor(_G_);
-    else if (isHidden)
-      glyph.setFillColor({1, 1, 1, 0});
-    else
-      glyph.setFillColor(letter == position_ ? _Y_ : _GRAY_);
+    const Color colour = letter < position_     ? _G_
+                         : mode_.isLetterSpoken ? Color{1, 1, 1, 0}
+                         : letter == position_  ? _Y_
+                                                : _GRAY_;
+    glyph_.t_g_letter[i].setFillColor(colour);
   }
 }
 
