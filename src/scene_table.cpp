@@ -7,6 +7,7 @@
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 
 namespace app {
 namespace {
@@ -19,10 +20,9 @@ SceneMaker maker() {
 // Every screen of the app by its name. Each scene adds its line here as it is written.
 const std::map<std::string, SceneMaker, std::less<>>& table() {
   static const std::map<std::string, SceneMaker, std::less<>> scenes = {
-      {std::string(kSplashScene), maker<SplashScene>()},
-      {std::string(kConsentScene), maker<ConsentScene>()},
-      {std::string(FrameAlone::kName), maker<FrameAlone>()},
-      {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(kSplashScene), maker<SplashScene>()},       {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(FrameAlone::kName), maker<FrameAlone>()},   {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(FindTheWord::kName), maker<FindTheWord>()},
   };
   return scenes;
 }
