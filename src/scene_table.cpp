@@ -8,6 +8,7 @@
 #include "src/start/splash_scene.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
+#include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 namespace app {
 namespace {
@@ -23,6 +24,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(kSplashScene), maker<SplashScene>()},       {std::string(kConsentScene), maker<ConsentScene>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},   {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
       {std::string(FindTheWord::kName), maker<FindTheWord>()},
+      {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
   };
   return scenes;
 }
