@@ -21,8 +21,10 @@ SceneMaker maker() {
 // Every screen of the app by its name. Each scene adds its line here as it is written.
 const std::map<std::string, SceneMaker, std::less<>>& table() {
   static const std::map<std::string, SceneMaker, std::less<>> scenes = {
-      {std::string(kSplashScene), maker<SplashScene>()},       {std::string(kConsentScene), maker<ConsentScene>()},
-      {std::string(FrameAlone::kName), maker<FrameAlone>()},   {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(kSplashScene), maker<SplashScene>()},
+      {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(FrameAlone::kName), maker<FrameAlone>()},
+      {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
       {std::string(FindTheWord::kName), maker<FindTheWord>()},
       {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
   };

@@ -97,7 +97,9 @@ void AlphabetTracing::fun_buildTraceBoard(const BoardRequest& board) {
       .arrowImgPathName = std::string(qoxImgPath) + "arrow_1.png",
       .effectGroupFlyOut_beganTouch = {2, 2, {"petals_37.png", "petals_26.png", "snowflake_2.png", "love_9.png"}},
       .effectGroupFlyOut_touchMove = {2, 2, {"star_70.png", "star_39.png", "star_38.png", "star_35.png"}},
-      .effectGroupFlyOut_endEffect = {2, 2, {"star_72.png", "star_117.png", "star_68.png", "star_46.png", "star_45.png"}},
+      .effectGroupFlyOut_endEffect = {2,
+                                      2,
+                                      {"star_72.png", "star_117.png", "star_68.png", "star_46.png", "star_45.png"}},
       .onComplete = whileAlive([this, board] { fun_onLetterTraced(board); }),
   });
   slot(8).insert(g_word_);

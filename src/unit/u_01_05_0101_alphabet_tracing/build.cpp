@@ -77,7 +77,8 @@ void AlphabetTracing::buildSideButtons() {
     // Low enough that the first stays clear of the autoplay button above it.
     const Vec2 rest{810, centerY + (mode - 2) * 140 + 10};
     auto& button = modeButtons_[static_cast<std::size_t>(mode - 1)];
-    button = slot(9).insert(make<SideButton>(std::string(imagesPath) + kModePictures[mode - 1], 150, rest, false, mode));
+    button =
+        slot(9).insert(make<SideButton>(std::string(imagesPath) + kModePictures[mode - 1], 150, rest, false, mode));
     button.onTouch([this, mode](const TouchEvent& touch) {
       if (acceptPress(touch)) fun_touchBegan_abcType(mode);
       return kConsume;
@@ -101,7 +102,8 @@ void AlphabetTracing::buildWordPictures() {
     const Vec2 rest = rests[static_cast<std::size_t>(i - 1)];
     const Vec2 off{i == 1 ? screenLeft : screenRight, rest.y};
     wordSlots_[static_cast<std::size_t>(i - 1)] = slot(10).insert(make<WordSlot>(
-        rest, off, i, [this](WordSlot& slot, const TouchEvent& touch) {
+        rest, off, i,
+        [this](WordSlot& slot, const TouchEvent& touch) {
           if (acceptPress(touch)) onWordSlotTouched(slot);
         },
         [this, i] {

@@ -1,6 +1,6 @@
 #include "qox/globals/fun/audio_words.hpp"
-#include "qox/interfaces/effects/attention.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/attention.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 // Three pictures of words that start with the letter beside its board; one tapped comes to the middle with its word.

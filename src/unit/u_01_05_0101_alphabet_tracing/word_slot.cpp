@@ -6,7 +6,8 @@
 
 namespace app::unit::alphabet_tracing {
 
-WordSlot::WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched, Callback onClosed)
+WordSlot::WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched,
+                   Callback onClosed)
     : rest_(rest), off_(off), delay_(Millis(100 * (order - 1))) {
   content_ = newGroup(view());
   view().at(off.x, off.y).hidden();
@@ -32,15 +33,13 @@ void WordSlot::fun_imgFill(const std::string& word, const PictureChoice& picture
 
 void WordSlot::fun_goIn() {
   view().hide();
-  tween::to(view(), {.delay = delay_, .time = 300ms, .position = rest_, .scale = 1, .onStart = [this] {
-                       view().show();
-                     }});
+  tween::to(view(),
+            {.delay = delay_, .time = 300ms, .position = rest_, .scale = 1, .onStart = [this] { view().show(); }});
 }
 
 void WordSlot::fun_goOut() {
-  tween::to(view(), {.delay = delay_, .time = 300ms, .position = off_, .scale = 1, .onComplete = [this] {
-                       view().hide();
-                     }});
+  tween::to(view(),
+            {.delay = delay_, .time = 300ms, .position = off_, .scale = 1, .onComplete = [this] { view().hide(); }});
 }
 
 void WordSlot::fun_centerShow(Vec2 middle) {

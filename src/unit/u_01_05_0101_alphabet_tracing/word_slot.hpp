@@ -9,7 +9,8 @@ namespace app::unit::alphabet_tracing {
 // middle at twice its size with a close mark; the scene decides when.
 class WordSlot : public Widget {
  public:
-  WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched, Callback onClosed);
+  WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched,
+           Callback onClosed);
 
   void fun_imgFill(const std::string& word, const PictureChoice& picture);
   void fun_goIn();
