@@ -23,9 +23,9 @@ void loadQOX() {
   // The developer tools sleep unless a switch wakes them; awake, they lie over every screen for the whole run.
   g_layer_newScreenReferenceLine = {};
   if (config::settings().isShow_interface_designScene) design::interface_designScene();
-  if (config::settings().isShowOperatingBezierCurve) operating_bezier_curve();
   // The custom fills live in the renderer for the rest of the run.
   if (config::settings().isEnableCustomShaderEffects) registerCustomShaderEffects();
+  if (config::settings().isShowOperatingBezierCurve) operating_bezier_curve();
 }
 
 }  // namespace qox

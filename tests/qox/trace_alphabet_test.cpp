@@ -42,7 +42,7 @@ TEST_F(TracingTest, AWrongMoveResetsTheStrokeOnceUntilTheNextPress) {
   const TraceStroke& stroke = traced->strokes()[0];
   engine.touch(TouchPhase::Began, at(stroke.t_[0]));
   for (int point = 1; point <= 8; ++point) engine.touch(TouchPhase::Moved, at(stroke.t_[point]));
-  ASSERT_GE(filled(stroke), 3);  // A point's circle reaches over its next few, so filling trails the finger.
+  ASSERT_GE(filled(stroke), 9);  // As far as the finger has come.
 
   engine.touch(TouchPhase::Moved, at(stroke.t_[8]) + Vec2{150, 0});  // Off the stroke, onto the board.
   EXPECT_EQ(filled(stroke), 0);

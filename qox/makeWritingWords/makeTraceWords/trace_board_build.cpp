@@ -62,7 +62,9 @@ void TraceAlphabetBoard::buildStroke(int number, const Stroke& points) {
     const Vec2 to = index == 1 ? points[1] : at;
     TracePoint point{.view = newGroup(stroke.view).at(at).rotated(heading(from, to)), .index = index};
     stroke.view.insertAt(0, point.view);  // Below the earlier points: where circles overlap, the earliest wins.
-    point.c_ = newCircle(point.view, options_.inductionPaintSize).tinted(_S_).faded(0.01);
+    // Wholly clear but touchable: dozens of overlapping circles at a faint alpha would add up to a visible band.
+    point.c_ = newCircle(point.view, options_.inductionPaintSize).tinted(_S_).faded(0);
+    point.c_.setHitTestable(true);
     point.view.onTouch([this, number, index](const TouchEvent& touch) { return onPointTouched(number, index, touch); });
 
     const bool isStamp = isEnd || (at - lastStamp).length() >= options_.paintImgDistance;

@@ -44,6 +44,9 @@ TraceWordOverlay::TraceWordOverlay(TraceWordOptions options)
   glyph_ = sia_make_words(options_.word, 0.24, 3);
   view().insert(Group(glyph_)).at(0, -240);
   if (glyph_.width() * glyph_.xScale() > 0.8 * actualW) f_objScaleToWidthSize(glyph_, 0.8 * actualW);
+  // On a short screen the tall letters would touch its top edge.
+  const double top = -actualH / 2 + 12 + glyph_.height() * glyph_.yScale() / 2;
+  glyph_.setY(std::max(-240.0, top));
   glyph_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) speakAndPulse(glyph_);
     return kConsume;
