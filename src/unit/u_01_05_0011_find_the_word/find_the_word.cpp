@@ -57,9 +57,11 @@ FindTheWord::FindTheWord(const SceneParams& params)
 }
 
 void FindTheWord::fun_buildContent() {
+  // Taller where the screen is taller than the content, so that no black band shows above or below.
+  const double yScale = 2 * std::max(1.0, actualH / h);
   slot(1)
       .insert(sia_make_landscapeBg(
-          {.imgName = "bg_beach_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = 2}))
+          {.imgName = "bg_beach_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = yScale}))
       .at(centerX, centerY);
   newImage(slot(9), std::string(imagesPath) + "bg_frame_2.png").at(centerX, centerY).scaled(actualW / 615, 1.6);
   if (quiz_) make_q_ = after(600ms, [this] { fun_makeQuestion(); });
