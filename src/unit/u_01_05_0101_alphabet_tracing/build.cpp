@@ -48,10 +48,13 @@ void AlphabetTracing::buildTiles() {
     const int size = kRowSizes[static_cast<std::size_t>(row - 1)];
     for (int i = 1; i <= size; ++i, ++letter) {
       Tile& tile = tiles_[static_cast<std::size_t>(letter - 1)];
-      const double x = centerX + (i - (size == 6 ? 3.5 : 3)) * 120;
+      // The row of six stands closer, so that its ends stay on the board rather than on its rim.
+      const double step = size == 6 ? 100 : 120;
+      const double x = centerX + (i - (size + 1) / 2.0) * step;
       const double y = centre.y + (row - 3) * 90;
       tile.view = newGroup(slot(8)).at(x, y);
-      newRoundedRect(tile.view, 120, 90, 30).tinted({0, 0, 0, 0.01});
+      // Clear, yet it takes the touches: a faint fill would show where the tiles overlap.
+      newRoundedRect(tile.view, step, 90, 30).tinted({0, 0, 0, 0}).setHitTestable(true);
       const std::string number = std::to_string(letter) + ".png";
       // Sized to stay inside their tile, so that neighbours never touch.
       tile.upper = newImage(tile.view, std::string(qoxImgPath) + "az_u_6_" + number);
