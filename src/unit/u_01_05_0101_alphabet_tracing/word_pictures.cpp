@@ -40,6 +40,7 @@ void AlphabetTracing::onWordSlotTouched(unit::alphabet_tracing::WordSlot& slot) 
   slot.isCenterShow = true;
   slot.fun_centerShow({centerX, centerY - 60});
   wordPanel_->fun_showWordLetter(slot.word());
+  wordPanel_.toFront();  // Over the big picture, so that its letters can be tapped.
 }
 
 }  // namespace app
