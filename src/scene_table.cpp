@@ -7,7 +7,10 @@
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
+#include "src/unit/mu_01_05_0001_unit_menu/unit_menu.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
+#include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 namespace app {
 namespace {
@@ -25,6 +28,9 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneGameAlphabet::kName), maker<SceneGameAlphabet>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(UnitMenu::kName), maker<UnitMenu>()},
+      {std::string(FindTheWord::kName), maker<FindTheWord>()},
+      {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
   };
   return scenes;
 }

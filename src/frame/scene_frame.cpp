@@ -63,6 +63,7 @@ bool SceneFrame::acceptPress(const TouchEvent& touch) {
 }
 
 void SceneFrame::goBack() {
+  if (backStaysHere()) return;
   if (!options_.cancelsOnlyWhenGoing) cancelOnLeaving();
   if (isStartFlow(scenes::previousName())) return fun_askExitApp();
   if (options_.cancelsOnlyWhenGoing) cancelOnLeaving();
