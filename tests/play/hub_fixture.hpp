@@ -1,7 +1,7 @@
 #pragma once
 
 // The hub played as a child and a parent would: the app started with the policy agreed, so it goes straight home, and
-// stand-in scenes for the screens that the hub opens but the app does not have yet.
+// stand-in scenes for the menu's screens that the app does not have yet.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -114,16 +114,6 @@ class HubPlay : public ::testing::Test {
   void closeAdvert() {
     const std::optional<json> close = find([](const json& object) { return object.value("text", "") == "Close"; });
     if (close) tap(*close);
-  }
-
-  // The stand-in lesson's back button slid onto its target.
-  void slideBack() {
-    run("down 99 66");
-    for (int x = 150; x <= 480; x += 30) {
-      run(fmt::format("move {} 66", x));
-      run("wait 16");
-    }
-    run("up 480 66");
   }
 
   fs::path folder;

@@ -14,7 +14,7 @@ constexpr std::string_view kBack = "qox/qox_images/btn_back_3.png";
 bool isSoapBubble(const json& object) { return object.value("image", "").starts_with("images/share/bubble_"); }
 
 TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
-  open({std::string(kTracingLesson)});
+  open();
   const json sounds = tapImage(kTracingCar, 700);
   EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
   EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
@@ -23,7 +23,13 @@ TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
 
 TEST_F(HubPlay, ACarWhoseLessonIsMissingSaysSoAndTheHubTakesTapsAgain) {
   open();
-  tapImage("images/share/icon_mu_01_05_0001.png");
+  std::optional<json> car;
+  for (const char* lesson : {"u_01_05_0010", "u_01_05_0105", "u_01_05_0106", "u_01_05_0107", "u_01_05_0108"}) {
+    if (app::sceneMaker(fmt::format("src.unit.{}", lesson))) continue;
+    if ((car = findImage(fmt::format("images/share/icon_{}.png", lesson)))) break;
+  }
+  if (!car) GTEST_SKIP() << "every lesson on screen is there";
+  tap(*car, 100, 0.5, 0.25);  // Above the scroll arrow.
   EXPECT_TRUE(shows("Temporary closed!"));
   EXPECT_EQ(run("wait 700")["scene"], kHub);
   EXPECT_TRUE(has(tapLocomotive(), "sounds/se/chick_m_2.mp3"));
@@ -38,7 +44,7 @@ TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
 }
 
 TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
-  open({std::string(kTracingLesson)});
+  open();
   const json box = *findImage(kTracingCar);
   const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
   const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
@@ -57,7 +63,7 @@ TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
 }
 
 TEST_F(HubPlay, ABubbleOverACarSaysItsWordAndOpensNothing) {
-  open({std::string(kTracingLesson)});
+  open();
   const json sounds = tapImage(kRing, 700);
   EXPECT_EQ(spoken(sounds), 3) << "three copies at once";
   EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
@@ -65,7 +71,7 @@ TEST_F(HubPlay, ABubbleOverACarSaysItsWordAndOpensNothing) {
 }
 
 TEST_F(HubPlay, ABubbleTouchedWhileBusyIsForgottenByTheNextTap) {
-  open({std::string(kTracingLesson)});
+  open();
   tapLocomotive();                        // Busy for a moment.
   EXPECT_EQ(spoken(tapImage(kRing)), 0);  // Ignored while busy.
   run("wait 700");
@@ -76,7 +82,7 @@ TEST_F(HubPlay, ABubbleTouchedWhileBusyIsForgottenByTheNextTap) {
 }
 
 TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
-  open({std::string(kTracingLesson)});
+  open();
   run("down 99 66");
   run("move 300 300");
   run("up 300 300");
@@ -130,7 +136,7 @@ TEST_F(HubPlay, BackAndTheBackKeyAskToExit) {
 }
 
 TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
-  open({std::string(kTracingLesson)});
+  open();
   EXPECT_TRUE(engine::audio::isPlaying(1));
   EXPECT_TRUE(find(isSoapBubble));
 
@@ -140,7 +146,7 @@ TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
   run("wait 7000");  // Longer than a soap bubble lives.
   EXPECT_FALSE(find(isSoapBubble));
 
-  slideBack();
+  tapImage(kBack, 1500);  // The lesson's own.
   const json back = run("wait 1500");
   EXPECT_EQ(back["scene"], kHub);
   EXPECT_TRUE(engine::audio::isPlaying(1));
@@ -151,7 +157,7 @@ TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
 }
 
 TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
-  open({std::string(kTracingLesson)});
+  open();
   tapImage(kTracingCar, 1000);
   closeAdvert();
   run("network down");
@@ -165,14 +171,14 @@ TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
 }
 
 TEST_F(HubPlay, ManyTripsAwayLeaveTheCountsWhereTheyWere) {
-  open({std::string(kTracingLesson)});
+  open();
   run("wait 6000");
   const json before = run("stats");
   for (int trip = 0; trip < 12; ++trip) {
     tapImage(kTracingCar, 1000);
     ASSERT_EQ(run("wait 100")["scene"], kTracingLesson) << "trip " << trip;
     closeAdvert();
-    slideBack();
+    tapImage(kBack, 1500);  // The lesson's own.
     ASSERT_EQ(run("wait 1500")["scene"], kHub) << "trip " << trip;
   }
   run("wait 8000");  // Bubbles and petals of the last visit have had their time.
