@@ -12,11 +12,21 @@
 #include "platform/desktop/headless.hpp"
 #include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/share_interface_api/autoplay_button.hpp"
 #include "qox/interfaces/share_interface_api/back_button.hpp"
 #include "qox/interfaces/share_interface_api/consent_panel.hpp"
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
+#include "qox/interfaces/share_interface_api/finger_guide.hpp"
 #include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
+#include "qox/interfaces/share_interface_api/language_chooser.hpp"
+#include "qox/interfaces/share_interface_api/level_chooser.hpp"
+#include "qox/interfaces/share_interface_api/logo.hpp"
+#include "qox/interfaces/share_interface_api/multi_select_panel.hpp"
 #include "qox/interfaces/share_interface_api/password_pad.hpp"
+#include "qox/interfaces/share_interface_api/progress_row.hpp"
+#include "qox/interfaces/share_interface_api/settings_panel.hpp"
+#include "qox/interfaces/share_interface_api/touch_setters.hpp"
+#include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "qox/load_qox.hpp"
 #include "support/fake_platform.hpp"
 
@@ -115,6 +125,62 @@ const std::vector<Shot> kShots = {
        engine.touch(TouchPhase::Began, {screenLeft + 99, screenTop + 66});
        frames(engine, 40);
        engine.touch(TouchPhase::Moved, {screenLeft + 180, screenTop + 66});
+     }},
+    {"settings",
+     [](engine::Engine& engine, testing_support::FakePlatform& fake) {
+       fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
+                        R"({"verNum": 1, "Word_Trace_Level": {"title": "Word Trace Level", "isVisible": true,
+                            "t_itemStr": ["E", "D", "C", "B", "A"], "t_itemValue": [1, 2, 3, 4, 5],
+                            "defaultItemIndex": 3}, "Sound": {"title": "Sound", "t_itemStr": ["Off", "On"],
+                            "t_itemValue": [0, 1], "defaultItemIndex": 2, "t_itemImagePath": ["", ""]}})");
+       sia_show_settingSV({.fileNameDataSet = "dataSet_u_01_05_0010"});
+       frames(engine, 30);
+     }},
+    {"settings-pictures",
+     [](engine::Engine& engine, testing_support::FakePlatform& fake) {
+       fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
+                        R"({"verNum": 1, "Word_Trace_Level": {"title": "Word_Trace_Level", "isVisible": true,
+                            "t_itemStr": ["E", "D", "C", "B", "A"], "t_itemValue": [1, 2, 3, 4, 5],
+                            "defaultItemIndex": 3}})");
+       sia_show_settingSV({.fileNameDataSet = "dataSet_u_01_05_0010"});
+       frames(engine, 30);
+     }},
+    {"levels", [](engine::Engine&,
+                  testing_support::FakePlatform&) { sia_show_easyNormalHard({.optionsAmount = 4, .isClose = true}); }},
+    {"topics",
+     [](engine::Engine&, testing_support::FakePlatform&) {
+       std::vector<MultiSelectItem> items;
+       for (const char* word : {"apple", "cat", "bus", "ball", "bee", "dog"}) {
+         items.push_back({word, std::string(imagesPath) + word + "_.png"});
+       }
+       items.insert(items.begin(), {"ALPHABETS", std::string(imagesPath) + "alphabet_1.png"});
+       const auto panel = sia_show_sv_checkBox({.tt_children_data = items});
+       panel->cards()[1]->setState(true);
+     }},
+    {"word-card",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       const auto card = sia_make_imgWordView({.word = "cat"});
+       card->backdrop().setFillColor(Color::grey(0, 0.6));
+       frames(engine, 80);
+       const Bounds word = card->g_word().contentBounds();
+       tap(engine, {(word.xMin + word.xMax) / 2, (word.yMin + word.yMax) / 2});
+       frames(engine, 70);
+     }},
+    {"bits",
+     [](engine::Engine& engine, testing_support::FakePlatform&) {
+       sia_make_btn_back();
+       sia_make_btn_autoplay()->fun_autoplayOn();
+       sia_make_btn_infoSource({.y = screenTop + 150});
+       const auto row = sia_make_progressView({.maxSize = 600});
+       row.setPosition(centerX, centerY - 150);
+       for (int answer = 0; answer < 4; ++answer) row->setProgress({}, answer != 2);
+       sia_make_language_checkBox({.defaultIndex = 2, .pixelSize = 72}).at(centerX, centerY);
+       const auto guide = sia_fingerGuide({.x = centerX + 200, .y = centerY + 150});
+       guide->fun_moved({centerX + 150, centerY + 150});
+       frames(engine, 20);
+       guide->fun_moved({centerX + 200, centerY + 150});
+       sia_show_logo_icon().at(centerX - 250, centerY + 160).scaled(0.3);
+       frames(engine, 200);
      }},
 };
 

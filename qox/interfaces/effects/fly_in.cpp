@@ -65,7 +65,7 @@ void effect_flyIn(Object piece, FlyInPieceOptions options) {
                         }});
 }
 
-Group effect_group_flyIn(FlyInGroupOptions options) {
+Group effect_group_flyIn(FlyInGroupOptions options, Callback afterwards) {
   const Vec2 centre{options.x.value_or(centerX), options.y.value_or(centerY)};
   const Group group = newAnchoredGroup().at(centre);
   const Tag tag = options.tag.orElse(Tag(group));
@@ -86,7 +86,10 @@ Group effect_group_flyIn(FlyInGroupOptions options) {
   const double span = std::fmod(2 * options.angleRange, 360) == 0 ? 360 : std::fmod(2 * options.angleRange, 360);
   const double step = span / options.amount;
   auto remaining = std::make_shared<int>(static_cast<int>(pieces.size()));
-  Callback onComplete = sceneBoundCallback(std::move(options.onComplete));
+  Callback onComplete = [caller = sceneBoundCallback(std::move(options.onComplete)), afterwards] {
+    if (caller) caller();
+    if (afterwards) afterwards();
+  };
   Callback onStart = sceneBoundCallback(std::move(options.onStart));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Shape piece = pieces[i];

@@ -64,7 +64,9 @@ struct FlyInGroupOptions {
   ArrivalHook onCompleteTransition;
 };
 
-// A burst on the stage that removes itself; the caller may insert it into a layer, move or turn it.
-Group effect_group_flyIn(FlyInGroupOptions options = {});
+// A burst on the stage that removes itself; the caller may insert it into a layer, move or turn it. `afterwards` is
+// the follow-up of an effect built on the burst: it runs after the caller's `onComplete`, even once the caller's scene
+// has gone.
+Group effect_group_flyIn(FlyInGroupOptions options = {}, Callback afterwards = {});
 
 }  // namespace qox

@@ -32,13 +32,15 @@ std::vector<Object> piecesFor(Group group, const std::vector<Object>& own, int a
 struct Ending {
   Group group;
   int remaining;
-  Callback onComplete;
+  Callback onComplete;  // The caller's, tied to its scene.
+  Callback afterwards;
 
   void pieceDone(Object piece) {
     piece.remove();
     if (--remaining > 0) return;
     group.remove();
     if (onComplete) onComplete();
+    if (afterwards) afterwards();
   }
 };
 
@@ -76,12 +78,13 @@ void effect_flyOut(Object piece, FlyOutPieceOptions options) {
                     .onComplete = std::move(options.onComplete)});
 }
 
-Group effect_group_flyOut(FlyOutGroupOptions options) {
+Group effect_group_flyOut(FlyOutGroupOptions options, Callback afterwards) {
   const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
   const std::vector<Object> pieces =
       piecesFor(group, options.t_obj, options.amount, options.t_imgName, options.imgPath);
-  auto ending = std::make_shared<Ending>(
-      Ending{group, static_cast<int>(pieces.size()), sceneBoundCallback(std::move(options.onComplete))});
+  auto ending =
+      std::make_shared<Ending>(Ending{group, static_cast<int>(pieces.size()),
+                                      sceneBoundCallback(std::move(options.onComplete)), std::move(afterwards)});
   const Callback onStart = sceneBoundCallback(std::move(options.onStart));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Object piece = pieces[i];
@@ -103,11 +106,12 @@ Group effect_group_flyOut(FlyOutGroupOptions options) {
   return group;
 }
 
-Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options) {
+Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options, Callback afterwards) {
   const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
   std::vector<Object> pieces = piecesFor(stage(), options.t_obj, options.amount, options.t_imgName, options.imgPath);
-  auto ending = std::make_shared<Ending>(
-      Ending{group, static_cast<int>(pieces.size()), sceneBoundCallback(std::move(options.onComplete))});
+  auto ending =
+      std::make_shared<Ending>(Ending{group, static_cast<int>(pieces.size()),
+                                      sceneBoundCallback(std::move(options.onComplete)), std::move(afterwards)});
   const Callback onStart = sceneBoundCallback(std::move(options.onStart));
   const auto draw = [](std::optional<double> angle, double range, bool isAngle) -> std::optional<double> {
     if (!angle || range == 0) return angle;

@@ -46,8 +46,9 @@ struct FlyOutGroupOptions {
   Callback onComplete;  // After the last piece, the group gone.
 };
 
-// A burst on the stage that removes itself, and its pieces as they finish.
-Group effect_group_flyOut(FlyOutGroupOptions options = {});
+// A burst on the stage that removes itself, and its pieces as they finish. `afterwards` is the follow-up of an effect
+// built on the burst: it runs after the caller's `onComplete`, even once the caller's scene has gone.
+Group effect_group_flyOut(FlyOutGroupOptions options = {}, Callback afterwards = {});
 
 // Pops the pieces out of the centre to full size, then lets them drift away and fade.
 struct FlyOutTwoStageOptions {
@@ -74,6 +75,6 @@ struct FlyOutTwoStageOptions {
   Callback onStart;
   Callback onComplete;
 };
-Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options = {});
+Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options = {}, Callback afterwards = {});
 
 }  // namespace qox

@@ -50,12 +50,17 @@ Group effect_anim_addGold(AddGoldOptions options) {
     const Millis time{2.1 * std::abs(from.y - screenTop - height)};
     const Millis delay = options.eachDelay * (i - 1);
 
-    const Emitter trail = group.insert(effect_particle_insitu_jet(
-        {.overrides = {.startParticleSize = 30, .finishParticleSize = 30}}));
+    const Emitter trail =
+        group.insert(effect_particle_insitu_jet({.overrides = {.startParticleSize = 30, .finishParticleSize = 30}}));
     trail.setPosition(from);
     trail.start();
-    const transition::arcMove::Options path{.eX = to.x, .eY = to.y, .delay = delay, .time = time,
-                                            .rangeDegree = 15, .isClockwise = left, .circleCenterOffset = offset,
+    const transition::arcMove::Options path{.eX = to.x,
+                                            .eY = to.y,
+                                            .delay = delay,
+                                            .time = time,
+                                            .rangeDegree = 15,
+                                            .isClockwise = left,
+                                            .circleCenterOffset = offset,
                                             .tag = tag};
     auto trailPath = path;
     trailPath.onComplete = [trail] {

@@ -14,11 +14,19 @@ namespace {
 double tenth() { return randomInt(1, 10) / 10.0; }
 
 Emitter explosionEmitter(const ExplosionLook& look) {
-  ParticleOverrides p{.blendFuncSource = look.blendFuncSource, .blendFuncDestination = look.blendFuncDestination,
-                      .maxParticles = look.maxParticles, .particleLifespan = 3, .speed = 60, .speedVariance = 120,
-                      .gravityy = 120, .startParticleSize = look.startParticleSize, .rotationEndVariance = 3600,
-                      .startColorRed = look.startColorRed, .startColorGreen = look.startColorGreen,
-                      .startColorBlue = look.startColorBlue, .startColorAlpha = look.startColorAlpha,
+  ParticleOverrides p{.blendFuncSource = look.blendFuncSource,
+                      .blendFuncDestination = look.blendFuncDestination,
+                      .maxParticles = look.maxParticles,
+                      .particleLifespan = 3,
+                      .speed = 60,
+                      .speedVariance = 120,
+                      .gravityy = 120,
+                      .startParticleSize = look.startParticleSize,
+                      .rotationEndVariance = 3600,
+                      .startColorRed = look.startColorRed,
+                      .startColorGreen = look.startColorGreen,
+                      .startColorBlue = look.startColorBlue,
+                      .startColorAlpha = look.startColorAlpha,
                       .startColorVarianceRed = look.startColorVarianceRed,
                       .startColorVarianceGreen = look.startColorVarianceGreen,
                       .startColorVarianceBlue = look.startColorVarianceBlue,
@@ -72,7 +80,8 @@ void burst(Group rocket, Emitter jet, const Burst& how, Callback onComplete) {
     const bool isLast = k == std::max(1, how.quantity);
     rocket.after(how.interval * (k - 1) + 1ms, [=] {
       Callback finish;
-      if (isLast) finish = [rocket, jet, onComplete] {
+      if (isLast)
+        finish = [rocket, jet, onComplete] {
           if (onComplete) onComplete();
           jet.remove();
           rocket.remove();
@@ -88,10 +97,10 @@ void burst(Group rocket, Emitter jet, const Burst& how, Callback onComplete) {
 }
 
 // The rocket stands where it will burst and its jet climbs to it, so that the sparks the jet leaves stay behind.
-Group launch(const ExplosionLook& look, bool isLiftOff, Vec2 start, Vec2 end, const Burst& how,
-             Callback onComplete) {
+Group launch(const ExplosionLook& look, bool isLiftOff, Vec2 start, Vec2 end, const Burst& how, Callback onComplete) {
   const Group rocket = newGroup().at(end);
-  ParticleOverrides jetLook{.maxParticles = look.maxParticles * 0.01, .particleLifespan = 0.12,
+  ParticleOverrides jetLook{.maxParticles = look.maxParticles * 0.01,
+                            .particleLifespan = 0.12,
                             .startParticleSize = look.startParticleSize,
                             .finishColorRed = look.finishColorRed.value_or(tenth()),
                             .finishColorGreen = look.finishColorGreen.value_or(tenth()),

@@ -46,7 +46,7 @@ struct RocketOptions {
   bool isLiftOff = true;  // Otherwise it bursts where it is placed.
   int fireworksQuantitiy = 1;
   Millis fireworksIntervalTime = 100ms;
-  int fireworksRangeIndex = 1;  // The explosions after the first scatter on a grid this many steps wide.
+  int fireworksRangeIndex = 1;   // The explosions after the first scatter on a grid this many steps wide.
   std::optional<double> startX;  // By default a random x clear of the sides.
   std::optional<double> startY;  // By default 420 below the screen.
   std::optional<double> endX;    // By default `startX`.

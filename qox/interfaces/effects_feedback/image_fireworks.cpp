@@ -12,7 +12,8 @@ namespace qox {
 
 void effect_fireworks_img_1(ImageFireworksOptions options) {
   const int bursts = options.severalTimesOfFireworks;
-  const int pieces = options.baseNumOfFireworks + static_cast<int>(std::floor(bursts * options.rateNumOfFireworks + 0.5));
+  const int pieces =
+      options.baseNumOfFireworks + static_cast<int>(std::floor(bursts * options.rateNumOfFireworks + 0.5));
   auto ended = std::make_shared<int>(0);
   const Callback onStart = sceneBoundCallback(std::move(options.onStart));
   const Callback onComplete = sceneBoundCallback(std::move(options.onComplete));

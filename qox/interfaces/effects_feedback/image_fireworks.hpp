@@ -24,10 +24,9 @@ struct ImageFireworksOptions {
   std::vector<std::string> t_imgPathName = {std::string(qoxImgPath) + "star_72.png",
                                             std::string(qoxImgPath) + "star_110.png",
                                             std::string(qoxImgPath) + "star_82.png"};
-  std::vector<std::string> t_se = {
-      std::string(sePath) + "xylophone_1.mp3", std::string(sePath) + "xylophone_2.mp3",
-      std::string(sePath) + "xylophone_3.mp3", std::string(sePath) + "xylophone_4.mp3",
-      std::string(sePath) + "xylophone_5.mp3", std::string(sePath) + "xylophone_6.mp3"};
+  std::vector<std::string> t_se = {std::string(sePath) + "xylophone_1.mp3", std::string(sePath) + "xylophone_2.mp3",
+                                   std::string(sePath) + "xylophone_3.mp3", std::string(sePath) + "xylophone_4.mp3",
+                                   std::string(sePath) + "xylophone_5.mp3", std::string(sePath) + "xylophone_6.mp3"};
   std::vector<Color> t_color;
   Callback onStart;     // As the first burst starts.
   Callback onComplete;  // When the last burst has ended.

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio.hpp"
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun/screen_edges.hpp"
-#include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/draws.hpp"
 #include "qox/interfaces/effects/fly_out.hpp"
 #include "qox/interfaces/effects/scene_bound.hpp"
-#include "qox/interfaces/effects/screen_moves.hpp"
+#include "qox/interfaces/effects_feedback/celebration_parts.hpp"
 
 namespace qox {
 
-PassCelebration::PassCelebration(PassOptions options) : options_(std::move(options)), tag_(view()) {
-  options_.amount = std::max(2, options_.amount);
+PassCelebration::PassCelebration(PassOptions options)
+    : options_(std::move(options)), amount_(std::max(2, options_.amount.value_or(12))), tag_(view()) {
   if (options_.t_imgPathName.empty()) options_.t_imgPathName = celebrationCharacters();
   if (!options_.fun_delayExe) {
-    options_.fun_delayExe = [](int index, Millis eachTime) { return std::optional<Millis>(eachTime * ((index - 1) % 2)); };
+    options_.fun_delayExe = [](int index, Millis eachTime) {
+      return std::optional<Millis>(eachTime * ((index - 1) % 2));
+    };
   }
   options_.onStart = sceneBoundCallback(std::move(options_.onStart));
   options_.onEachStart = sceneBoundCallback(std::move(options_.onEachStart));
@@ -27,14 +27,8 @@ PassCelebration::PassCelebration(PassOptions options) : options_(std::move(optio
   options_.onComplete = sceneBoundCallback(std::move(options_.onComplete));
   options_.onStartFlyOut = sceneBoundCallback(std::move(options_.onStartFlyOut));
 
-  // Nothing beneath hears a touch while the show is on, though with the default the screen looks unchanged.
-  const Shape blocker = newRect(view(), 1.5 * actualW, 1.5 * actualH).at(centerX, centerY).tinted(_BLACK_).faded(0.01);
-  blocker.onTouch([](const TouchEvent&) { return kConsume; });
-  tween::to(blocker, {.time = 300ms, .alpha = options_.bgAlpha});
-
-  music_ = f_audioPlay(options_.bgmPathName);
-  audio::setVolume(music_, 0.6);
-  audio::fade(music_, 900ms, 1);
+  celebration::blockTouches(view(), options_.bgAlpha);
+  music_ = celebration::startMusic(options_.bgmPathName, 0.6);
   if (options_.onStart) options_.onStart();
   fun_anim();
   fun_fireworks();
@@ -42,7 +36,7 @@ PassCelebration::PassCelebration(PassOptions options) : options_(std::move(optio
 }
 
 void PassCelebration::fun_anim() {
-  const int amount = options_.amount;
+  const int amount = amount_;
   const double size = options_.pixelSize;
   for (int i = 1; i <= amount; ++i) {
     const Shape picture = newImage(view(), inTurn(options_.t_imgPathName, i - 1));
@@ -68,25 +62,28 @@ void PassCelebration::fun_anim() {
 void PassCelebration::cycle(std::size_t index) {
   Character& character = t_[index];
   const int number = static_cast<int>(index) + 1;
-  const Millis wait =
-      character.count == 1 ? options_.fun_delayExe(number, options_.eachTime).value_or(0ms) : Millis{0};
+  const Millis wait = character.count == 1 ? options_.fun_delayExe(number, options_.eachTime).value_or(0ms) : Millis{0};
   if (number == 1 && options_.onEachStart) options_.onEachStart();
-  tween::to(character.picture,
-            {.delay = wait, .time = options_.eachTime, .position = character.in, .transition = easing::outBounce,
-             .onComplete = [this, index] {
-               tween::to(t_[index].picture,
-                         {.time = options_.eachTime, .position = t_[index].out, .transition = easing::outBounce,
-                          .onComplete = [this, index] {
-                            if (index == 0 && options_.onEachComplete) options_.onEachComplete();
-                            if (++t_[index].count < 5) return cycle(index);
-                            if (++finished_ == options_.amount) fun_end();
-                          }});
-             }});
+  tween::to(character.picture, {.delay = wait,
+                                .time = options_.eachTime,
+                                .position = character.in,
+                                .transition = easing::outBounce,
+                                .onComplete = [this, index] {
+                                  tween::to(t_[index].picture, {.time = options_.eachTime,
+                                                                .position = t_[index].out,
+                                                                .transition = easing::outBounce,
+                                                                .onComplete = [this, index] {
+                                                                  if (index == 0 && options_.onEachComplete)
+                                                                    options_.onEachComplete();
+                                                                  if (++t_[index].count < 5) return cycle(index);
+                                                                  if (++finished_ == amount_) fun_end();
+                                                                }});
+                                }});
 }
 
 void PassCelebration::fun_fireworks() {
-  const int bursts = options_.severalTimesOfFireworks.value_or(options_.amount);
-  const int base = options_.baseNumOfFireworks.value_or(options_.amount);
+  const int bursts = options_.severalTimesOfFireworks.value_or(amount_);
+  const int base = options_.baseNumOfFireworks.value_or(amount_);
   for (int i = 1; i <= bursts; ++i) {
     FlyOutGroupOptions burst{.x = randomWhole(centerX - 480, centerX + 480),
                              .y = randomWhole(centerY - 320, centerY + 320),
@@ -111,20 +108,7 @@ void PassCelebration::fun_fireworks() {
 }
 
 void PassCelebration::fun_praise() {
-  const Shape praise = newImage(view(), options_.imgPathNamePraise).at(centerX, centerY).hidden();
-  if (!praise) return;
-  const Vec2 from = f_screenEdgeVertices(randomWhole(-90, 90), praise.height());
-  const Tag tag = tag_;
-  easyFlyIn(praise, {.delay = 1000ms,
-                     .time = 1000ms,
-                     .fX = from.x,
-                     .fY = from.y,
-                     .fRotation = 360,
-                     .onStart = [praise] { praise.show(); },
-                     .onComplete = [praise, tag] {
-                       tween::to(praise, {.delay = 300ms, .time = 1000ms, .scale = 2,
-                                          .transition = easing::outBounce, .iterations = kForever, .tag = tag});
-                     }});
+  celebration::praise(view(), options_.imgPathNamePraise, {centerX, centerY}, tag_);
 }
 
 void PassCelebration::fun_end() {

@@ -25,12 +25,12 @@ inline std::vector<std::string> celebrationBurstSounds() {
 }
 
 struct PassOptions {
-  int amount = 12;                               // Characters; 2 at least.
-  std::vector<std::string> t_imgPathName;        // Used in turn around the ring; empty: the default eight.
-  double pixelSize = 300;                        // Diagonal of each character.
-  Millis eachTime = 900ms;                       // Of each move in, move out and dance step.
+  std::optional<int> amount;               // Characters, 2 at least: 12, or 6 for the columns.
+  std::vector<std::string> t_imgPathName;  // Used in turn around the ring; empty: the default eight.
+  double pixelSize = 300;                  // Diagonal of each character.
+  Millis eachTime = 900ms;                 // Of each move in, move out and dance step.
   std::function<std::optional<Millis>(int index, Millis eachTime)> fun_delayExe;  // Before the second move in.
-  std::optional<int> severalTimesOfFireworks;    // Star bursts; by default `amount`.
+  std::optional<int> severalTimesOfFireworks;                                     // Star bursts; by default `amount`.
   std::optional<int> baseNumOfFireworks;         // Pieces of a burst; by default `amount`.
   double rateNumOfFireworks = 1.2;               // Pieces added per burst.
   std::vector<std::string> t_imgPathNameFlyOut;  // Empty: the bursts' own stars.
@@ -44,6 +44,9 @@ struct PassOptions {
   Callback onEachStart;   // As each cycle of the first character begins.
   Callback onEachComplete;
   Callback onComplete;  // At the end, before the celebration goes.
+  // The other choreographies only.
+  Millis eachDelay = 300ms;         // Between the characters' starts.
+  std::optional<bool> isClockwish;  // The order of those starts: round the ring, reversed, or shuffled if absent.
 };
 
 // The celebration that closes a lesson: characters peek in from every edge and dance, stars burst across the screen
@@ -68,6 +71,7 @@ class PassCelebration : public Widget {
   void cycle(std::size_t index);
 
   PassOptions options_;
+  int amount_;
   Tag tag_;
   int music_ = 0;
   std::vector<Character> t_;

@@ -1,6 +1,7 @@
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,19 @@ LandscapeBackground sia_make_landscapeBg(const LandscapeOptions& options) {
     }
   }
   return landscape;
+}
+
+void sia_make_landscapeBg_old(Group group, Shape picture, int copies) {
+  if (!picture) picture = newImage(group, std::string(qoxImgPath) + "bg_star_sky.png").at(centerX, centerY).scaled(0.4);
+  const std::string path = picture.imagePath();
+  const double width = picture.width() * std::abs(picture.xScale());
+  for (int i = 1; i <= copies; ++i) {
+    for (const int offset : {-i, i}) {
+      newImage(group, path)
+          .scaled(offset % 2 == 0 ? picture.xScale() : -picture.xScale(), picture.yScale())
+          .at(picture.x() + offset * width, picture.y());
+    }
+  }
 }
 
 void sia_make_scrollLandscapeBg(const ScrollLandscapeOptions& options) {

@@ -28,6 +28,10 @@ struct LandscapeBackground : Group {
 
 LandscapeBackground sia_make_landscapeBg(const LandscapeOptions& options = {});
 
+// The earlier form: mirrored copies of a picture already placed in `group`, added beside it in the same group. Without
+// a picture, the star sky is placed at the centre first.
+void sia_make_landscapeBg_old(Group group = stage(), Shape picture = {}, int copies = 3);
+
 struct ScrollLandscapeOptions {
   Group g_scroll;     // Receives the touch surface.
   Group g_landscape;  // Moves.

@@ -59,7 +59,7 @@ MultiSelectPanel::MultiSelectPanel(MultiSelectOptions options)
                                      .strokeWidth = 0,
                                      .strokeColor = _xw_1_3,
                                      .text = "Select All",
-                                     .textColor = _xw_1_2});
+                                     .textColor = _xw_b1_3});  // Sand on the pale plate would not read.
   view()
       .insert(selectAll_)
       .setPosition(screenRight - centerX - selectAll_.width() * 0.6, screenTop - centerY + selectAll_.height() * 0.6);

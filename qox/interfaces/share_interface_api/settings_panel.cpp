@@ -64,8 +64,9 @@ SettingsPanel::SettingsPanel(SettingsPanelOptions options) : ModalPanel(_W_), op
   auto loaded = loadDataSet(options_.fileNameDataSet);
   dataSet_ = loaded ? std::move(*loaded) : options_.tt_settingData.value_or(SettingDataSet{});
   const Group panel = view();
+  const double gearScale = std::max(2.0, actualH / 320);  // Covers a tall screen too.
   panel.insert(static_cast<Group>(sia_make_landscapeBg(
-      {.imgName = "bg_gear_1.png", .imagesPath = std::string(imagesPath), .xScale = 2, .yScale = 2})));
+      {.imgName = "bg_gear_1.png", .imagesPath = std::string(imagesPath), .xScale = gearScale, .yScale = gearScale})));
 
   std::vector<Object> titles, pages;
   for (const std::string& key : settingOrder(dataSet_)) {
@@ -102,7 +103,8 @@ SettingsPanel::SettingsPanel(SettingsPanelOptions options) : ModalPanel(_W_), op
                                      .hideBackground = true,
                                      .isBounceEnabled = true}));
 
-  const Plate ok = fst_newTextImg({.imgPathName = std::string(qoxImgPath) + "btn_212.png", .text = "OK"});
+  const Plate ok =
+      fst_newTextImg({.imgPathName = std::string(qoxImgPath) + "btn_212.png", .text = "OK", .textColor = _W_});
   f_objScaleToPixelSize(ok, 192);
   panel.insert(ok).setPosition(screenLeft - centerX + ok.width() * ok.xScale() / 2 + 10,
                                screenTop - centerY + ok.height() * ok.yScale() / 2 + 10);
@@ -118,7 +120,8 @@ SettingsPanel::SettingsPanel(SettingsPanelOptions options) : ModalPanel(_W_), op
 
 Object SettingsPanel::newTitle(const std::string& key, const SettingEntry& entry) const {
   const Group tile = newAnchoredGroup();
-  const Text title = newText(tile, spaced(entry.title), {.size = 99, .font = Font::Bold}).tinted(_xw_5_2);
+  // Dark on the pale plate: the sky blue of the plate's own family would not read.
+  const Text title = newText(tile, spaced(entry.title), {.size = 99, .font = Font::Bold}).tinted(_xw_b1_3);
   newRoundedRect(tile, title.width() * 1.1, title.height() * 1.2, 15).tinted(_xw_5_1).toBack();
   f_objScaleToHeightSize(tile, 111);
   if (tile.width() * tile.xScale() > actualW * 0.8) f_objScaleToWidthSize(tile, actualW * 0.8);
@@ -161,12 +164,15 @@ SettingsPanel::Choice SettingsPanel::newChoice(const SettingEntry& entry, int in
                                               .objColor2 = _xw_1_1,
                                               .strokeWidth = 12,
                                               .text = label,
-                                              .textColor = _W_});
+                                              .textColor = _xw_b1_3});  // White would vanish on cream.
     return {plate, plate.obj_};
   }
   const Group tile = newAnchoredGroup();
   const Shape outline = newRoundedRect(tile, kTileW, kTileH, 15).tinted(_xw_1_1).stroked(12, _G_);
-  newRoundedRect(tile, kTileW, kTileH, 15).setFill(ImageFill{picture});
+  // The picture kept in proportion inside the tile: a fill would stretch a square face to the tile's shape.
+  const Shape image = newImage(tile, picture);
+  f_objScaleToHeightSize(image, kTileH - 16);
+  if (image.width() * image.xScale() > kTileW - 16) f_objScaleToWidthSize(image, kTileW - 16);
   const Group caption = newAnchoredGroup(tile);
   const Text text = newText(caption, label, {.size = 60, .font = Font::Bold});
   newRoundedRect(caption, text.width() + 12, text.height(), 8).tinted(_K_.withAlpha(0.45)).toBack();

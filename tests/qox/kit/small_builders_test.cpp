@@ -3,6 +3,7 @@
 #include "qox/interfaces/share_interface_api/language_chooser.hpp"
 #include "qox/interfaces/share_interface_api/logo.hpp"
 #include "qox/interfaces/share_interface_api/tile_button.hpp"
+#include "qox/interfaces/share_interface_api/widget_progress_view.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
 namespace qox {
@@ -131,6 +132,14 @@ TEST_F(SmallBuildersTest, ATileNeedsItsPictureAndSetsItsTitleOnItsEdge) {
   ASSERT_TRUE(tile);
   const Group title = asGroup(tile->child(2));
   EXPECT_NEAR(title.y() + title.child(0).height() / 2, 100, 1e-6);
+}
+
+TEST_F(SmallBuildersTest, TheWidgetBarStartsAtTheOriginAndPassesProgressThrough) {
+  const auto bar = sia_make_widgetProgressView();
+  EXPECT_NEAR(bar.contentBounds().xMin, 0, 1e-9);
+  EXPECT_NEAR(bar.contentBounds().yMin, 0, 1e-9);
+  bar->setProgress(2);
+  EXPECT_EQ(bar->getProgress(), 1);
 }
 
 }  // namespace
