@@ -26,13 +26,12 @@ namespace qox {
 namespace {
 
 // One effect: started on a card the test made (or on the stage), it gives what the test may take away midway. `stop`
-// ends what runs until told (an endless hint, a rain); `stays` is how many objects the effect leaves on purpose.
+// ends what runs until told: an endless hint, a rain, a ray.
 struct Case {
   std::string name;
   std::function<Object(Shape card)> start;
   Millis runs;
   std::function<void(Shape card, Object made)> stop = [](Shape, Object) {};
-  int stays = 0;
 };
 
 void PrintTo(const Case& effect, std::ostream* out) { *out << effect.name; }
@@ -140,7 +139,6 @@ TEST_P(Lifetime, LeavesNothingBehindOnceItHasEnded) {
   settle();
   Counts expected = before;
   if (!card) --expected.objects;  // Effects that take their piece away.
-  expected.objects += effect.stays;
   EXPECT_EQ(counts(), expected);
 }
 
