@@ -4,16 +4,17 @@
 namespace qox {
 namespace {
 
-std::vector<std::string> allLetters() {
+std::vector<std::string> allCharacters() {
   std::vector<std::string> letters;
   for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
   for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
+  for (char digit = '0'; digit <= '9'; ++digit) letters.emplace_back(1, digit);
   return letters;
 }
 
-class EveryLetter : public TracingTest, public ::testing::WithParamInterface<std::string> {};
+class EveryCharacter : public TracingTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLetter, TracedStrokeByStrokeCompletesOnce) {
+TEST_P(EveryCharacter, TracedStrokeByStrokeCompletesOnce) {
   for (const int mode : {2, 3}) {
     int completions = 0;
     Ref<TraceAlphabetBoard> traced = board({.mode = mode, .word = GetParam(), .onComplete = [&] { ++completions; }});
@@ -25,14 +26,15 @@ TEST_P(EveryLetter, TracedStrokeByStrokeCompletesOnce) {
   }
 }
 
-TEST_P(EveryLetter, AWobblingFingerStillSucceeds) {
+TEST_P(EveryCharacter, AWobblingFingerStillSucceeds) {
   Ref<TraceAlphabetBoard> traced = board({.mode = 2, .word = GetParam()});
   traceAll(*traced, 20);
   EXPECT_TRUE(traced->isComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, EveryLetter, ::testing::ValuesIn(allLetters()), [](const auto& info) {
-  return std::string(std::isupper(info.param[0]) ? "upper_" : "lower_") + info.param;
+INSTANTIATE_TEST_SUITE_P(LettersAndDigits, EveryCharacter, ::testing::ValuesIn(allCharacters()), [](const auto& info) {
+  const char first = info.param[0];
+  return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
 });
 
 TEST_F(TracingTest, AWrongMoveResetsTheStrokeOnceUntilTheNextPress) {
@@ -40,18 +42,26 @@ TEST_F(TracingTest, AWrongMoveResetsTheStrokeOnceUntilTheNextPress) {
   const TraceStroke& stroke = traced->strokes()[0];
   engine.touch(TouchPhase::Began, at(stroke.t_[0]));
   for (int point = 1; point <= 8; ++point) engine.touch(TouchPhase::Moved, at(stroke.t_[point]));
-  ASSERT_GE(filled(stroke), 3);  // A point's circle reaches over its next few, so filling trails the finger.
+  ASSERT_GE(filled(stroke), 9);  // As far as the finger has come.
 
   engine.touch(TouchPhase::Moved, at(stroke.t_[8]) + Vec2{150, 0});  // Off the stroke, onto the board.
   EXPECT_EQ(filled(stroke), 0);
   EXPECT_TRUE(traced->isWrongDraw);
   EXPECT_TRUE(traced->markers()[0].view.isVisible());
   EXPECT_FALSE(traced->markers()[1].view.isVisible());
-  EXPECT_TRUE(stroke.arrows.isVisible());  // Shown, and flashing, to say which way.
+  EXPECT_TRUE(stroke.arrows.isVisible());          // Shown, and flashing, to say which way.
+  EXPECT_TRUE(traced->fingerGuide().isVisible());  // And the finger shows the stroke.
+  wait(300ms);
+  const Vec2 shown = traced->fingerGuide().position();
+  wait(500ms);
+  EXPECT_GT((traced->fingerGuide().position() - shown).length(), 10);
+  engine.touch(TouchPhase::Moved, at(stroke.t_[8]) + Vec2{160, 0});  // A second wrong move shows nothing more.
+  EXPECT_GT((traced->fingerGuide().position() - shown).length(), 10);
 
   engine.touch(TouchPhase::Ended, at(stroke.t_[8]) + Vec2{160, 0});
   frames(2);
-  trace(stroke);  // A fresh press on the start begins again.
+  trace(stroke);  // A fresh press on the start begins again, and the guide gives way.
+  EXPECT_FALSE(traced->fingerGuide().isVisible());
   EXPECT_EQ(traced->currentPaintDrawIndex, 2);
 }
 
@@ -106,6 +116,7 @@ TEST_F(TracingTest, AutoPlayDemonstratesAndLetsTouchesThrough) {
     wait(20s);
     EXPECT_TRUE(traced->isComplete) << "mode " << mode;
     EXPECT_EQ(completions, 1) << "mode " << mode;
+    EXPECT_FALSE(traced->fingerGuide().isVisible());
     traced->fun_removeSelf();
     under.remove();
   }

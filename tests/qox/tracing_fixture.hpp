@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include "qox/makeWritingWords/makeTraceWords.hpp"
 #include "qox_fixture.hpp"
+#include "support/baked_pictures.hpp"
 
 namespace qox {
 
@@ -14,23 +12,7 @@ namespace qox {
 // and a finger that traces through the engine's touch input.
 class TracingTest : public QoxTest {
  protected:
-  TracingTest() {
-    namespace fs = std::filesystem;
-    const char* folder = std::getenv("FABLEWICK_RESOURCES");
-    const fs::path resources = folder ? folder : "resources";
-    for (const char* pictures : {"qox/qox_images", "images/share"}) {
-      std::error_code ignored;
-      for (const auto& entry : fs::directory_iterator(resources / pictures, ignored)) {
-        std::ifstream png(entry.path(), std::ios::binary);
-        unsigned char header[24] = {};
-        if (!png.read(reinterpret_cast<char*>(header), sizeof header)) continue;
-        const auto word = [&](int at) {
-          return static_cast<double>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
-        };
-        fake.graphics.images[std::string(pictures) + "/" + entry.path().filename().string()] = {word(16), word(20)};
-      }
-    }
-  }
+  TracingTest() { testing_support::declareBakedPictures(fake.graphics); }
 
   // Where a point of a stroke is on the screen.
   static Vec2 at(const TracePoint& point) { return point.view.localToContent(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qox/interfaces/effects/fly_out.hpp"
+#include "qox/interfaces/share_interface_api/finger_guide.hpp"
 #include "qox/makeWritingWords/makeTraceWords/character_class.hpp"
 #include "qox/makeWritingWords/makeTraceWords/stroke_files.hpp"
 #include "qox/makeWritingWords/makeTraceWords/trace_alphabet_options.hpp"
@@ -60,7 +61,8 @@ class TraceAlphabetBoard : public Widget {
   Group layer(int number) const { return layers_[number - 1]; }  // 1 background ... 7 foreground.
   Shape letterPicture() const { return bgLetter_; }
   Shape finishedPicture() const { return fgLetter_; }
-  Group canvas() const { return canvas_; }  // What the stroke coordinates are measured in.
+  Group canvas() const { return canvas_; }                              // What the stroke coordinates are measured in.
+  const Ref<FingerGuide>& fingerGuide() const { return fingerGuide_; }  // Shows the stroke after a wrong move.
 
   void fun_resetCurrentFill();
   void fun_clearCurrentFill();
@@ -77,6 +79,8 @@ class TraceAlphabetBoard : public Widget {
   void fun_g_startEnd_touchBegan(int marker);
 
  private:
+  enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground, kLayers };
+
   // Building.
   void buildStroke(int number, const Stroke& points);
   void buildMarker(Vec2 at);
@@ -98,6 +102,7 @@ class TraceAlphabetBoard : public Widget {
   void open();
   void autoPlay(int stroke);
   void endEffect();
+  void demonstrate();
 
   TraceAlphabetOptions options_;
   CharacterClass class_;
@@ -106,6 +111,7 @@ class TraceAlphabetBoard : public Widget {
   std::vector<TraceStroke> strokes_;
   std::vector<TraceMarker> markers_;
   Shape bgLetter_, fgLetter_;
+  Ref<FingerGuide> fingerGuide_;
   Group bgParts_;  // The rectangle and the frame, which take touches.
 };
 

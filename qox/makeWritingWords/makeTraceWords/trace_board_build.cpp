@@ -10,8 +10,6 @@
 namespace qox {
 namespace {
 
-enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground, kLayers };
-
 // Display degrees from one point to another, plus 90: a picture that points up at rotation 0 points along the way.
 double heading(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI + 90; }
 
@@ -34,6 +32,8 @@ TraceAlphabetBoard::TraceAlphabetBoard(TraceAlphabetOptions options)
   for (const Stroke& stroke : strokes)
     for (const Vec2 point : stroke)
       newCircle(layers_[kDots], options_.basicWhitePaintSize).at(point).tinted(options_.basicWhitePaintColor);
+  // Above the layers; it only flies about, so it does not count in the board's box.
+  fingerGuide_ = canvas_.insert(sia_fingerGuide({.x = 0, .y = 0, .fingerColor = _C_})).floating().hidden();
   strokes_.reserve(strokes.size());
   for (std::size_t s = 0; s < strokes.size(); ++s) buildStroke(static_cast<int>(s) + 1, strokes[s]);
 
@@ -62,7 +62,9 @@ void TraceAlphabetBoard::buildStroke(int number, const Stroke& points) {
     const Vec2 to = index == 1 ? points[1] : at;
     TracePoint point{.view = newGroup(stroke.view).at(at).rotated(heading(from, to)), .index = index};
     stroke.view.insertAt(0, point.view);  // Below the earlier points: where circles overlap, the earliest wins.
-    point.c_ = newCircle(point.view, options_.inductionPaintSize).tinted(_S_).faded(0.01);
+    // Wholly clear but touchable: dozens of overlapping circles at a faint alpha would add up to a visible band.
+    point.c_ = newCircle(point.view, options_.inductionPaintSize).tinted(_S_).faded(0);
+    point.c_.setHitTestable(true);
     point.view.onTouch([this, number, index](const TouchEvent& touch) { return onPointTouched(number, index, touch); });
 
     const bool isStamp = isEnd || (at - lastStamp).length() >= options_.paintImgDistance;
@@ -91,7 +93,8 @@ void TraceAlphabetBoard::buildMarker(Vec2 at) {
   const Group marker = newGroup(layers_[kMarkers]).at(at).hidden();
   const bool hasPicture = !options_.startEndImgPathName.empty();
   if (hasPicture) f_fillShapeImg(newCircle(marker, options_.startEndSize), options_.startEndImgPathName);
-  newCircle(marker, options_.startEndSize).tinted(_G_).faded(hasPicture ? 0.01 : 0.6);
+  // A white rim keeps the disc apart from a stamp of the same colour under it.
+  newCircle(marker, options_.startEndSize).tinted(_G_).faded(hasPicture ? 0.01 : 0.6).stroked(hasPicture ? 0 : 6, _W_);
   newText(marker, std::to_string(number), {.size = options_.startEndSize}).tinted(_K_).faded(0.01);
   tween::to(marker, {.time = 3333ms, .rotation = 360, .iterations = kForever});
   marker.onTouch([this, number](const TouchEvent& touch) { return onMarkerTouched(number, touch); });

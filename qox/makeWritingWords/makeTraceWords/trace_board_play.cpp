@@ -8,10 +8,6 @@
 #include "qox/makeWritingWords/makeTraceWords/trace_defaults.hpp"
 
 namespace qox {
-namespace {
-enum Layer { kBackground, kDots, kArrows, kStrokes, kNib, kMarkers, kForeground };
-}
-
 void TraceAlphabetBoard::burst(Vec2 at, const TraceBurst& look, std::vector<std::string> fallback,
                                FlyOutGroupOptions shot) {
   shot.x = at.x;
@@ -104,8 +100,11 @@ void TraceAlphabetBoard::open() {
     layers_[kDots].hide();
   }
   if (options_.isAuto && totalPaintDraw > 0) {
-    tH_auto = isPreview ? after(1000ms, [this] { autoPlay(1); }) : Timer{};
-    if (!isPreview) autoPlay(1);
+    if (isPreview) {
+      tH_auto = after(1000ms, [this] { autoPlay(1); });
+    } else {
+      autoPlay(1);
+    }
   }
   trace_defaults::fillSounds(options_);
   if (class_.isAlphabetOrNumber) {
@@ -142,6 +141,12 @@ void TraceAlphabetBoard::fun_removeSelf() {
   tH_openingEffect.cancel();
   tH_endEffect.cancel();
   tween::cancelOn(fgLetter_);
+  if (fingerGuide_) {
+    tween::cancelOn(fingerGuide_);
+    tween::cancelTag(Tag(fingerGuide_));
+    fingerGuide_->fun_removeSelf();
+    fingerGuide_ = {};
+  }
   tween::cancelTag(Tag(view()));
   view().remove();
 }

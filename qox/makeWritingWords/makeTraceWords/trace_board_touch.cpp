@@ -53,7 +53,12 @@ void TraceAlphabetBoard::fun_g_startEnd_touchBegan(int number) {
   startMarker().isOK = true;
   startMarker().view.hide();
   endMarker().view.show();
-  if (options_.mode == 1) drawWithNib();
+  if (options_.mode == 1) return drawWithNib();
+  if (!options_.isAuto) {  // The child has begun: no more showing.
+    tween::cancelOn(fingerGuide_);
+    tween::cancelTag(Tag(fingerGuide_));
+    fingerGuide_.hide();
+  }
 }
 
 void TraceAlphabetBoard::fun_g_startEnd_touchMoved(int number) {
@@ -110,6 +115,13 @@ void TraceAlphabetBoard::fun_resetCurrentFill() {
   endMarker().view.hide();
   current().arrows.show();
   effect_flash_1(current().arrows, {.iterations = 3});
+  if (!options_.isAuto) demonstrate();
+}
+
+void TraceAlphabetBoard::demonstrate() {
+  std::vector<Vec2> way;
+  for (const TracePoint& point : current().t_) way.push_back(point.view.position());
+  sia_playFingerGuide(fingerGuide_, way);
 }
 
 void TraceAlphabetBoard::fun_clearCurrentFill() {

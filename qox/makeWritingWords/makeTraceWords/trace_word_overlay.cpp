@@ -44,6 +44,9 @@ TraceWordOverlay::TraceWordOverlay(TraceWordOptions options)
   glyph_ = sia_make_words(options_.word, 0.24, 3);
   view().insert(Group(glyph_)).at(0, -240);
   if (glyph_.width() * glyph_.xScale() > 0.8 * actualW) f_objScaleToWidthSize(glyph_, 0.8 * actualW);
+  // On a short screen the tall letters would touch its top edge.
+  const double top = -actualH / 2 + 12 + glyph_.height() * glyph_.yScale() / 2;
+  glyph_.setY(std::max(-240.0, top));
   glyph_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) speakAndPulse(glyph_);
     return kConsume;
@@ -71,17 +74,15 @@ void TraceWordOverlay::speakAndPulse(Object pulsed) const {
   click_effect_scale_2(pulsed);
 }
 
+// Done letters are green. The spoken modes hide what is still to come; the others show the current one in yellow.
 void TraceWordOverlay::colour() {
   for (std::size_t i = 0; i < glyph_.t_g_letter.size(); ++i) {
     const int letter = static_cast<int>(i) + 1;
-    const bool isHidden = mode_.isLetterSpoken;  // The spoken modes show only what is traced.
-    Object glyph = glyph_.t_g_letter[i];
-    if (letter < position_)
-      glyph.setFillColor(_G_);
-    else if (isHidden)
-      glyph.setFillColor({1, 1, 1, 0});
-    else
-      glyph.setFillColor(letter == position_ ? _Y_ : _GRAY_);
+    const Color colour = letter < position_     ? _G_
+                         : mode_.isLetterSpoken ? Color{1, 1, 1, 0}
+                         : letter == position_  ? _Y_
+                                                : _GRAY_;
+    glyph_.t_g_letter[i].setFillColor(colour);
   }
 }
 
