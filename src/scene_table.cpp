@@ -3,6 +3,10 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_fablewicks/scene_learn_record.hpp"
+#include "src/scene_other/scene_eyeCare.hpp"
+#include "src/scene_other/scene_setPassword.hpp"
+#include "src/scene_other/scene_setting.hpp"
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
@@ -23,6 +27,10 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(kConsentScene), maker<ConsentScene>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(SceneSetting::kName), maker<SceneSetting>()},
+      {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
+      {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},
+      {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
   };
   return scenes;
 }
