@@ -1,7 +1,6 @@
 #include "src/scene_fablewicks/scene_learn_record.hpp"
 
 #include <cctype>
-#include <cmath>
 
 #include "qox/extensions/table.hpp"
 #include "qox/globals/fun/audio_play.hpp"
@@ -127,29 +126,30 @@ void SceneLearnRecord::makeLetterBar() {
     newCircle(item, 64).tinted(Color{0.3, 0.6, 0.9, 0.1});
     const Shape capital = newImage(item, fmt::format("{}az_u_6_{}.png", qoxImgPath, letter - 'a' + 1));
     f_objScaleToPixelSize(capital, 80);
-    // A tap, not the end of a drag along the bar.
-    item.onTouch([this, item, page = first->second](const TouchEvent& touch) {
-      const Vec2 moved = touch.position - touch.start;
-      const double limit = ScrollView::kDragThreshold;
-      if (touch.ended() && std::abs(moved.x) <= limit && std::abs(moved.y) <= limit) {
-        shake2(item);
-        f_audioPlay(kTurn);
-        currentIndex_ = page;
-        fun_gotoIndexPosition();
-      }
-      return kPassOn;
-    });
+    letterItems_.emplace_back(item, first->second);
     items.push_back(item);
   }
-  slot(2).insert(mScrollView({.x = centerX,
-                              .y = 40,
-                              .svW = 930,
-                              .svH = 80,
-                              .t_children = std::move(items),
-                              .gapPixel_children = 0,
-                              .isOrientation = Orientation::Horizontal,
-                              .backgroundColor = Color{0.3, 0.6, 0.9, 0.3},
-                              .isBounceEnabled = true}));
+  letterBar_ = mScrollView({.x = centerX,
+                            .y = 40,
+                            .svW = 930,
+                            .svH = 80,
+                            .t_children = std::move(items),
+                            .gapPixel_children = 0,
+                            .isOrientation = Orientation::Horizontal,
+                            .backgroundColor = Color{0.3, 0.6, 0.9, 0.3},
+                            .isBounceEnabled = true,
+                            .fun_touchTarget = [this](const TouchEvent&) { onLetterTapped(); }});
+  slot(2).insert(letterBar_);
+}
+
+void SceneLearnRecord::onLetterTapped() {
+  for (const auto& [item, page] : letterItems_) {
+    if (item != letterBar_->touchTarget()) continue;
+    shake2(item);
+    f_audioPlay(kTurn);
+    currentIndex_ = page;
+    fun_gotoIndexPosition();
+  }
 }
 
 }  // namespace app

@@ -27,11 +27,14 @@ class SceneLearnRecord final : public SceneFrame {
   void fun_gotoIndexPosition();
   void onSwipeEnded(const TouchEvent& touch);
   void onArrow(Shape arrow, int step);
+  void onLetterTapped();
 
   Ref<ScrollView> pager_;
   int pageCount_ = 0;
   int currentIndex_ = 1;
   std::map<char, int> firstPageOf_;  // By lower-case first letter.
+  Ref<ScrollView> letterBar_;
+  std::vector<std::pair<Object, int>> letterItems_;  // Each letter's item and its first page.
 };
 
 }  // namespace app
