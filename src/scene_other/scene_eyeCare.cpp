@@ -1,5 +1,6 @@
 #include "src/scene_other/scene_eyeCare.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "qox/extensions/io.hpp"
@@ -118,7 +119,7 @@ void SceneEyeCare::showRecord() {
   restRow_.setVisible(record_.isOn);
 }
 
-// Texts change size with their language, so the row is laid out again: label, picker, "minutes".
+// Texts change size with their language, so the rows are laid out again: label, picker, "minutes".
 void SceneEyeCare::setLanguage(std::string_view code) {
   title_.setText(kTitle.in(code));
   f_objScaleToHeightSize(title_, 80);
@@ -126,11 +127,12 @@ void SceneEyeCare::setLanguage(std::string_view code) {
     labels_[i].setText(kLabels[i].in(code));
     f_objScaleToHeightSize(labels_[i], 40);
   }
+  // Both pickers in one column, after the wider of the two labels.
+  const double column = std::max(labels_[0].scaledSize().x, labels_[2].scaledSize().x) + 24;
   for (const std::size_t row : {0u, 2u}) {
     const Ref<EyeCarePicker>& picker = row == 0 ? playPicker_ : restPicker_;
-    const double pickerX = labels_[row].scaledSize().x + 24 + picker.scaledSize().x / 2;
-    picker.setPosition(pickerX, 0);
-    labels_[row + 1].setX(pickerX + picker.scaledSize().x / 2 + 24);
+    picker.setPosition(column + picker.scaledSize().x / 2, 0);
+    labels_[row + 1].setX(column + picker.scaledSize().x + 24);
   }
 }
 
