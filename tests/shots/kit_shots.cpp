@@ -89,6 +89,7 @@ const std::vector<Shot> kShots = {
        tap(engine, {centerX - 150, centerY + 182});
      }},
     {"consent", [](engine::Engine&, testing_support::FakePlatform&) { sia_show_privacyPolicy_2(); }},
+    {"consent-first", [](engine::Engine&, testing_support::FakePlatform&) { sia_show_privacyPolicy(); }},
     {"consent-end",
      [](engine::Engine& engine, testing_support::FakePlatform&) {
        sia_show_privacyPolicy_2();

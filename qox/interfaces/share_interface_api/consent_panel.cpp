@@ -11,6 +11,7 @@
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/attention.hpp"
+#include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 
 namespace qox {
 namespace {
@@ -43,27 +44,30 @@ const char* phaseName(TouchPhase phase) {
 
 ConsentPanel::ConsentPanel(ConsentPanelOptions options)
     : ModalPanel(_K_.withAlpha(0.01)), addresses_(orSettings(std::move(options.addresses))) {
-  backdrop().removeTouchListeners();
-  backdrop().onTouch([](const TouchEvent& touch) {
-    f_print("privacy policy backdrop", phaseName(touch.phase));
-    return kConsume;
-  });
-  const Group panel = view();
-  const Shape frame = newImage(panel, std::string(qoxImgPath) + "frame_wood_1.png");
-  const Vec2 frameSize = isPortrait ? Vec2{actualW - 40, actualH * 0.7} : Vec2{882, 600};
-  if (frame.width() > 0) frame.setScale(frameSize.x / frame.width(), frameSize.y / frame.height());
-  newRect(panel, 630, 15).at(0, kStripY).tinted(_My_1_R2_);
-  newRect(panel, actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
+  const bool isFirst = options.form == ConsentForm::First;
+  isFirst ? buildFirstBackground() : buildCurrentBackground();
+
+  // The first form's two-line title stands over its column at the screen's top.
+  Text firstTitle;
+  if (isFirst) firstTitle = newText(view(), "Privacy Policy\nThe following:", {.size = 48});
+  const double titleTop = -actualH / 2 + 12;
+  const double firstColumnTop = titleTop + firstTitle.height() + 8;
 
   // The column fills the frame below the heading, so no line runs past the frame or off the screen.
-  const double columnHeight = isPortrait ? 520 : kColumnBottom - kColumnTop;
+  const double columnHeight = isFirst      ? actualH / 2 - 20 - firstColumnTop
+                              : isPortrait ? 520
+                                           : kColumnBottom - kColumnTop;
+  const double columnY = isFirst      ? firstColumnTop + columnHeight / 2
+                         : isPortrait ? 60
+                                      : (kColumnTop + kColumnBottom) / 2;
   std::vector<Object> blocks;
-  for (const std::string& block : privacyPolicyBlocks(addresses_)) {
-    blocks.push_back(newText(stage(), block, {.size = 24, .wrapWidth = kTextWidth}));
+  for (const std::string& block :
+       isFirst ? privacyPolicyBlocksFirstForm(addresses_) : privacyPolicyBlocks(addresses_)) {
+    blocks.push_back(newText(stage(), block, {.size = isFirst ? 36.0 : 24.0, .wrapWidth = kTextWidth}));
   }
-  column_ = panel.insert(mScrollView(
+  column_ = view().insert(mScrollView(
       {.x = 0,
-       .y = 60,
+       .y = columnY,
        .svW = kColumnWidth,
        .svH = columnHeight,
        .t_children = blocks,
@@ -82,9 +86,41 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   for (const Object& block : blocks) block.setX(block.width() / 2);
 
   const double left = -kColumnWidth / 2, right = kColumnWidth / 2;
-  const double top = isPortrait ? -285 : kHeadingY;
-  buildHeading(left, top);
+  const double top = isFirst ? titleTop + 45 : isPortrait ? -285 : kHeadingY;
+  if (isFirst) {
+    firstTitle.setPosition(left + firstTitle.width() / 2, titleTop + firstTitle.height() / 2);
+  } else {
+    buildHeading(left, top);
+  }
   buildControls(right, top);
+  if (isFirst) {
+    tick_.setFillColor(_R_);
+    tickedText_ = _Y_;
+  }
+}
+
+// A wooden frame over the screen, a thin strip under the heading, and the dimming that the text stands on. The
+// backdrop is all but clear and notes each touch it swallows.
+void ConsentPanel::buildCurrentBackground() {
+  backdrop().removeTouchListeners();
+  backdrop().onTouch([](const TouchEvent& touch) {
+    f_print("privacy policy backdrop", phaseName(touch.phase));
+    return kConsume;
+  });
+  const Shape frame = newImage(view(), std::string(qoxImgPath) + "frame_wood_1.png");
+  const Vec2 frameSize = isPortrait ? Vec2{actualW - 40, actualH * 0.7} : Vec2{882, 600};
+  if (frame.width() > 0) frame.setScale(frameSize.x / frame.width(), frameSize.y / frame.height());
+  newRect(view(), 630, 15).at(0, kStripY).tinted(_My_1_R2_);
+  newRect(view(), actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
+}
+
+// The first form stood on the brand's landscape over an opaque black that takes no touches.
+void ConsentPanel::buildFirstBackground() {
+  backdrop().removeTouchListeners();
+  backdrop().setFillColor(_K_);
+  backdrop().setTouchable(false);
+  view().insert(static_cast<Group>(sia_make_landscapeBg({.imgName = "bg_sorvanta.png", .xScale = 1.8, .yScale = 1.8})));
+  newRect(view(), actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
 }
 
 void ConsentPanel::buildHeading(double left, double top) {
@@ -142,7 +178,7 @@ void ConsentPanel::onTick() {
 void ConsentPanel::setTicked(bool isTicked) {
   isTicked_ = isTicked;
   box_.setStrokeColor(isTicked ? _Y_ : _W_);
-  agreeText_.setFillColor(isTicked ? _G_ : _W_);
+  agreeText_.setFillColor(isTicked ? tickedText_ : _W_);
   tick_.setVisible(isTicked);
 }
 
@@ -163,6 +199,11 @@ void ConsentPanel::onAgree() {
 }
 
 Ref<ConsentPanel> sia_show_privacyPolicy_2(ConsentPanelOptions options) {
+  return make<ConsentPanel>(std::move(options));
+}
+
+Ref<ConsentPanel> sia_show_privacyPolicy(ConsentPanelOptions options) {
+  options.form = ConsentForm::First;
   return make<ConsentPanel>(std::move(options));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qox/display/mScrollView.hpp"
+#include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/share_interface_api/modal_panel.hpp"
 #include "qox/interfaces/share_interface_api/policy_text.hpp"
 
@@ -9,8 +10,12 @@ namespace qox {
 // The file in the application-support folder that holds "agree" once a grown-up has agreed, and nothing else ever.
 inline constexpr std::string_view kConsentFile = "privacyPolicy";
 
+// The panel the app shows, and the first, shorter form kept beside it.
+enum class ConsentForm { Current, First };
+
 struct ConsentPanelOptions {
   PolicyAddresses addresses;  // The build's settings when left empty.
+  ConsentForm form = ConsentForm::Current;
 };
 
 // The privacy policy in a scrolling column; once it has been read to its end, a box to tick and an Agree button.
@@ -24,6 +29,8 @@ class ConsentPanel : public ModalPanel {
   bool isTicked() const { return isTicked_; }
 
  private:
+  void buildCurrentBackground();
+  void buildFirstBackground();
   void buildHeading(double left, double top);
   void buildControls(double right, double top);
   void onTick();
@@ -38,11 +45,13 @@ class ConsentPanel : public ModalPanel {
   Group checkBox_;
   Shape box_;
   Shape tick_;
+  Color tickedText_ = _G_;
   bool isTicked_ = false;
   bool hasAgreed_ = false;
   bool isHeadingPressed_ = false;
 };
 
 Ref<ConsentPanel> sia_show_privacyPolicy_2(ConsentPanelOptions options = {});
+Ref<ConsentPanel> sia_show_privacyPolicy(ConsentPanelOptions options = {});  // The first form.
 
 }  // namespace qox

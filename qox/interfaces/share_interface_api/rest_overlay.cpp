@@ -1,7 +1,6 @@
 #include "qox/interfaces/share_interface_api/rest_overlay.hpp"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "qox/globals/device.hpp"
@@ -10,6 +9,8 @@
 #include "qox/globals/fun_simple_tool/picture_plates.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/click.hpp"
+#include "qox/interfaces/effects_animation/breathing.hpp"
+#include "qox/interfaces/screenReferenceLine.hpp"
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "qox/interfaces/share_interface_api/parent_gate.hpp"
@@ -27,17 +28,6 @@ Shape newPicture(Group parent, std::string_view name, double size, Vec2 at) {
   return picture;
 }
 
-// A slow breath: the animal swells upward by `factor` and back in 1.8 s, without end.
-void breathe(Shape animal, double factor) {
-  const double rest = animal.yScale();
-  tween::to(animal, {.time = 1800ms,
-                     .iterations = kForever,
-                     .tag = Tag(kEyeCareTag),
-                     .onUpdate = [animal, rest, factor](double progress) {
-                       animal.setYScale(rest * (1 + (factor - 1) * std::sin(progress * std::numbers::pi)));
-                     }});
-}
-
 }  // namespace
 
 RestOverlay::RestOverlay(EyeCareRecord record) : record_(std::move(record)) {
@@ -49,7 +39,11 @@ RestOverlay::RestOverlay(EyeCareRecord record) : record_(std::move(record)) {
   update();
   if (!isRestOver_) gTH.eyeCareSaver_remainingTime = every(1000ms, [this] { update(); });
   // Screens that change underneath, and the panels they open, must never cover the rest.
-  gTH.eyeCareSaver_toFront = eachFrame([this] { view().toFront(); });
+  // The developer's reference lines stay above it, to measure it by.
+  gTH.eyeCareSaver_toFront = eachFrame([this] {
+    view().toFront();
+    g_layer_newScreenReferenceLine.toFront();
+  });
 }
 
 void RestOverlay::buildScene() {
@@ -111,7 +105,7 @@ void RestOverlay::wake() {
   for (std::size_t i = 0; i < 3; ++i) {
     sleeping_[i].hide();
     awake_[i].show();
-    breathe(awake_[i], kBreath[i]);
+    effect_anim_xyScale(awake_[i], {.time = 900ms, .xScale = 1, .yScale = kBreath[i], .tag = Tag(kEyeCareTag)});
   }
   click_effect_1(leave_, {.tag = Tag(kEyeCareTag), .iterations = 0});
 }

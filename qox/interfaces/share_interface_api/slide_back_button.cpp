@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -43,7 +44,9 @@ class SlideBackButton {
     f_objScaleToPixelSize(target_, button_.width());
     target_.removeWith(button_);
 
-    const double step = f_twoPointLength(home_, targetAt) / 7;
+    // The row starts at the button's edge, so that no arrow lies over its face, and leads a seventh at a time.
+    const double face = button_.width() * button_.xScale() / 2;
+    const double step = std::max(f_twoPointLength(home_, targetAt) - face, 0.0) / 7;
     const double angle = f_twoPointRotation(home_, targetAt) + 90;
     static const std::array<Color, 6> kColors = {_P_, _I_, _B_, _G_, _Y_, _O_};
     for (int i = 0; i < 6; ++i) {
@@ -51,7 +54,7 @@ class SlideBackButton {
                               .tinted(kColors[i])
                               .faded(0.6)
                               .rotated(angle)
-                              .at(home_ + f_angle2Vec(angle) * (step * (i + 1)));
+                              .at(home_ + f_angle2Vec(angle) * (face + step * (i + 0.5)));
       f_objScaleToPixelSize(arrow, step);
       arrow.removeWith(button_);
       arrows_[i] = arrow;

@@ -1,11 +1,24 @@
 #include "qox/interfaces/share_interface_api/touch_setters.hpp"
 
 #include "engine/widgets/alert.hpp"
+#include "qox/interfaces/effects/fly_out.hpp"
 
 namespace qox {
 
 void sia_set_bg_touch(Group group, const Color& color) {
   newRect(group, actualW, actualH).at(centerX, centerY).tinted(color).swallowTouches();
+}
+
+Group sia_set_layerTouchEffect(Group g_layer) {
+  if (!g_layer) return {};
+  newRect(g_layer, actualW, actualH)
+      .at(centerX, centerY)
+      .tinted(_K_.withAlpha(0.01))
+      .onTouch([](const TouchEvent& touch) {
+        if (touch.began()) effect_group_flyOut({.x = touch.position.x, .y = touch.position.y});
+        return kPassOn;
+      });
+  return g_layer;
 }
 
 Group sia_make_btn_infoSource(const InfoButtonOptions& options) {

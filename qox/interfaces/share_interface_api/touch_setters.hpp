@@ -12,6 +12,10 @@ namespace qox {
 // The opaque backdrop at the bottom of a screen's layers: the visible screen in one colour, swallowing every touch.
 void sia_set_bg_touch(Group group = stage(), const Color& color = _K_);
 
+// Makes `g_layer` answer every touch start with a burst where the finger came down, letting the touch on to what lies
+// beneath. Gives the layer back.
+Group sia_set_layerTouchEffect(Group g_layer);
+
 struct InfoButtonOptions {
   std::string imgPath = std::string(qoxImgPath);
   std::string imgFileName = "btn_i_3.png";

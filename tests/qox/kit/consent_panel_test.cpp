@@ -104,6 +104,21 @@ TEST_F(ConsentPanelTest, NothingBehindThePanelIsReached) {
   EXPECT_EQ(behind, 0);
 }
 
+TEST_F(ConsentPanelTest, TheFirstFormRecordsConsentTooButLetsTouchesThrough) {
+  panel.remove();
+  int behind = 0;
+  const Shape under = newRect(stage(), actualW, actualH).at(centerX, centerY);
+  under.onTouch([&](const TouchEvent&) { return ++behind, kConsume; });
+  panel = sia_show_privacyPolicy();
+  tapAt({screenLeft + 3, screenTop + 3});
+  EXPECT_EQ(behind, 2);
+  readToTheEnd();
+  const Vec2 box = agreeButton().parent().localToContent({-agreeButton().parent().width() * 0.8, 0});
+  tapAt(box);
+  tap(text("Agree"));
+  EXPECT_EQ(consent(), "agree");
+}
+
 TEST_F(ConsentPanelTest, ThePolicyNamesTheAddressesItWasGiven) {
   const auto blocks = privacyPolicyBlocks({.contact = "a@example.net", .web = "https://example.net"});
   ASSERT_EQ(blocks.size(), 7u);

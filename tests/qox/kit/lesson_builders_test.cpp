@@ -3,6 +3,7 @@
 #include "qox/interfaces/share_interface_api/image_row.hpp"
 #include "qox/interfaces/share_interface_api/named_shapes.hpp"
 #include "qox/interfaces/share_interface_api/progress_row.hpp"
+#include "qox/interfaces/share_interface_api/split_figure.hpp"
 #include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
@@ -82,6 +83,29 @@ TEST_F(LessonBuildersTest, AnImageRowNeedsAPictureToShow) {
   EXPECT_EQ(sia_make_imgFusion({.t_imgPath = {love}})->t_img.size(), 1u);
   const auto row = sia_make_imgFusion({.t_imgPath = {love, "missing.png", love}});
   EXPECT_NEAR(row->t_img[1].x() - row->t_img[0].x(), 64 * 2 * 0.53, 1e-9);
+}
+
+TEST_F(LessonBuildersTest, ASplitFigureIsCutIntoPiecesThatMeetInTheMiddle) {
+  const std::string love = std::string(qoxImgPath) + "love_13.png";
+  EXPECT_FALSE(sia_fillMergeShapeImg({}));
+  for (const bool isCircle : {false, true}) {
+    const auto figure = sia_fillMergeShapeImg({.t_imgPathName = {love, love, love}, .isCircle = isCircle});
+    ASSERT_EQ(figure->pieces.size(), 3u);
+    Bounds all = figure->pieces.front().contentBounds();
+    for (const Shape& piece : figure->pieces) {
+      const Bounds box = piece.contentBounds();
+      EXPECT_TRUE(box.contains({0, 0}) || box.contains({0.001, 0.001})) << isCircle;
+      all = {std::min(all.xMin, box.xMin), std::min(all.yMin, box.yMin), std::max(all.xMax, box.xMax),
+             std::max(all.yMax, box.yMax)};
+      EXPECT_EQ(piece.imagePath(), love);
+    }
+    EXPECT_NEAR(all.xMax - all.xMin, 400, 1);
+    EXPECT_NEAR(all.yMax - all.yMin, 400, 1);
+  }
+  sia_fillMergeShapeImg({.t_imgPathName = {love}, .isSave = true});
+  wait(200ms);
+  ASSERT_EQ(fake.graphics.captures.size(), 1u);
+  EXPECT_NE(fake.graphics.captures[0].file.find("group_g_shape.png"), std::string::npos);
 }
 
 TEST_F(LessonBuildersTest, TheWordCardSpellsAndRestartsAndStopsWhenClosed) {

@@ -3,6 +3,7 @@
 #include "qox/interfaces/share_interface_api/language_chooser.hpp"
 #include "qox/interfaces/share_interface_api/logo.hpp"
 #include "qox/interfaces/share_interface_api/tile_button.hpp"
+#include "qox/interfaces/share_interface_api/touch_setters.hpp"
 #include "qox/interfaces/share_interface_api/widget_progress_view.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
@@ -132,6 +133,20 @@ TEST_F(SmallBuildersTest, ATileNeedsItsPictureAndSetsItsTitleOnItsEdge) {
   ASSERT_TRUE(tile);
   const Group title = asGroup(tile->child(2));
   EXPECT_NEAR(title.y() + title.child(0).height() / 2, 100, 1e-6);
+}
+
+TEST_F(SmallBuildersTest, ATouchLayerBurstsWhereTouchedAndLetsTheTouchOn) {
+  int beneath = 0;
+  newRect(stage(), actualW, actualH).at(centerX, centerY).onTouch([&](const TouchEvent&) {
+    return ++beneath, kConsume;
+  });
+  const Group layer = sia_set_layerTouchEffect(newGroup());
+  const int before = stage().numChildren();
+  tapAt({200, 300});
+  EXPECT_EQ(beneath, 2);
+  EXPECT_EQ(stage().numChildren(), before + 1);  // The burst, on the stage.
+  EXPECT_FALSE(sia_set_layerTouchEffect({}));
+  EXPECT_TRUE(layer);
 }
 
 TEST_F(SmallBuildersTest, TheWidgetBarStartsAtTheOriginAndPassesProgressThrough) {
