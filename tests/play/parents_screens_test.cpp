@@ -27,6 +27,19 @@ TEST_F(ParentsPlay, ALanguageChosenIsStoredAndTheListSpeaksIt) {
   EXPECT_EQ(contents("languageCode"), "tw");
 }
 
+class SlideBackPlay : public ParentsPlay, public ::testing::WithParamInterface<std::string_view> {};
+
+// Each asks for its button to be slid: the key only presses it.
+TEST_P(SlideBackPlay, TheBackKeyLeavesNoParentsScreen) {
+  open(GetParam());
+  run("key back");
+  EXPECT_TRUE(played("sounds/se/select10.mp3"));
+  run("wait 1500");
+  EXPECT_EQ(scene(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SlideBackPlay, ::testing::Values(kSettings, kPassword, kEyeCare));
+
 class PasswordPlay : public ParentsPlay {
  protected:
   void type(std::string_view digits) {
