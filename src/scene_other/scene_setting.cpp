@@ -59,7 +59,7 @@ void SceneSetting::makeScrollView() {
 void SceneSetting::makeTitleButton() {
   const Plate title =
       fst_newTextImg({.imgPathName = std::string(imagesPath) + "btn_board_1.png", .text = kTitle.in(gV.languageCode)});
-  slot(9).insert(title).at(centerX, screenTop + 62);
+  slot(9).insert(title).at(centerX, centerY - 282);  // Clear of the panel, which lies above it.
   title.onTouch([this, title](const TouchEvent& touch) {
     if (!acceptPress(touch)) return kConsume;
     f_audioPlay();
@@ -74,7 +74,7 @@ void SceneSetting::makeHeartButton() {
   const Group heart = newAnchoredGroup(slot(11));
   f_objScaleToPixelSize(newImage(heart, std::string(imagesPath) + "btn_155.png"), 192);
   f_objScaleToPixelSize(newImage(heart, std::string(imagesPath) + "love_16.png"), 96);
-  heart.setPosition(screenRight - 110, screenTop + 70);
+  heart.setPosition(screenRight - 110, screenTop + 52);
   heart.onTouch([this, heart](const TouchEvent& touch) {
     if (!touch.began()) return kConsume;
     f_audioPlay();
