@@ -4,6 +4,10 @@
 
 #include "qox/interfaces/toast.hpp"
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
+#include "src/scene_fablewicks/scene_learn_record.hpp"
+#include "src/scene_other/scene_eyeCare.hpp"
+#include "src/scene_other/scene_setPassword.hpp"
+#include "src/scene_other/scene_setting.hpp"
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
@@ -31,6 +35,10 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(UnitMenu::kName), maker<UnitMenu>()},
       {std::string(FindTheWord::kName), maker<FindTheWord>()},
       {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
+      {std::string(SceneSetting::kName), maker<SceneSetting>()},
+      {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
+      {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},
+      {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
   };
   return scenes;
 }
