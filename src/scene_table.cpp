@@ -20,6 +20,12 @@ SceneMaker sceneMaker(std::string_view name) {
   return found == table().end() ? SceneMaker{} : found->second;
 }
 
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : table()) names.push_back(name);
+  return names;
+}
+
 void goToScene(std::string_view name, SceneParams params, Millis time) {
   SceneMaker maker = sceneMaker(name);
   if (!maker) {

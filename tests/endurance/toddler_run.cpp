@@ -1,0 +1,79 @@
+#include "endurance/toddler_run.hpp"
+
+#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "endurance/leave_check.hpp"
+#include "endurance/recorded_session.hpp"
+#include "src/scene_table.hpp"
+
+namespace endurance {
+namespace {
+
+constexpr std::size_t kScriptLinesShown = 60;
+
+std::string endOfScript(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  const std::size_t first = lines.size() > kScriptLinesShown ? lines.size() - kScriptLinesShown : 0;
+  std::string shown = first > 0 ? fmt::format("... {} lines before these\n", first) : "";
+  for (std::size_t line = first; line < lines.size(); ++line) shown += lines[line] + "\n";
+  return shown;
+}
+
+// One app from its start to its end: the first fault, or nothing.
+std::optional<std::string> live(RecordedSession& app, Toddler& toddler, long events, long checkEvery) {
+  for (long event = 1; event <= events; ++event) {
+    const std::string command = toddler.next();
+    const nlohmann::json answer = app.run(command);
+    if (auto fault = faultIn(answer, command)) return fault;
+    if (answer["quit"].get<bool>()) return std::nullopt;  // A tap found the exit; the next life begins.
+    if (event % checkEvery != 0 && event != events) continue;
+    for (const std::string& lift : toddler.liftAll()) app.run(lift);
+    const LeaveCheck check = checkLeavable(app);
+    if (check.fault) return check.fault;
+    if (check.hasQuit) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<ToddlerFault> playLife(const ToddlerRun& run, const SessionPlace& place,
+                                     const std::vector<std::string>& scenes, long events, const std::string& name) {
+  auto opened = RecordedSession::open(place);
+  if (auto* complaint = std::get_if<std::string>(&opened)) return ToddlerFault{.what = *complaint};
+  RecordedSession& app = *std::get<std::unique_ptr<RecordedSession>>(opened);
+  run.progress(
+      fmt::format("{}: {} events from \"{}\"; should it die, {}", name, events, place.homeScene, app.replay()));
+  Toddler toddler(place.seed, scenes, run.habits);
+  auto fault = live(app, toddler, events, run.checkEvery);
+  if (!fault) return std::nullopt;
+  return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *fault),
+                      .replay = app.replay(),
+                      .script = endOfScript(app.script())};
+}
+
+}  // namespace
+
+std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
+  std::vector<std::string> scenes = app::sceneNames();
+  const long perLife = std::max(1L, run.eventsPerLife);
+  const long lives = std::max<long>((run.events + perLife - 1) / perLife, std::max<long>(1, long(scenes.size())));
+  const long eventsPerLife = std::max(1L, run.events / lives);
+  for (long life = 0; life < lives; ++life) {
+    const SessionPlace place{.folder = run.folder / fmt::format("life-{}", life),
+                             .resources = run.resources,
+                             .seed = run.seed * 1000003 + std::uint64_t(life),
+                             .homeScene = scenes.empty() ? "" : scenes[std::size_t(life) % scenes.size()]};
+    if (auto fault = playLife(run, place, scenes, eventsPerLife, fmt::format("life {} of {}", life + 1, lives))) {
+      return fault;
+    }
+    std::filesystem::remove_all(place.folder);
+  }
+  return std::nullopt;
+}
+
+}  // namespace endurance
