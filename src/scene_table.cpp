@@ -20,12 +20,6 @@ SceneMaker sceneMaker(std::string_view name) {
   return found == table().end() ? SceneMaker{} : found->second;
 }
 
-std::vector<std::string> sceneNames() {
-  std::vector<std::string> names;
-  for (const auto& [name, maker] : table()) names.push_back(name);
-  return names;
-}
-
 void goToScene(std::string_view name, SceneParams params, Millis time) {
   SceneMaker maker = sceneMaker(name);
   if (!maker) {
@@ -43,6 +37,12 @@ void useSceneTable() {
     if (!maker) return {};
     return [maker = std::move(maker)] { return maker({}); };
   });
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : table()) names.push_back(name);
+  return names;
 }
 
 }  // namespace app

@@ -23,13 +23,13 @@ using SceneMaker = std::function<Ref<Scene>(const SceneParams& params)>;
 // The scene of that name, or an empty maker when the app has none by that name.
 SceneMaker sceneMaker(std::string_view name);
 
-// The names of every scene the app has, sorted.
-std::vector<std::string> sceneNames();
-
 // Goes to the scene with the "zoomInOut" effect. A name the app has no scene for shows "Temporary closed!" and stays.
 void goToScene(std::string_view name, SceneParams params = {}, Millis time = 500ms);
 
 // Lets the engine make the app's scenes by name, as going back does.
 void useSceneTable();
+
+// The names of every scene the app has, sorted.
+std::vector<std::string> sceneNames();
 
 }  // namespace app

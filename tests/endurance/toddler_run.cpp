@@ -25,33 +25,38 @@ std::string endOfScript(const std::filesystem::path& file) {
   return shown;
 }
 
+struct Life {
+  std::optional<std::string> fault;
+  long events = 0;  // Spent before the app ended, or all it was given.
+};
+
 // One app from its start to its end: the first fault, or nothing.
-std::optional<std::string> live(RecordedSession& app, Toddler& toddler, long events, long checkEvery) {
+Life live(RecordedSession& app, Toddler& toddler, long events, long checkEvery) {
   for (long event = 1; event <= events; ++event) {
     const std::string command = toddler.next();
     const nlohmann::json answer = app.run(command);
-    if (auto fault = faultIn(answer, command)) return fault;
-    if (answer["quit"].get<bool>()) return std::nullopt;  // A tap found the exit; the next life begins.
+    if (auto fault = faultIn(answer, command)) return {fault, event};
+    if (answer["quit"].get<bool>()) return {.events = event};  // A tap found the exit; the next life begins.
     if (event % checkEvery != 0 && event != events) continue;
     for (const std::string& lift : toddler.liftAll()) app.run(lift);
     const LeaveCheck check = checkLeavable(app);
-    if (check.fault) return check.fault;
-    if (check.hasQuit) return std::nullopt;
+    if (check.fault || check.hasQuit) return {check.fault, event};
   }
-  return std::nullopt;
+  return {.events = events};
 }
 
-std::optional<ToddlerFault> playLife(const ToddlerRun& run, const SessionPlace& place,
-                                     const std::vector<std::string>& scenes, long events, const std::string& name) {
+std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPlace& place,
+                                          const std::vector<std::string>& scenes, long events,
+                                          const std::string& name) {
   auto opened = RecordedSession::open(place);
   if (auto* complaint = std::get_if<std::string>(&opened)) return ToddlerFault{.what = *complaint};
   RecordedSession& app = *std::get<std::unique_ptr<RecordedSession>>(opened);
   run.progress(
       fmt::format("{}: {} events from \"{}\"; should it die, {}", name, events, place.homeScene, app.replay()));
   Toddler toddler(place.seed, scenes, run.habits);
-  auto fault = live(app, toddler, events, run.checkEvery);
-  if (!fault) return std::nullopt;
-  return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *fault),
+  const Life life = live(app, toddler, events, run.checkEvery);
+  if (!life.fault) return life.events;
+  return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *life.fault),
                       .replay = app.replay(),
                       .script = endOfScript(app.script())};
 }
@@ -59,18 +64,19 @@ std::optional<ToddlerFault> playLife(const ToddlerRun& run, const SessionPlace& 
 }  // namespace
 
 std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
-  std::vector<std::string> scenes = app::sceneNames();
+  const std::vector<std::string> scenes = app::sceneNames();
   const long perLife = std::max(1L, run.eventsPerLife);
-  const long lives = std::max<long>((run.events + perLife - 1) / perLife, std::max<long>(1, long(scenes.size())));
-  const long eventsPerLife = std::max(1L, run.events / lives);
-  for (long life = 0; life < lives; ++life) {
+  long spent = 0;
+  // Every scene is the first of some life; a life that quits early hands its events on to the next.
+  for (long life = 0; spent < run.events || life < long(scenes.size()); ++life) {
     const SessionPlace place{.folder = run.folder / fmt::format("life-{}", life),
                              .resources = run.resources,
                              .seed = run.seed * 1000003 + std::uint64_t(life),
                              .homeScene = scenes.empty() ? "" : scenes[std::size_t(life) % scenes.size()]};
-    if (auto fault = playLife(run, place, scenes, eventsPerLife, fmt::format("life {} of {}", life + 1, lives))) {
-      return fault;
-    }
+    const long events = std::clamp(run.events - spent, 1L, perLife);
+    auto played = playLife(run, place, scenes, events, fmt::format("life {}", life + 1));
+    if (auto* fault = std::get_if<ToddlerFault>(&played)) return *fault;
+    spent += std::get<long>(played);
     std::filesystem::remove_all(place.folder);
   }
   return std::nullopt;
