@@ -73,7 +73,10 @@ TripReport playRoundTrips(const RoundTrips& options) {
   report.replay = app.replay();
   const auto run = [&](const std::string& command) {
     const nlohmann::json answer = app.run(command);
-    if (auto fault = faultIn(answer, command); fault && report.faults.size() < 10) report.faults.push_back(*fault);
+    if (auto fault = faultIn(answer, command);
+        fault && std::ranges::find(report.faults, *fault) == report.faults.end()) {
+      report.faults.push_back(*fault);
+    }
     return answer;
   };
   const auto visit = [&](const std::string& scene) {
