@@ -6,7 +6,8 @@
 #include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime counts what its allocator has handed out and not taken back.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace endurance {
