@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 void say(std::string_view line) { fmt::print("{}\n", line); }
 
 int toddler(std::uint64_t seed, long events, const fs::path& folder) {
-  const auto fault = endurance::playToddler({.seed = seed, .events = events, .folder = folder, .progress = say});
+  const auto fault = endurance::playToddler(
+      {.seed = seed, .events = events, .folder = folder, .eachLifeApart = true, .progress = say});
   if (!fault) {
     fmt::print("toddler: seed {}, {} events: no crash, nothing missing, every screen could be left\n", seed, events);
     fs::remove_all(folder);

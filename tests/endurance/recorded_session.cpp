@@ -4,6 +4,14 @@
 
 namespace endurance {
 
+std::filesystem::path scriptOf(const SessionPlace& place) { return place.folder / "script.drive"; }
+
+std::string replayOf(const SessionPlace& place) {
+  std::string command = fmt::format("fablewick-drive --seed {}", place.seed);
+  if (!place.homeScene.empty()) command += fmt::format(" --scene {}", place.homeScene);
+  return command + fmt::format(" --data \"$(mktemp -d)\" < {}", scriptOf(place).string());
+}
+
 std::variant<std::unique_ptr<RecordedSession>, std::string> RecordedSession::open(const SessionPlace& place) {
   std::filesystem::create_directories(place.folder);
   platform::DesktopOptions options{
@@ -18,20 +26,11 @@ std::variant<std::unique_ptr<RecordedSession>, std::string> RecordedSession::ope
 }
 
 RecordedSession::RecordedSession(SessionPlace place, std::unique_ptr<drive::Session> session)
-    : place_(std::move(place)),
-      scriptFile_(place_.folder / "script.drive"),
-      script_(scriptFile_),
-      session_(std::move(session)) {}
+    : place_(std::move(place)), scriptFile_(scriptOf(place_)), script_(scriptFile_), session_(std::move(session)) {}
 
 nlohmann::json RecordedSession::run(const std::string& command) {
   script_ << command << std::endl;
   return nlohmann::json::parse(session_->run(command));
-}
-
-std::string RecordedSession::replay() const {
-  std::string command = fmt::format("fablewick-drive --seed {}", place_.seed);
-  if (!place_.homeScene.empty()) command += fmt::format(" --scene {}", place_.homeScene);
-  return command + fmt::format(" --data \"$(mktemp -d)\" < {}", scriptFile_.string());
 }
 
 }  // namespace endurance

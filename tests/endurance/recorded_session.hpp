@@ -20,6 +20,10 @@ struct SessionPlace {
   std::string homeScene;  // Empty for the usual one.
 };
 
+// Where a session started in that place keeps its script, and the shell command that plays it again.
+std::filesystem::path scriptOf(const SessionPlace& place);
+std::string replayOf(const SessionPlace& place);
+
 // A driver session that writes each command to a script as it goes, flushed, so that even a crash leaves the exact
 // lines that replay it with fablewick-drive.
 class RecordedSession {
@@ -29,7 +33,7 @@ class RecordedSession {
   nlohmann::json run(const std::string& command);
 
   // The shell command that plays the script again from a fresh start.
-  std::string replay() const;
+  std::string replay() const { return replayOf(place_); }
   const std::filesystem::path& script() const { return scriptFile_; }
   drive::Session& session() { return *session_; }
 

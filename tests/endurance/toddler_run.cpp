@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "endurance/child_process.hpp"
 #include "endurance/leave_check.hpp"
 #include "endurance/recorded_session.hpp"
 #include "src/scene_table.hpp"
@@ -61,6 +62,26 @@ std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPl
                       .script = endOfScript(app.script())};
 }
 
+// The same, in a child process; a death there is a fault like any other.
+std::variant<long, ToddlerFault> playLifeApart(const ToddlerRun& run, const SessionPlace& place,
+                                               const std::vector<std::string>& scenes, long events,
+                                               const std::string& name) {
+  const ChildEnd end = inChildProcess([&] {
+    const auto played = playLife(run, place, scenes, events, name);
+    if (const long* spent = std::get_if<long>(&played)) return nlohmann::json{{"events", *spent}}.dump();
+    const ToddlerFault& fault = std::get<ToddlerFault>(played);
+    return nlohmann::json{{"what", fault.what}, {"replay", fault.replay}, {"script", fault.script}}.dump();
+  });
+  if (!end.output) {
+    return ToddlerFault{.what = fmt::format("seed {}, {}: the app {}", run.seed, name, end.death),
+                        .replay = replayOf(place),
+                        .script = endOfScript(scriptOf(place))};
+  }
+  const nlohmann::json told = nlohmann::json::parse(*end.output);
+  if (told.contains("events")) return told["events"].get<long>();
+  return ToddlerFault{.what = told["what"], .replay = told["replay"], .script = told["script"]};
+}
+
 }  // namespace
 
 std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
@@ -74,7 +95,9 @@ std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
                              .seed = run.seed * 1000003 + std::uint64_t(life),
                              .homeScene = scenes.empty() ? "" : scenes[std::size_t(life) % scenes.size()]};
     const long events = std::clamp(run.events - spent, 1L, perLife);
-    auto played = playLife(run, place, scenes, events, fmt::format("life {}", life + 1));
+    const std::string name = fmt::format("life {}", life + 1);
+    auto played = run.eachLifeApart ? playLifeApart(run, place, scenes, events, name)
+                                    : playLife(run, place, scenes, events, name);
     if (auto* fault = std::get_if<ToddlerFault>(&played)) return *fault;
     spent += std::get<long>(played);
     std::filesystem::remove_all(place.folder);

@@ -20,6 +20,7 @@ struct ToddlerRun {
   std::filesystem::path folder;
   std::string resources;  // Empty for those beside the program.
   ToddlerHabits habits;
+  bool eachLifeApart = false;  // Each life in a child process: a crash is then reported too, with its script.
   std::function<void(std::string_view)> progress = [](std::string_view) {};
 };
 

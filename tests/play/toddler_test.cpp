@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include "endurance/child_process.hpp"
 #include "endurance/leave_check.hpp"
 #include "endurance/toddler_run.hpp"
 #include "qox/globals/var.hpp"
@@ -51,6 +54,17 @@ TEST(Toddler, ABackButtonThatLeadsNowhereIsATrap) {
   EXPECT_NE(check.fault->find("cannot be left"), std::string::npos) << *check.fault;
   EXPECT_NE(app.replay().find(app.script().string()), std::string::npos);
   fs::remove_all(folder);
+}
+
+TEST(Toddler, ALifeThatDiesApartIsToldHow) {
+  const endurance::ChildEnd lived = endurance::inChildProcess([] { return std::string("42 events"); });
+  EXPECT_EQ(lived.output, "42 events");
+  const endurance::ChildEnd died = endurance::inChildProcess([]() -> std::string {
+    std::raise(SIGKILL);
+    return "";
+  });
+  EXPECT_FALSE(died.output);
+  EXPECT_NE(died.death.find("signal 9"), std::string::npos) << died.death;
 }
 
 }  // namespace
