@@ -24,7 +24,7 @@ Toddler::Toddler(std::uint64_t seed, std::vector<std::string> scenes, ToddlerHab
 
 Toddler::Point Toddler::anywhere() { return {kLeft + unit() * (kRight - kLeft), kTop + unit() * (kBottom - kTop)}; }
 
-std::string Toddler::next() {
+std::string Toddler::next(std::string_view inView) {
   if (!queued_.empty()) {
     std::string command = std::move(queued_.front());
     queued_.pop_front();
@@ -36,7 +36,15 @@ std::string Toddler::next() {
   if ((roll -= habits_.longWait) < 0) return fmt::format("wait {}", 2000 + std::lround(unit() * 8000));
   queueTaps();
   if ((roll -= habits_.back) < 0) return "key back";
-  return "goto " + scenes_[static_cast<std::size_t>(unit() * static_cast<double>(scenes_.size())) % scenes_.size()];
+  return jump(inView);
+}
+
+std::string Toddler::jump(std::string_view inView) {
+  std::vector<const std::string*> others;
+  for (const std::string& scene : scenes_) {
+    if (scene != inView) others.push_back(&scene);
+  }
+  return "goto " + *others[static_cast<std::size_t>(unit() * static_cast<double>(others.size())) % others.size()];
 }
 
 std::string Toddler::touch() {

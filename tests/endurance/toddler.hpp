@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace endurance {
@@ -26,7 +27,8 @@ class Toddler {
  public:
   Toddler(std::uint64_t seed, std::vector<std::string> scenes, ToddlerHabits habits = {});
 
-  std::string next();
+  // The next command. A jump goes to a scene other than the one in view, as the hub's roads do.
+  std::string next(std::string_view inView = {});
 
   // Lifts every finger that is down, one command each.
   std::vector<std::string> liftAll();
@@ -40,6 +42,7 @@ class Toddler {
   Point anywhere();
   std::string touch();
   void queueTaps();
+  std::string jump(std::string_view inView);
 
   std::mt19937_64 random_;
   std::vector<std::string> scenes_;

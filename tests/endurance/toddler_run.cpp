@@ -33,9 +33,11 @@ struct Life {
 
 // One app from its start to its end: the first fault, or nothing.
 Life live(RecordedSession& app, Toddler& toddler, long events, long checkEvery) {
+  std::string inView;
   for (long event = 1; event <= events; ++event) {
-    const std::string command = toddler.next();
+    const std::string command = toddler.next(inView);
     const nlohmann::json answer = app.run(command);
+    inView = answer["scene"];
     if (auto fault = faultIn(answer, command)) return {fault, event};
     if (answer["quit"].get<bool>()) return {.events = event};  // A tap found the exit; the next life begins.
     if (event % checkEvery != 0 && event != events) continue;
