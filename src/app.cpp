@@ -9,6 +9,7 @@
 #include "qox/load_qox.hpp"
 #include "src/first_start.hpp"
 #include "src/fun_back.hpp"
+#include "src/list/englishWordList_v1.hpp"
 #include "src/scene_table.hpp"
 
 namespace app {
@@ -46,6 +47,7 @@ App::App(platform::Platform platform, const LaunchOptions& options)
 
   if (!oniOS) onKey(stage(), fun_back);
   onApplicationEvent(stage(), [](ApplicationEvent event) { print("{}", nameOf(event)); });
+  words::loadEnglishWordList();  // Last, so that its pools are shuffled by this run's seed.
 }
 
 void App::go(const std::string& scene) { engine::scenes::go({.name = scene}); }

@@ -5,6 +5,7 @@
 #include "config.hpp"
 #include "engine/ads/local_ads.hpp"
 #include "engine/engine.hpp"
+#include "src/ads/ad_layer.hpp"
 
 namespace app {
 
@@ -22,13 +23,15 @@ class App {
 
   engine::Engine& engine() { return engine_; }
   platform::Ads& ads() { return ads_; }  // Test adverts of our own, as the desktop has no advertising network.
+  AdLayer& adLayer() { return adLayer_; }
 
   // Changes scene as the hub does.
   void go(const std::string& scene);
 
  private:
   engine::Engine engine_;
-  engine::LocalAds ads_;  // Draws with the engine, so it comes after it and goes before it.
+  engine::LocalAds ads_;   // Draws with the engine, so it comes after it and goes before it.
+  AdLayer adLayer_{ads_};  // Set up by the splash.
 };
 
 }  // namespace app

@@ -3,13 +3,33 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_other/scene_testAd.hpp"
+#include "src/start/consent_scene.hpp"
+#include "src/start/splash_scene.hpp"
+#include "src/unit/mu_01_05_0001_unit_menu/unit_menu.hpp"
+#include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
+#include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 namespace app {
 namespace {
 
+template <class ThisScene>
+SceneMaker maker() {
+  return [](const SceneParams& params) -> Ref<Scene> { return make<ThisScene>(params); };
+}
+
 // Every screen of the app by its name. Each scene adds its line here as it is written.
 const std::map<std::string, SceneMaker, std::less<>>& table() {
-  static const std::map<std::string, SceneMaker, std::less<>> scenes;
+  static const std::map<std::string, SceneMaker, std::less<>> scenes = {
+      {std::string(kSplashScene), maker<SplashScene>()},
+      {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(FrameAlone::kName), maker<FrameAlone>()},
+      {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(UnitMenu::kName), maker<UnitMenu>()},
+      {std::string(FindTheWord::kName), maker<FindTheWord>()},
+      {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
+  };
   return scenes;
 }
 
@@ -22,13 +42,13 @@ SceneMaker sceneMaker(std::string_view name) {
 
 void goToScene(std::string_view name, SceneParams params, Millis time) {
   SceneMaker maker = sceneMaker(name);
-  if (!maker) {
+  if (!maker && !scenes::exists(name)) {
     Toast::show("Temporary closed!");
     return;
   }
-  scenes::go({.name = std::string(name),
-              .create = [maker = std::move(maker), params = std::move(params)] { return maker(params); },
-              .time = time});
+  SceneFactory create;  // A scene still in memory is shown as it is.
+  if (maker) create = [maker = std::move(maker), params = std::move(params)] { return maker(params); };
+  scenes::go({.name = std::string(name), .create = std::move(create), .time = time});
 }
 
 void useSceneTable() {

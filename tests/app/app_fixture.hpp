@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,10 +26,12 @@ class AppTest : public ::testing::Test {
     app_.emplace(platform, options);
   }
 
+  App& app() { return *app_; }
   engine::Engine& engine() { return app_->engine(); }
   void frames(int count) {
     for (int frame = 0; frame < count; ++frame) engine().step();
   }
+  void wait(engine::Millis time) { frames(static_cast<int>(std::ceil(time / engine::kFrameTime))); }
   bool key(engine::KeyPhase phase, std::string name) {
     return engine().key({.phase = phase, .keyName = std::move(name)});
   }

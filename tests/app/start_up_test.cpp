@@ -2,6 +2,7 @@
 #include "qox/globals/fun_simple_tool/language_code.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_table.hpp"
 
 namespace app {
 namespace {
@@ -48,13 +49,20 @@ TEST_F(StartUpTest, AFreshAppStartsEveryGlobalAfresh) {
   EXPECT_FALSE(gCurrentBackBtn);
 }
 
-TEST_F(StartUpTest, WelcomesAndStaysWhereNoSplashIsYet) {
+TEST_F(StartUpTest, WelcomesAndOpensTheSplash) {
   start();
-  EXPECT_EQ(Toast::stackLength(), 2);
+  EXPECT_EQ(Toast::stackLength(), 1);
   EXPECT_EQ(consoleLinesWith("Toast:\tWelcome\t1200"), 1);
-  EXPECT_EQ(engine::scenes::currentName(), "");
-  frames(200);
+  EXPECT_EQ(engine::scenes::currentName(), "src.scene_brandedSplashScreen");
+}
+
+TEST_F(StartUpTest, ASceneTheAppLacksIsTemporarilyClosedAndTheAppStays) {
+  start();
+  frames(60);
+  goToScene("src.scene_nowhere");
+  frames(60);
   EXPECT_EQ(consoleLinesWith("Toast:\tTemporary closed!"), 1);
+  EXPECT_EQ(engine::scenes::currentName(), "src.scene_brandedSplashScreen");
 }
 
 TEST_F(StartUpTest, ApplicationEventsAreLogged) {

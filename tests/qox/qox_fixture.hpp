@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -35,6 +36,9 @@ class QoxTest : public ::testing::Test {
   }
   // A folder where a file should be: there, but no read of it succeeds.
   void makeUnreadable(std::string_view name) const { std::filesystem::create_directory(document(name)); }
+  void writeDocument(std::string_view path, std::string_view bytes) {
+    ASSERT_TRUE(fake.files.write(platform::Folder::Documents, path, bytes));
+  }
 
   void frames(int count) {
     for (int frame = 0; frame < count; ++frame) engine.step();

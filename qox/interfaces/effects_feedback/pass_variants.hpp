@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "qox/interfaces/effects_feedback/pass_celebration.hpp"
+
+namespace qox {
+
+// The other choreographies of the lesson-complete celebration, on the same options; no lesson uses them yet.
+enum class Choreography {
+  PeekInTurn,  // The ring peeks in one by one, waits, and leaves one by one; gifts among the bursts.
+  Columns,     // Two columns walk in from the sides and out again under ribbon fountains.
+  InAndOut,    // The ring comes in at once, then goes out and in, the side characters a step behind.
+};
+
+class PassVariant : public Widget {
+ public:
+  PassVariant(Choreography choreography, PassOptions options);
+
+ private:
+  struct Character {
+    Shape picture;
+    Vec2 initial, in;
+    double angle = 0;
+    Millis wait{};
+    int count = 0;
+  };
+
+  void ring(bool isScaled);
+  void columns();
+  void dance(Shape picture, Millis step) const;
+  void peekInTurn();
+  void inAndOut(std::size_t index);
+  void burstsPerCharacter(const std::vector<std::string>& pictures);
+  void ribbonFountains();
+  void finish(bool isCallbackFirst);
+
+  PassOptions options_;
+  int amount_;
+  Tag tag_;
+  int music_ = 0;
+  std::vector<Character> t_;
+  int done_ = 0;
+};
+
+Ref<PassVariant> effectsFeedback_pass_1(PassOptions options = {});
+Ref<PassVariant> effectsFeedback_pass_2(PassOptions options = {});
+Ref<PassVariant> effectsFeedback_pass_3(PassOptions options = {});
+
+}  // namespace qox

@@ -1,0 +1,11 @@
+#pragma once
+
+// Parents can limit how long a child plays before a rest. The check runs at once and then every minute, on whatever
+// screen is showing, and opens the rest overlay once the stored end of play has passed. Stored times are calendar
+// seconds, so play and rest time run on while the app is closed.
+namespace qox {
+
+// Starts or restarts the check; at most one check timer runs. Does nothing while the record is off or unreadable.
+void sia_check_eyeCareOnOrOff();
+
+}  // namespace qox

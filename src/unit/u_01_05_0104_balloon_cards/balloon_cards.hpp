@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "src/unit/letter_bag.hpp"
+#include "src/unit/letter_words.hpp"
+#include "src/unit/u_01_05_0103_balloon_pop/letter_balloon.hpp"
+
+namespace app::unit::balloon_cards {
+
+// The visible area that balloons float in, in content units.
+struct Area {
+  double left = 0, top = 0, right = 960, bottom = 640;
+};
+
+// A balloon of the round, with the place it rises to.
+struct FloatingBalloon {
+  balloon_pop::LetterBalloon look;
+  int x = 0;
+  int y = 0;
+};
+
+// A burst balloon's card: its word is heard and paid for at once.
+struct WordCard {
+  std::string word;  // In key form: spoken, shown, looked up and counted.
+  int gold = 1;
+};
+
+// The rules of the alphabet balloon round: all 26 letters rise each round in a fresh order, each burst opens a card
+// for a word of its letter, and closing the 26th card ends the round.
+class BalloonCards {
+ public:
+  static constexpr int kBalloons = 26;
+
+  explicit BalloonCards(LetterWords words) : words_(std::move(words)) {}
+
+  std::vector<FloatingBalloon> makeRound(const Area& area, engine::Random& random);
+  // Balloons cannot be burst while the round is rising, nor while a card is open.
+  void risen() { rising_ = false; }
+
+  // A burst: the card to show. Nothing while rising, with a card open, or for a letter already burst this round.
+  std::optional<WordCard> burst(int letter, engine::Random& random);
+  // True when the closed card was the round's last, so a new round follows the big fireworks.
+  bool closeCard();
+
+  bool cardOpen() const { return cardOpen_; }
+  int burstCount() const { return static_cast<int>(burst_.size()); }
+
+ private:
+  LetterWords words_;
+  LetterBag letters_;
+  std::vector<int> burst_;  // Letters burst this round.
+  bool rising_ = true;
+  bool cardOpen_ = false;
+};
+
+}  // namespace app::unit::balloon_cards

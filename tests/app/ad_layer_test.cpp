@@ -1,0 +1,146 @@
+#include <map>
+
+#include "app/app_fixture.hpp"
+#include "engine/ads/local_ads.hpp"
+#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "src/ads/ad_globals.hpp"
+#include "src/ads/ad_layer.hpp"
+
+namespace app {
+namespace {
+
+using platform::AdKind;
+
+// The test adverts, with every call counted on the way through.
+class CountingAds final : public platform::Ads {
+ public:
+  void init(const platform::AdSettings& settings, std::function<void(const platform::AdEvent&)> listener) override {
+    ++inits;
+    lastSettings = settings;
+    local.init(settings, std::move(listener));
+  }
+  bool isLoaded(AdKind kind) const override { return local.isLoaded(kind); }
+  void load(AdKind kind, std::string_view unitId, const platform::AdAudience& audience) override {
+    loads[kind].emplace_back(unitId);
+    local.load(kind, unitId, audience);
+  }
+  void show(AdKind kind, platform::BannerEdge edge) override {
+    ++shows[kind];
+    EXPECT_EQ(edge, platform::BannerEdge::Bottom);
+    local.show(kind, edge);
+  }
+  void hideBanner() override { local.hideBanner(); }
+
+  engine::LocalAds local;
+  int inits = 0;
+  platform::AdSettings lastSettings;
+  std::map<AdKind, std::vector<std::string>> loads;
+  std::map<AdKind, int> shows;
+};
+
+class AdLayerTest : public AppTest {
+ protected:
+  void SetUp() override {
+    LaunchOptions options;
+    options.settings.adTestMode = true;
+    options.settings.adInterstitialId = "inter-1,inter-2";
+    start(options);
+    ads.emplace();
+    layer.emplace(*ads);
+    layer->setUp();
+    wait(2s);  // Initialised, and every kind loaded.
+  }
+  void TearDown() override {
+    layer.reset();
+    ads.reset();
+  }
+  // The cover's close button, then time for the next advert to load.
+  void closeCover() {
+    engine().touch(TouchPhase::Began, {860, 60});
+    engine().touch(TouchPhase::Ended, {860, 60});
+    wait(2s);
+  }
+
+  std::optional<CountingAds> ads;
+  std::optional<AdLayer> layer;
+};
+
+TEST_F(AdLayerTest, InitialisesInTestModeAndLoadsEveryKind) {
+  EXPECT_EQ(ads->inits, 1);
+  EXPECT_TRUE(ads->lastSettings.isTestMode);
+  EXPECT_EQ(ads->lastSettings.videoVolume, 0.9);
+  EXPECT_TRUE(IS_OPEN_AD);
+  for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {
+    EXPECT_EQ(ads->loads[kind].size(), 1u);
+    EXPECT_TRUE(ads->isLoaded(kind));
+  }
+  layer->setUp();
+  EXPECT_EQ(ads->inits, 1) << "set up once a run";
+}
+
+TEST_F(AdLayerTest, UnitIdsAreTakenInTurnAndAClosedAdvertIsReplaced) {
+  layer->load(AdKind::Interstitial);  // Loaded already: the turn passes all the same.
+  layer->show(AdKind::Interstitial);
+  closeCover();
+  EXPECT_EQ(ads->loads[AdKind::Interstitial], (std::vector<std::string>{"inter-1", "inter-1"}));
+  EXPECT_TRUE(ads->isLoaded(AdKind::Interstitial));
+}
+
+TEST_F(AdLayerTest, ABannerShowsOnceAnInitialisation) {
+  layer->show(AdKind::Banner);
+  layer->show(AdKind::Banner);
+  EXPECT_EQ(ads->shows[AdKind::Banner], 1);
+  EXPECT_TRUE(IS_ADMOB_SHOW_BANNER);
+}
+
+TEST_F(AdLayerTest, InterstitialsShowAtMostOnceAMinute) {
+  layer->show(AdKind::Interstitial);
+  closeCover();
+  wait(55s);  // 57 s after the first.
+  layer->show(AdKind::Interstitial);
+  EXPECT_EQ(ads->shows[AdKind::Interstitial], 1);
+  wait(3s);
+  layer->show(AdKind::Interstitial);
+  EXPECT_EQ(ads->shows[AdKind::Interstitial], 2);
+}
+
+TEST_F(AdLayerTest, AVideoWithinTheMinuteIsRefusedAloudAndAWatchedOnePaysOnlyWhenAsked) {
+  put(kGoldInTheGame, "99899");
+  layer->show(AdKind::RewardedVideo);
+  wait(6s);  // Watched to the end: no reward type was asked for.
+  closeCover();
+  EXPECT_EQ(fst_getLocalNumData(kGoldInTheGame), 99899);
+
+  layer->show(AdKind::RewardedVideo);
+  EXPECT_EQ(ads->shows[AdKind::RewardedVideo], 1);
+  EXPECT_EQ(consoleLinesWith("Toast:\tTry again later."), 1);
+
+  wait(60s);
+  AD_REWARDED_VIDEO_REWARD_TYPE = kRewardGold200;
+  layer->show(AdKind::RewardedVideo);
+  wait(6s);
+  closeCover();
+  EXPECT_EQ(fst_getLocalNumData(kGoldInTheGame), kGoldMax);
+  EXPECT_EQ(consoleLinesWith("Toast:\tPlease touch \"GOLD\" Button."), 1);
+}
+
+TEST_F(AdLayerTest, FailuresLeaveOnePendingFreshStartThatAllowsTheBannerAgain) {
+  layer->show(AdKind::Banner);
+  layer->show(AdKind::Interstitial);
+  ads->local.failsLoads = true;
+  closeCover();  // Its replacement fails,
+  layer->show(AdKind::RewardedVideo);
+  wait(6s);
+  closeCover();  // and so does this one: from here on two loads fail in every generation.
+  EXPECT_TRUE(layer->isRetryPending());
+
+  wait(AdLayer::kRetryTime * 3);
+  EXPECT_EQ(ads->inits, 4) << "one fresh start every five minutes, never more";
+  EXPECT_TRUE(layer->isRetryPending());
+
+  layer->show(AdKind::Banner);
+  EXPECT_EQ(ads->shows[AdKind::Banner], 2) << "the still loaded banner shows again after a fresh start";
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,125 @@
+// A first start played as a parent would: the splash, the policy read to its end, the box ticked and Agree pressed,
+// then the home scene; the next start goes straight home.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "drive/session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view kHome = "src.unit.u_00_00_0000";
+
+class StartFlowPlay : public ::testing::Test {
+ protected:
+  StartFlowPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-start-flow-{}", ::getpid())) {}
+  ~StartFlowPlay() override { fs::remove_all(folder); }
+
+  std::unique_ptr<drive::Session> open() {
+    platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
+                                     .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .homeScene = std::string(kHome),
+                                     .settings = {"adTestMode=true"}};
+    auto opened = drive::Session::open(options);
+    if (auto* complaint = std::get_if<std::string>(&opened)) ADD_FAILURE() << *complaint;
+    return std::holds_alternative<std::unique_ptr<drive::Session>>(opened)
+               ? std::move(std::get<std::unique_ptr<drive::Session>>(opened))
+               : nullptr;
+  }
+  static json run(drive::Session& session, const std::string& command) { return json::parse(session.run(command)); }
+  static void tap(drive::Session& session, const json& box) {
+    const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+    const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+    run(session, fmt::format("down {} {}", x, y));
+    run(session, fmt::format("up {} {}", x, y));
+  }
+  // The box of the shown object that `matches`, if any.
+  template <class Match>
+  static std::optional<json> find(drive::Session& session, Match matches) {
+    const json answer = run(session, "look");
+    for (const json& object : answer["objects"]) {
+      if (matches(object)) return object["box"];
+    }
+    return std::nullopt;
+  }
+  static bool saysAgree(const json& object) { return object.value("text", "") == "Agree"; }
+  // A finger pushing the policy up by 300.
+  static void pushPolicy(drive::Session& session) {
+    run(session, "down 480 520");
+    for (int step = 1; step <= 10; ++step) {
+      run(session, fmt::format("move 480 {}", 520 - 30 * step));
+      run(session, "wait 16");
+    }
+    run(session, "up 480 220");
+    run(session, "wait 1500");
+  }
+  static bool played(const json& answer, std::string_view file) {
+    for (const json& sound : answer["sounds"]) {
+      if (sound["file"] == file) return true;
+    }
+    return false;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
+  {
+    const auto session = open();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(run(*session, "wait 4500")["scene"], "src.scene_privacyPolicy");
+    for (int push = 0; push < 20 && !find(*session, saysAgree); ++push) pushPolicy(*session);
+    const std::optional<json> agree = find(*session, saysAgree);
+    ASSERT_TRUE(agree) << "Agree appears at the end of the policy";
+
+    // The tick box: a square just left of Agree.
+    const double agreeLeft = (*agree)[0].get<double>();
+    const std::optional<json> tickBox = find(*session, [agreeLeft](const json& object) {
+      if (object.value("shape", "") != "roundedRect" || object["touch"] != true) return false;
+      const json& box = object["box"];
+      const double left = box[0], top = box[1], right = box[2], bottom = box[3];
+      const double side = right - left;
+      return side == bottom - top && side > 40 && side < 80 && right < agreeLeft && right > agreeLeft - 150;
+    });
+    ASSERT_TRUE(tickBox);
+    tap(*session, *tickBox);
+    tap(*session, *agree);
+    EXPECT_EQ(run(*session, "wait 600")["scene"], kHome);
+    std::ifstream consent(folder / "data" / "support" / "privacyPolicy");
+    std::string stored;
+    std::getline(consent, stored);
+    EXPECT_EQ(stored, "agree");
+
+    // The home scene's back button must be slid: the key only gives its press.
+    run(*session, "key back");
+    const json after = run(*session, "wait 2000");
+    EXPECT_TRUE(played(after, "sounds/se/select10.mp3"));
+    EXPECT_EQ(after["scene"], kHome);
+
+    // Slid onto its target it would go back, but the consent scene is nothing to go back to.
+    run(*session, "down 99 66");
+    for (int x = 150; x <= 480; x += 30) {
+      run(*session, fmt::format("move {} 66", x));
+      run(*session, "wait 16");
+    }
+    const json asked = run(*session, "up 480 66");
+    ASSERT_TRUE(asked["alert"].is_object());
+    EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
+    EXPECT_EQ(run(*session, "answer NO")["scene"], kHome);
+    EXPECT_FALSE(run(*session, "wait 1000")["quit"].get<bool>());
+  }
+  const auto again = open();
+  ASSERT_TRUE(again);
+  const json started = run(*again, "wait 4500");
+  EXPECT_EQ(started["scene"], kHome);
+  EXPECT_TRUE(played(started, "sounds/os/os_p002_sorvanta.mp3"));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "qox/display/save.hpp"
+
+#include "qox/globals/var.hpp"
+#include "qox/qox_fixture.hpp"
+
+namespace qox {
+namespace {
+
+class CaptureTest : public QoxTest {
+ protected:
+  CaptureTest() { fake.graphics.images["images/share/logo_1.png"] = {512, 512}; }
+};
+
+TEST_F(CaptureTest, TheIconsAreWrittenInOrderEachAtItsSide) {
+  const Group group = fst_makeIcon("images/share/logo_1.png");
+  ASSERT_TRUE(group);
+  wait(150ms);
+  ASSERT_EQ(fake.graphics.captures.size(), 16u);
+  for (std::size_t i = 0; i < 16; ++i) {
+    const auto& capture = fake.graphics.captures[i];
+    EXPECT_NE(capture.file.find(kIconFiles[i].name), std::string::npos);
+    EXPECT_NEAR(capture.area.xMax - capture.area.xMin, kIconFiles[i].side, 1) << kIconFiles[i].name;
+  }
+}
+
+TEST_F(CaptureTest, KeyPSavesTheGroupUnderTheFirstFreeNumber) {
+  put("tmp_sssp_1.png", "taken");
+  const Group group = newGroup();
+  newRect(group, 50, 50).at(100, 100);
+  simulationSaveScreenPicture(group);
+  EXPECT_TRUE(engine.key({.phase = KeyPhase::Down, .keyName = "p"}));
+  EXPECT_FALSE(engine.key({.phase = KeyPhase::Down, .keyName = "q"}));
+  ASSERT_EQ(fake.graphics.captures.size(), 1u);
+  EXPECT_NE(fake.graphics.captures[0].file.find("tmp_sssp_2.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qox

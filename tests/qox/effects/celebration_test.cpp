@@ -1,0 +1,145 @@
+#include <functional>
+#include <string>
+
+#include "engine/scene/scene.hpp"
+#include "qox/effects/effects_fixture.hpp"
+#include "qox/interfaces/effects_animation/add_gold.hpp"
+#include "qox/interfaces/effects_feedback/fireworks.hpp"
+#include "qox/interfaces/effects_feedback/pass_celebration.hpp"
+#include "qox/interfaces/effects_feedback/pass_variants.hpp"
+
+namespace qox {
+namespace {
+
+// Removes itself when hidden, as lessons do.
+class Lesson : public Scene {
+ public:
+  void didHide() override { scenes::remove(name()); }
+  int calls = 0;
+};
+
+// A lesson that starts an effect whose callback counts on it, and is left while the effect runs.
+struct Leaving {
+  std::string name;
+  std::function<Object(Callback onComplete)> start;
+  Millis runs;
+};
+
+class LeftMidway : public EffectsTest, public ::testing::WithParamInterface<Leaving> {};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+TEST_P(LeftMidway, TheEffectFinishesButSkipsTheCallbackOfTheSceneThatWent) {
+  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(600ms);
+  const auto lesson = widgetOf<Lesson>(scenes::currentView());
+  const Object effect = GetParam().start([lesson] { ++lesson->calls; });
+  wait(300ms);
+  scenes::go({.name = "hub", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(GetParam().runs);
+  EXPECT_FALSE(effect);
+  EXPECT_FALSE(lesson);
+  EXPECT_EQ(lesson->calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageEffects, LeftMidway,
+    ::testing::Values(
+        Leaving{"celebration", [](Callback done) { return Object(effectsFeedback_pass_4({.onComplete = done})); }, 12s},
+        Leaving{"rocket", [](Callback done) { return Object(effectsFeedback_fireworks_3({.onComplete = done})); }, 8s},
+        Leaving{"explosion", [](Callback done) { return Object(effectsFeedback_fireworks_1({.onComplete = done})); },
+                7s},
+        Leaving{"coins", [](Callback done) { return Object(effect_anim_addGold({.onComplete = done})); }, 3s}),
+    [](const auto& info) { return info.param.name; });
+
+using Celebration = EffectsTest;
+
+TEST_F(Celebration, EndsElevenMovesInWithEveryCycleOfTheFirstCharacterReported) {
+  int starts = 0, ends = 0, completed = 0;
+  const auto show = effectsFeedback_pass_4(
+      {.onEachStart = [&] { ++starts; }, .onEachComplete = [&] { ++ends; }, .onComplete = [&] { ++completed; }});
+  wait(9800ms);
+  EXPECT_TRUE(show);
+  EXPECT_EQ(completed, 0);
+  wait(200ms);
+  EXPECT_FALSE(show);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(starts, 5);
+  EXPECT_EQ(ends, 5);
+}
+
+TEST_F(Celebration, CharactersInStepEndAfterTenMoves) {
+  const auto show = effectsFeedback_pass_4({.fun_delayExe = [](int, Millis) { return std::optional<Millis>(); }});
+  wait(9100ms);
+  EXPECT_FALSE(show);
+}
+
+TEST_F(Celebration, SwallowsEveryTouchWhileItRuns) {
+  int touches = 0;
+  newRect(stage(), 200, 200).at(centerX, centerY).onTouch([&](const TouchEvent&) { return ++touches, kConsume; });
+  effectsFeedback_pass_4({.amount = 2});
+  wait(500ms);
+  engine.touch(TouchPhase::Began, {centerX + 50, centerY + 50});
+  engine.touch(TouchPhase::Ended, {centerX + 50, centerY + 50});
+  EXPECT_EQ(touches, 0);
+}
+
+TEST_F(Celebration, RingsTheCharactersRoundTheScreenFacingTheCentre) {
+  const auto show = effectsFeedback_pass_4({.amount = 1});
+  const std::vector<Object> children = show.children();
+  ASSERT_GE(children.size(), 3u);         // The blocking layer, two characters, the praise.
+  EXPECT_LT(children[1].y(), screenTop);  // Above the top edge, turned upside down.
+  EXPECT_EQ(children[1].rotation(), 180);
+  EXPECT_GT(children[2].y(), screenBottom);  // Below the bottom edge, upright.
+  EXPECT_EQ(children[2].rotation(), 360);
+}
+
+TEST_F(Celebration, TheColumnsEndOnTheirClockWhateverTheCharactersDo) {
+  int completed = 0;
+  const auto show = effectsFeedback_pass_2({.onComplete = [&] { ++completed; }});
+  wait(8500ms);
+  EXPECT_TRUE(show);
+  wait(200ms);  // 6 x 300 x 2 + 5000 ms.
+  EXPECT_FALSE(show);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
+  int ins = 0, outs = 0, completed = 0;
+  const auto show = effectsFeedback_pass_1({.amount = 4,
+                                            .onEachStart = [&] { ++ins; },
+                                            .onEachComplete = [&] { ++outs; },
+                                            .onComplete = [&] { ++completed; },
+                                            .isClockwish = true});
+  wait(10s);
+  EXPECT_EQ(ins, 4);
+  EXPECT_EQ(outs, 4);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(show);
+}
+
+using Fireworks = EffectsTest;
+
+TEST_F(Fireworks, TheWordRocketRisesAndBurstsThreeTimesWhereItStopped) {
+  const Group rocket = effectsFeedback_fireworks_3({.startX = 400, .endY = 200});
+  wait(600ms);
+  EXPECT_EQ(rocket.position(), (Vec2{400, 200}));
+  frames(1);
+  std::vector<int> explosions;
+  for (int step = 0; step < 3; ++step) {
+    explosions.push_back(rocket.numChildren() - 1);  // Less the jet.
+    wait(300ms);
+  }
+  EXPECT_EQ(explosions, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(rocket.child(1).position(), (Vec2{0, 0}));
+}
+
+TEST_F(Fireworks, ARocketWithoutLiftOffBurstsAtOnceWhereItStands) {
+  const Group rocket = effectsFeedback_fireworks_2({.isLiftOff = false, .endX = 300, .endY = 250});
+  frames(2);
+  EXPECT_EQ(rocket.position(), (Vec2{300, 250}));
+  EXPECT_EQ(rocket.numChildren(), 2);
+}
+
+}  // namespace
+}  // namespace qox
