@@ -2,18 +2,44 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "qox/globals/var.hpp"
+
 namespace endurance {
 namespace {
 
 constexpr int kSettleMs = 3000;  // Longer than any change of scene and the splash's own way on.
 constexpr int kAfterBackMs = 2500;
 constexpr int kAlertTries = 3;
+constexpr int kSlideSteps = 24;
+constexpr std::string_view kNotWrittenYet = "Temporary closed!";  // The toast for a scene the table lacks.
+constexpr int kSlideFinger = 30;                                  // Beyond the toddler's own.
 
 bool showsText(const nlohmann::json& look, std::string_view text) {
   for (const nlohmann::json& object : look["objects"]) {
     if (object.contains("text") && object["text"] == text) return true;
   }
   return false;
+}
+
+// A slide back button, which keeps small hands from leaving by chance, ignores the back key: it is slid to the middle
+// of the screen, where its target lies, by a finger of its own.
+template <class Run>
+nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
+  const qox::Object button = qox::gCurrentBackBtn;
+  if (!button.hasTouchListener()) return run("wait 0");
+  const qox::Vec2 from = button.localToContent();
+  const double toX = qox::centerX;
+  run(fmt::format("down {} {} {}", std::lround(from.x), std::lround(from.y), kSlideFinger));
+  for (int step = 1; step <= kSlideSteps; ++step) {
+    const double x = from.x + (toX - from.x) * step / kSlideSteps;
+    run(fmt::format("move {} {} {}", std::lround(x), std::lround(from.y), kSlideFinger));
+  }
+  run(fmt::format("up {} {} {}", std::lround(toX), std::lround(from.y), kSlideFinger));
+  run("wait 300");
+  notWrittenYet = notWrittenYet || showsText(run("look"), kNotWrittenYet);
+  return run(fmt::format("wait {}", kAfterBackMs));
 }
 
 }  // namespace
@@ -47,12 +73,16 @@ LeaveCheck checkLeavable(RecordedSession& app) {
   const std::string scene = settled["scene"];
   run("key back");
   run("wait 300");
-  const bool notWrittenYet = showsText(run("look"), "Temporary closed!");
-  const nlohmann::json after = run(fmt::format("wait {}", kAfterBackMs));
+  bool notWrittenYet = showsText(run("look"), kNotWrittenYet);
+  nlohmann::json after = run(fmt::format("wait {}", kAfterBackMs));
+  const auto ledAway = [&] { return after["scene"] != scene || !after["alert"].is_null() || notWrittenYet; };
+  if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet);
   if (fault) return {.fault = fault};
   if (after["quit"].get<bool>()) return {.hasQuit = true};
-  const bool ledAway = after["scene"] != scene || !after["alert"].is_null() || notWrittenYet;
-  if (!ledAway) return {.fault = fmt::format("the screen \"{}\" cannot be left: the back key changed nothing", scene)};
+  if (!ledAway()) {
+    return {.fault = fmt::format("the screen \"{}\" cannot be left: neither the back key nor its back button led away",
+                                 scene)};
+  }
   const nlohmann::json closed = answerAlert(after);
   return {.fault = fault, .hasQuit = closed["quit"].get<bool>()};
 }
