@@ -81,7 +81,8 @@ LeaveCheck checkLeavable(RecordedSession& app) {
   if (after["quit"].get<bool>()) return {.hasQuit = true};
   if (!ledAway()) {
     return {.fault = fmt::format("the screen \"{}\" cannot be left: neither the back key nor its back button led away",
-                                 scene)};
+                                 scene),
+            .trappedIn = scene};
   }
   const nlohmann::json closed = answerAlert(after);
   return {.fault = fault, .hasQuit = closed["quit"].get<bool>()};

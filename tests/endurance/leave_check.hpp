@@ -10,6 +10,7 @@ namespace endurance {
 struct LeaveCheck {
   std::optional<std::string> fault;
   bool hasQuit = false;
+  std::string trappedIn;  // The screen that could not be left, when that is the fault.
 };
 
 // After a settling wait, the back key (which presses the back button the screen has published) or else a slide of

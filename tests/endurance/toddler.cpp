@@ -24,7 +24,7 @@ Toddler::Toddler(std::uint64_t seed, std::vector<std::string> scenes, ToddlerHab
 
 Toddler::Point Toddler::anywhere() { return {kLeft + unit() * (kRight - kLeft), kTop + unit() * (kBottom - kTop)}; }
 
-std::string Toddler::next(std::string_view inView) {
+std::string Toddler::next(std::string_view inView, bool isAlertOpen) {
   if (!queued_.empty()) {
     std::string command = std::move(queued_.front());
     queued_.pop_front();
@@ -34,8 +34,12 @@ std::string Toddler::next(std::string_view inView) {
   if ((roll -= habits_.touch) < 0) return touch();
   if ((roll -= habits_.wait) < 0) return fmt::format("wait {}", 16 + std::lround(unit() * 200));
   if ((roll -= habits_.longWait) < 0) return fmt::format("wait {}", 2000 + std::lround(unit() * 8000));
+  if ((roll -= habits_.back) < 0) {
+    queueTaps();
+    return "key back";
+  }
+  if (isAlertOpen) return touch();
   queueTaps();
-  if ((roll -= habits_.back) < 0) return "key back";
   return jump(inView);
 }
 

@@ -27,8 +27,9 @@ class Toddler {
  public:
   Toddler(std::uint64_t seed, std::vector<std::string> scenes, ToddlerHabits habits = {});
 
-  // The next command. A jump goes to a scene other than the one in view, as the hub's roads do.
-  std::string next(std::string_view inView = {});
+  // The next command. A jump goes to a scene other than the one in view, and never while an alert is open, as the
+  // hub's roads do: an alert keeps every touch from them.
+  std::string next(std::string_view inView = {}, bool isAlertOpen = false);
 
   // Lifts every finger that is down, one command each.
   std::vector<std::string> liftAll();

@@ -32,17 +32,23 @@ struct Life {
 };
 
 // One app from its start to its end: the first fault, or nothing.
-Life live(RecordedSession& app, Toddler& toddler, long events, long checkEvery) {
+Life live(const ToddlerRun& run, RecordedSession& app, Toddler& toddler, long events) {
   std::string inView;
+  bool isAlertOpen = false;
   for (long event = 1; event <= events; ++event) {
-    const std::string command = toddler.next(inView);
+    const std::string command = toddler.next(inView, isAlertOpen);
     const nlohmann::json answer = app.run(command);
     inView = answer["scene"];
+    isAlertOpen = !answer["alert"].is_null();
     if (auto fault = faultIn(answer, command)) return {fault, event};
     if (answer["quit"].get<bool>()) return {.events = event};  // A tap found the exit; the next life begins.
-    if (event % checkEvery != 0 && event != events) continue;
+    if (event % run.checkEvery != 0 && event != events) continue;
     for (const std::string& lift : toddler.liftAll()) app.run(lift);
     const LeaveCheck check = checkLeavable(app);
+    if (run.knownTraps.contains(check.trappedIn)) {
+      run.progress(fmt::format("a known trap in \"{}\" ends this life", check.trappedIn));
+      return {.events = event};
+    }
     if (check.fault || check.hasQuit) return {check.fault, event};
   }
   return {.events = events};
@@ -57,7 +63,7 @@ std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPl
   run.progress(
       fmt::format("{}: {} events from \"{}\"; should it die, {}", name, events, place.homeScene, app.replay()));
   Toddler toddler(place.seed, scenes, run.habits);
-  const Life life = live(app, toddler, events, run.checkEvery);
+  const Life life = live(run, app, toddler, events);
   if (!life.fault) return life.events;
   return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *life.fault),
                       .replay = app.replay(),

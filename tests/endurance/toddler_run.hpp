@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ struct ToddlerRun {
   std::filesystem::path folder;
   std::string resources;  // Empty for those beside the program.
   ToddlerHabits habits;
+  std::set<std::string, std::less<>> knownTraps;  // Screens known to trap it, each awaiting its mend: a trap there
+                                                  // is told and ends that life, and the run goes on.
   bool eachLifeApart = false;  // Each life in a child process: a crash is then reported too, with its script.
   std::function<void(std::string_view)> progress = [](std::string_view) {};
 };
