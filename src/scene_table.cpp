@@ -69,4 +69,10 @@ void useSceneTable() {
   });
 }
 
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : table()) names.push_back(name);
+  return names;
+}
+
 }  // namespace app
