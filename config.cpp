@@ -9,6 +9,7 @@ constexpr std::pair<std::string_view, bool Settings::*> kSwitches[] = {
     {"isDebug", &Settings::isDebug},
     {"isShowOperatingBezierCurve", &Settings::isShowOperatingBezierCurve},
     {"isShow_interface_designScene", &Settings::isShow_interface_designScene},
+    {"isShow_effect_ui_particles", &Settings::isShow_effect_ui_particles},
     {"isEnableCustomShaderEffects", &Settings::isEnableCustomShaderEffects},
     {"IS_PRIVACY_POLICY_PAGE_OPEN_GROWN_CHECK", &Settings::IS_PRIVACY_POLICY_PAGE_OPEN_GROWN_CHECK},
     {"WS_IS_SHOW_RECORD_BOOK", &Settings::WS_IS_SHOW_RECORD_BOOK},

@@ -25,6 +25,7 @@ struct Settings {
   bool isDebug = true;
   bool isShowOperatingBezierCurve = false;
   bool isShow_interface_designScene = false;
+  bool isShow_effect_ui_particles = false;
   bool isEnableCustomShaderEffects = true;
   bool IS_PRIVACY_POLICY_PAGE_OPEN_GROWN_CHECK = false;
   bool WS_IS_SHOW_RECORD_BOOK = true;

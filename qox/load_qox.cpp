@@ -5,6 +5,7 @@
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/design_scene/design_tool.hpp"
 #include "qox/interfaces/effects_customShader/shiny.hpp"
+#include "qox/interfaces/effects_particles/particle_editor.hpp"
 #include "qox/interfaces/screenReferenceLine.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "qox/makeBezierCurve/operating_bezier_curve.hpp"
@@ -26,6 +27,7 @@ void loadQOX() {
   // The custom fills live in the renderer for the rest of the run.
   if (config::settings().isEnableCustomShaderEffects) registerCustomShaderEffects();
   if (config::settings().isShowOperatingBezierCurve) operating_bezier_curve();
+  if (config::settings().isShow_effect_ui_particles) effect_ui_particles_show();
 }
 
 }  // namespace qox

@@ -3,11 +3,19 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/scene_fablewicks/scene_game_alphabet.hpp"
+#include "src/scene_fablewicks/scene_learn_record.hpp"
 #include "src/scene_other/gift_shop/scene_gift_shop.hpp"
+#include "src/scene_other/scene_eyeCare.hpp"
+#include "src/scene_other/scene_setPassword.hpp"
+#include "src/scene_other/scene_setting.hpp"
 #include "src/scene_other/scene_testAd.hpp"
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
+#include "src/unit/mu_01_05_0001_unit_menu/unit_menu.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
+#include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 namespace app {
 namespace {
@@ -22,8 +30,16 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
   static const std::map<std::string, SceneMaker, std::less<>> scenes = {
       {std::string(kSplashScene), maker<SplashScene>()},
       {std::string(kConsentScene), maker<ConsentScene>()},
+      {std::string(SceneGameAlphabet::kName), maker<SceneGameAlphabet>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(UnitMenu::kName), maker<UnitMenu>()},
+      {std::string(FindTheWord::kName), maker<FindTheWord>()},
+      {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
+      {std::string(SceneSetting::kName), maker<SceneSetting>()},
+      {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
+      {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},
+      {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
   };
   return scenes;
@@ -53,6 +69,12 @@ void useSceneTable() {
     if (!maker) return {};
     return [maker = std::move(maker)] { return maker({}); };
   });
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : table()) names.push_back(name);
+  return names;
 }
 
 }  // namespace app

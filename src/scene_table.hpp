@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/scene.hpp"
 #include "src/names.hpp"
@@ -32,5 +33,8 @@ void goToScene(std::string_view name, SceneParams params = {}, Millis time = 500
 
 // Lets the engine make the app's scenes by name, as going back does.
 void useSceneTable();
+
+// The names of every scene the app has, sorted.
+std::vector<std::string> sceneNames();
 
 }  // namespace app

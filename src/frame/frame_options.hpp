@@ -21,6 +21,7 @@ struct FrameOptions {
   BackKind backKind = BackKind::Slide;
   std::string alertTitle = "Title";  // Of the exit question.
   bool staysWhenOwnHome = true;      // Kept in memory when hidden if it is the home scene; else always removed.
+  bool staysAlways = false;          // Built once a run and kept in memory whenever it is hidden.
   Color backdrop = _K_;
 
   // What going back cancels before it leaves.

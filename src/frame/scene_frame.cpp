@@ -52,7 +52,9 @@ void SceneFrame::didHide() {
   tween::pauseTag(ownTag());
 }
 
-bool SceneFrame::staysHidden() const { return options_.staysWhenOwnHome && params_.homeScene == name(); }
+bool SceneFrame::staysHidden() const {
+  return options_.staysAlways || (options_.staysWhenOwnHome && params_.homeScene == name());
+}
 
 bool SceneFrame::acceptPress(const TouchEvent& touch) {
   if (busy_.refuses(touch) || !touch.began()) return false;
@@ -61,6 +63,7 @@ bool SceneFrame::acceptPress(const TouchEvent& touch) {
 }
 
 void SceneFrame::goBack() {
+  if (backStaysHere()) return;
   if (!options_.cancelsOnlyWhenGoing) cancelOnLeaving();
   if (isStartFlow(scenes::previousName())) return fun_askExitApp();
   if (options_.cancelsOnlyWhenGoing) cancelOnLeaving();

@@ -42,8 +42,12 @@ class SceneFrame : public Scene {
 
   // Where Back leads: the scene shown before this one.
   virtual std::string backTarget() const { return scenes::previousName(); }
+  // A Back the scene answers itself, such as closing a view it opened: true keeps the scene here.
+  virtual bool backStaysHere() { return false; }
   // Cancels the scene's own timers kept by handle, after the frame's own cancelling.
   virtual void onLeaving() {}
+  // What a press of Back does: by default going back, or offering to exit when there is nothing to go back to.
+  virtual void goBack();
 
   void fun_goScene(std::string_view sceneName);
   void fun_askExitApp();
@@ -52,7 +56,6 @@ class SceneFrame : public Scene {
   void fun_buildScene();
   void fun_makeBackButton();
   void wireTapButton();
-  void goBack();
   void cancelOnLeaving();
   bool staysHidden() const;
 

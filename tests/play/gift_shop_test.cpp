@@ -74,9 +74,10 @@ class GiftShopPlay : public ::testing::Test {
           (box[1].get<double>() + box[3].get<double>()) / 2);
     return true;
   }
-  // The tabs are wider than the screen together: one out of sight is dragged into view first.
+  // The tabs are wider than the screen together: one that lies at or beyond the edge is dragged into view first.
   static bool tapTab(drive::Session& session, const std::string& label) {
-    if (!find(session, "text", label)) {
+    const std::optional<json> tab = find(session, "text", label);
+    if (!tab || ((*tab)["box"][0].get<double>() + (*tab)["box"][2].get<double>()) / 2 > 900) {
       run(session, "down 900 40");
       for (int step = 1; step <= 12; ++step) {
         run(session, fmt::format("move {} 40", 900 - 50 * step));

@@ -1,0 +1,146 @@
+// first-frame: how long a fresh process takes to show its first finished frame in a real window, for the app and for
+// a bare SDL window with the same OpenGL ES 2 context, timed alternately in the same run, and what each holds in memory
+// then. Needs a display (tools/bench starts a virtual one). Run from the release build.
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "endurance/memory.hpp"
+#include "engine/engine.hpp"
+#include "launch.hpp"
+#include "platform/desktop/audio_device.hpp"
+#include "platform/desktop/device.hpp"
+#include "platform/desktop/gl_window.hpp"
+#include "platform/desktop/network.hpp"
+#include "platform/desktop/window.hpp"
+#include "src/app.hpp"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRuns = 5;
+
+long long monotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The moment the first frame is finished, and the memory then, for the parent to read.
+int shown() {
+  glFinish();
+  fmt::print("{} {}\n", monotonicNs(), endurance::measureMemory().residentBytes >> 10);
+  return 0;
+}
+
+// The same window and context the app gets, with nothing drawn but a clear.
+int bareWindow() {
+  auto opened = platform::GlWindow::open({.title = "bare"});
+  if (auto* complaint = std::get_if<std::string>(&opened))
+    return fmt::print(stderr, "first-frame: {}\n", *complaint), 1;
+  glClearColor(0.2f, 0.5f, 0.8f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  std::get<std::unique_ptr<platform::GlWindow>>(opened)->present();
+  return shown();
+}
+
+void printLine(std::string_view) {}
+
+int appWindow(const char* dataFolder) {
+  const platform::DesktopOptions options{.dataFolder = dataFolder, .resourceFolder = platform::defaultResourceFolder()};
+  auto launch = launch::launchOptions(options, 1);
+  auto folders = launch::openFolders(options);
+  if (!std::holds_alternative<app::LaunchOptions>(launch) || !std::holds_alternative<platform::Files>(folders))
+    return 1;
+  platform::Files& files = std::get<platform::Files>(folders);
+  auto opened = platform::Window::open(files, printLine, {});
+  if (!std::holds_alternative<std::unique_ptr<platform::Window>>(opened)) return 1;
+  platform::Window& window = *std::get<std::unique_ptr<platform::Window>>(opened);
+  const auto audio = platform::openAudio(files, printLine);
+  platform::DesktopNetwork network;
+  platform::DesktopDevice device({.system = platform::System::Simulator});
+  app::App app({.screenPixels = window.pixels(),
+                .console = printLine,
+                .graphics = window.graphics(),
+                .audio = *audio,
+                .files = files,
+                .network = network,
+                .device = device},
+               std::get<app::LaunchOptions>(launch));
+  app.engine().applicationEvent(engine::ApplicationEvent::Start);
+  window.poll();
+  app.engine().step();
+  app.engine().draw();
+  window.present();
+  return shown();
+}
+
+struct Shown {
+  double ms = 0;
+  long long residentKiB = 0;
+};
+
+// Starts this program again in `mode` and times it from the start to its first frame.
+std::optional<Shown> timeChild(const char* self, const char* mode, const char* dataFolder) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  char* const argv[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(dataFolder), nullptr};
+  const long long started = monotonicNs();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (failed) return std::nullopt;
+  std::string told;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, std::size_t(got));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  long long at = 0, resident = 0;
+  if (std::sscanf(told.c_str(), "%lld %lld", &at, &resident) != 2) return std::nullopt;
+  return Shown{.ms = double(at - started) / 1e6, .residentKiB = resident};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "bare") return bareWindow();
+  if (argc == 3 && std::string_view(argv[1]) == "app") return appWindow(argv[2]);
+
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("fablewick-first-frame-{}", ::getpid());
+  std::vector<Shown> bare, app;
+  for (int run = 0; run < kRuns; ++run) {
+    for (auto [mode, into] : {std::pair{"bare", &bare}, std::pair{"app", &app}}) {
+      const auto shown = timeChild("/proc/self/exe", mode, folder.c_str());
+      if (!shown) {
+        fmt::print(stderr, "first-frame: the {} window showed no frame\n", mode);
+        return 1;
+      }
+      into->push_back(*shown);
+    }
+  }
+  std::filesystem::remove_all(folder);
+  const auto median = [](std::vector<Shown> runs) {
+    std::ranges::sort(runs, {}, &Shown::ms);
+    return runs[runs.size() / 2];
+  };
+  fmt::print("{:<28} {:>16} {:>10}\n", "first frame, 960x640", "median of 5, ms", "RSS MiB");
+  for (auto [name, runs] : {std::pair{"bare SDL + GL window", &bare}, std::pair{"the app", &app}}) {
+    const Shown middle = median(*runs);
+    fmt::print("{:<28} {:>16.0f} {:>10}\n", name, middle.ms, middle.residentKiB >> 10);
+  }
+  return 0;
+}

@@ -1,0 +1,98 @@
+// The hub's menu in the top right corner: the record book, which a child may open, and three grown-up entries behind
+// the parent gate. It shares the hub's busy flag; an open gate keeps other presses away with its own backdrop.
+#include <fmt/core.h>
+
+#include "qox/extensions/io.hpp"
+#include "qox/globals/fun/audio_play.hpp"
+#include "qox/globals/fun/scaling.hpp"
+#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/attention.hpp"
+#include "qox/interfaces/effects/click.hpp"
+#include "qox/interfaces/share_interface_api/parent_gate.hpp"
+#include "qox/interfaces/toast.hpp"
+#include "src/scene_fablewicks/scene_game_alphabet.hpp"
+
+namespace app {
+namespace {
+
+struct EntryLook {
+  const char* label;
+  std::string_view folder;
+  const char* image;
+  const char* scene;
+  bool isGated;
+};
+
+const EntryLook kEntries[] = {
+    {"recordBook", imagesPath, "book_8.png", "src.scene_fablewicks.scene_learn_record", false},
+    {"eyeCare", imagesPath, "girl_eye_care_1.png", "src.scene_other.scene_eyeCare", true},
+    {"shop", qoxImgPath, "gift_6.png", "src.scene_other.scene_gift_shop", true},
+    {"setting", qoxImgPath, "gear_10.png", "src.scene_other.scene_setting", true},
+};
+
+std::string picture(std::string_view folder, std::string_view name) { return fmt::format("{}{}", folder, name); }
+
+}  // namespace
+
+void SceneGameAlphabet::buildMenu() {
+  const Group menu = newGroup(layer(6));
+  menu.setPosition(screenRight - 240, screenTop + 66);
+
+  std::vector<Object> children{newRect(stage(), 60, 150).hidden()};
+  for (const EntryLook& look : kEntries) {
+    const Shape image = newImage(stage(), picture(look.folder, look.image));
+    f_objScaleToPixelSize(image, 192);
+    menu_.push_back({.view = image, .label = look.label, .scene = look.scene, .isGated = look.isGated});
+    children.push_back(image);
+  }
+  children.push_back(newRect(stage(), 150, 150).hidden());
+
+  clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_10.png")).scaled(2.4, 1.5).faded(0.6));
+  menuStrip_ = menu.insert(mScrollView({
+      .x = 0,
+      .y = 30,
+      .svW = 480,
+      .svH = 150,
+      .t_children = children,
+      .gapPixel_children = 15,
+      .isOrientation = Orientation::Horizontal,
+      .hideBackground = true,
+      .isBounceEnabled = true,
+      .fun_touchTarget =
+          [this](const TouchEvent&) {
+            for (const MenuEntry& entry : menu_) {
+              if (entry.view == menuStrip_->touchTarget()) return onMenuTapped(entry);
+            }
+          },
+      .fun_movedSv =
+          [this](const TouchEvent&) {
+            for (const Object cloud : clouds_) shake2(cloud);
+          },
+      .fun_endedSv = [](const TouchEvent&) { f_audioPlay(fmt::format("{}by_chance.mp3", sePath)); },
+  }));
+  // Over the strip's left end, so entries slide in from under a cloud.
+  clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(-240, 30).scaled(-1, 1));
+}
+
+void SceneGameAlphabet::onMenuTapped(const MenuEntry& entry) {
+  if (busy().isBusy()) return;
+  f_audioPlay();
+  if (entry.isGated) {
+    showParentGate(view().whileAlive([this, scene = entry.scene] { leaveFor(scene); }), view().whileAlive([this] {
+      busy().release();
+      f_audioPlay();
+    }));
+    return;
+  }
+  if (!exists(kWordRecordFile)) {
+    busy().hold(BusyFlag::kPressTime);
+    shake(entry.view);
+    Toast::show("No record.", 2000ms, Toast::Place::Top);
+    return;
+  }
+  click_effect_1(entry.view);
+  leaveFor(entry.scene);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "qox/display/mScrollView.hpp"
+#include "src/frame/scene_frame.hpp"
+
+namespace app {
+
+// The record book: a page for every recorded word that has a picture, with how often it was heard and written. The
+// pages turn one at a time, by a swipe or an arrow, and a bar of letters jumps to a letter's first page. It reads
+// the word record and writes nothing.
+class SceneLearnRecord final : public SceneFrame {
+ public:
+  static constexpr std::string_view kName = "src.scene_fablewicks.scene_learn_record";
+  static constexpr double kPageStep = 915;  // A page and the gap after it.
+
+  explicit SceneLearnRecord(const SceneParams& params);
+
+ private:
+  void makeBackgrounds();
+  void makePager(std::vector<Object> pages);
+  void makeArrows();
+  void makeLetterBar();
+
+  // Clamps the page to the book and scrolls to it.
+  void fun_gotoIndexPosition();
+  void onSwipeEnded(const TouchEvent& touch);
+  void onArrow(Shape arrow, int step);
+  void onLetterTapped();
+
+  Ref<ScrollView> pager_;
+  int pageCount_ = 0;
+  int currentIndex_ = 1;
+  std::map<char, int> firstPageOf_;  // By lower-case first letter.
+  Ref<ScrollView> letterBar_;
+  std::vector<std::pair<Object, int>> letterItems_;  // Each letter's item and its first page.
+};
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cmath>
+
+#include "qox/globals/fun/audio_play.hpp"
+#include "qox/globals/fun/scaling.hpp"
+#include "qox/globals/var.hpp"
+#include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
+
+// The tracing board's screen as it is first laid out: the wooden board with its tiles, and what waits off screen.
+namespace app {
+namespace {
+
+using unit::alphabet_tracing::SideButton;
+using unit::alphabet_tracing::WordSlot;
+
+// Five rows of letters; the middle row has six.
+constexpr std::array<int, 5> kRowSizes = {5, 5, 6, 5, 5};
+constexpr double kLetterSize = 100;  // The diagonal of a tile's letter.
+const std::array<const char*, 3> kModePictures = {"btn_153.png", "btn_140.png", "btn_126.png"};
+
+Vec2 boardCentre() { return {centerX, centerY - 60}; }
+
+}  // namespace
+
+void AlphabetTracing::fun_buildContent() {
+  const Vec2 centre = boardCentre();
+  newImage(slot(10), std::string(imagesPath) + "bg_hollow_1.png").at(centre.x, centre.y).scaled(3.12, 2.31);
+  newImage(slot(8), std::string(imagesPath) + "frame_wood_2.png").at(centre.x, centre.y).scaled(3.3);
+  buildTiles();
+  buildSideButtons();
+  casePanel_ = layer(5).insert(make<unit::alphabet_tracing::CasePanel>());
+  casePanel_.onTouch([this](const TouchEvent& touch) {
+    if (acceptPress(touch)) onCaseTouched();
+    return kConsume;
+  });
+  autoplayButton_ = layer(6).insert(sia_make_btn_autoplay({.x = screenRight - 99, .y = screenTop + 66}));
+  autoplayButton_.onTouch([this](const TouchEvent& touch) {
+    if (acceptPress(touch)) onAutoplayTouched();
+    return kConsume;
+  });
+  buildWordPictures();
+}
+
+void AlphabetTracing::buildTiles() {
+  const Vec2 centre = boardCentre();
+  int letter = 1;
+  for (int row = 1; row <= 5; ++row) {
+    const int size = kRowSizes[static_cast<std::size_t>(row - 1)];
+    for (int i = 1; i <= size; ++i, ++letter) {
+      Tile& tile = tiles_[static_cast<std::size_t>(letter - 1)];
+      // The row of six stands closer, so that its ends stay on the board rather than on its rim.
+      const double step = size == 6 ? 100 : 120;
+      const double x = centerX + (i - (size + 1) / 2.0) * step;
+      const double y = centre.y + (row - 3) * 90;
+      tile.view = newGroup(slot(8)).at(x, y);
+      // Clear, yet it takes the touches: a faint fill would show where the tiles overlap.
+      newRoundedRect(tile.view, step, 90, 30).tinted({0, 0, 0, 0}).setHitTestable(true);
+      const std::string number = std::to_string(letter) + ".png";
+      // Sized to stay inside their tile, so that neighbours never touch.
+      tile.upper = newImage(tile.view, std::string(qoxImgPath) + "az_u_6_" + number);
+      tile.lower = newImage(tile.view, std::string(qoxImgPath) + "az_l_6_" + number).hidden();
+      f_objScaleToPixelSize(tile.upper, kLetterSize);
+      f_objScaleToPixelSize(tile.lower, kLetterSize);
+      // Off the board, a quarter turn on from where the tile stands, so that the tiles swirl away, and far enough
+      // that none is left in a corner.
+      const double angle = std::atan2(y - centre.y, x - centre.x);
+      const double away = std::max(0.6 * actualW, std::hypot(actualW / 2, actualH / 2 + 60) + 90);
+      tile.board = {x, y};
+      tile.away = centre + Vec2{-std::sin(angle), std::cos(angle)} * away;
+      tile.view.onTouch([this, letter](const TouchEvent& touch) {
+        if (acceptPress(touch)) fun_touchBegan_alphabet(letter);
+        return kConsume;
+      });
+    }
+  }
+}
+
+void AlphabetTracing::buildSideButtons() {
+  for (int mode = 1; mode <= 3; ++mode) {
+    // Low enough that the first stays clear of the autoplay button above it.
+    const Vec2 rest{810, centerY + (mode - 2) * 140 + 10};
+    auto& button = modeButtons_[static_cast<std::size_t>(mode - 1)];
+    button =
+        slot(9).insert(make<SideButton>(std::string(imagesPath) + kModePictures[mode - 1], 150, rest, false, mode));
+    button.onTouch([this, mode](const TouchEvent& touch) {
+      if (acceptPress(touch)) fun_touchBegan_abcType(mode);
+      return kConsume;
+    });
+  }
+  for (int arrow = 1; arrow <= 2; ++arrow) {
+    const Vec2 rest{centerX - 330, centerY + (arrow - 1.5) * 90 - 90};
+    auto& button = arrows_[static_cast<std::size_t>(arrow - 1)];
+    button = slot(9).insert(make<SideButton>(std::string(imagesPath) + "arrow_12.png", 80, rest, true, arrow));
+    if (arrow == 2) button->picture().setRotation(180);
+    button.onTouch([this, arrow](const TouchEvent& touch) {
+      if (acceptPress(touch)) fun_touchBegan_btn_perviousAndNext(arrow);
+      return kConsume;
+    });
+  }
+}
+
+void AlphabetTracing::buildWordPictures() {
+  const std::array<Vec2, 3> rests = {Vec2{-36, 210}, Vec2{999, 210}, Vec2{999, 486}};
+  for (int i = 1; i <= 3; ++i) {
+    const Vec2 rest = rests[static_cast<std::size_t>(i - 1)];
+    const Vec2 off{i == 1 ? screenLeft : screenRight, rest.y};
+    wordSlots_[static_cast<std::size_t>(i - 1)] = slot(10).insert(make<WordSlot>(
+        rest, off, i,
+        [this](WordSlot& slot, const TouchEvent& touch) {
+          if (acceptPress(touch)) onWordSlotTouched(slot);
+        },
+        [this, i] {
+          f_audioPlay();
+          wordSlots_[static_cast<std::size_t>(i - 1)]->fun_backToInit();
+          wordPanel_->fun_removeWordLetter();
+        }));
+  }
+  wordPanel_ = slot(10).insert(make<unit::alphabet_tracing::WordPanel>()).at(centerX, centerY + 168);
+  wordPanel_.onTouch([this](const TouchEvent& touch) {
+    if (acceptPress(touch)) wordPanel_->read();
+    return kConsume;
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "endurance/leave_check.hpp"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "qox/globals/var.hpp"
+
+namespace endurance {
+namespace {
+
+constexpr int kSettleMs = 3000;  // Longer than any change of scene and the splash's own way on.
+constexpr int kAfterBackMs = 2500;
+constexpr int kAlertTries = 3;
+constexpr int kSlideSteps = 24;
+constexpr std::string_view kNotWrittenYet = "Temporary closed!";  // The toast for a scene the table lacks.
+constexpr int kSlideFinger = 30;                                  // Beyond the toddler's own.
+
+bool showsText(const nlohmann::json& look, std::string_view text) {
+  for (const nlohmann::json& object : look["objects"]) {
+    if (object.contains("text") && object["text"] == text) return true;
+  }
+  return false;
+}
+
+// A slide back button, which keeps small hands from leaving by chance, ignores the back key: it is slid to the middle
+// of the screen, where its target lies, by a finger of its own.
+template <class Run>
+nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
+  const qox::Object button = qox::gCurrentBackBtn;
+  if (!button.hasTouchListener()) return run("wait 0");
+  const qox::Vec2 from = button.localToContent();
+  const double toX = qox::centerX;
+  run(fmt::format("down {} {} {}", std::lround(from.x), std::lround(from.y), kSlideFinger));
+  for (int step = 1; step <= kSlideSteps; ++step) {
+    const double x = from.x + (toX - from.x) * step / kSlideSteps;
+    run(fmt::format("move {} {} {}", std::lround(x), std::lround(from.y), kSlideFinger));
+  }
+  run(fmt::format("up {} {} {}", std::lround(toX), std::lround(from.y), kSlideFinger));
+  run("wait 300");
+  notWrittenYet = notWrittenYet || showsText(run("look"), kNotWrittenYet);
+  return run(fmt::format("wait {}", kAfterBackMs));
+}
+
+}  // namespace
+
+std::optional<std::string> faultIn(const nlohmann::json& answer, const std::string& command) {
+  if (!answer["missing"].empty()) return fmt::format("after \"{}\", missing: {}", command, answer["missing"].dump());
+  if (answer.contains("error")) return fmt::format("\"{}\" was refused: {}", command, answer["error"].dump());
+  return std::nullopt;
+}
+
+LeaveCheck checkLeavable(RecordedSession& app) {
+  std::optional<std::string> fault;
+  const auto run = [&](const std::string& command) {
+    nlohmann::json answer = app.run(command);
+    if (!fault) fault = faultIn(answer, command);
+    return answer;
+  };
+  const auto answerAlert = [&](nlohmann::json answer) {
+    for (int tries = 0; !answer["alert"].is_null() && !answer["quit"].get<bool>() && tries < kAlertTries; ++tries) {
+      run("answer " + answer["alert"]["buttons"][0].get<std::string>());
+      answer = run("wait 1000");
+    }
+    return answer;
+  };
+
+  nlohmann::json settled = answerAlert(run(fmt::format("wait {}", kSettleMs)));
+  if (settled["quit"].get<bool>()) return {.fault = fault, .hasQuit = true};
+  if (!settled["alert"].is_null()) return {.fault = fmt::format("an alert stays open: {}", settled["alert"].dump())};
+  if (fault) return {.fault = fault};
+
+  const std::string scene = settled["scene"];
+  run("key back");
+  run("wait 300");
+  bool notWrittenYet = showsText(run("look"), kNotWrittenYet);
+  nlohmann::json after = run(fmt::format("wait {}", kAfterBackMs));
+  const auto ledAway = [&] { return after["scene"] != scene || !after["alert"].is_null() || notWrittenYet; };
+  if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet);
+  if (fault) return {.fault = fault};
+  if (after["quit"].get<bool>()) return {.hasQuit = true};
+  if (!ledAway()) {
+    return {.fault = fmt::format("the screen \"{}\" cannot be left: neither the back key nor its back button led away",
+                                 scene),
+            .trappedIn = scene};
+  }
+  const nlohmann::json closed = answerAlert(after);
+  return {.fault = fault, .hasQuit = closed["quit"].get<bool>()};
+}
+
+}  // namespace endurance

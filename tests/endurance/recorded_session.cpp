@@ -1,0 +1,36 @@
+#include "endurance/recorded_session.hpp"
+
+#include <fmt/core.h>
+
+namespace endurance {
+
+std::filesystem::path scriptOf(const SessionPlace& place) { return place.folder / "script.drive"; }
+
+std::string replayOf(const SessionPlace& place) {
+  std::string command = fmt::format("fablewick-drive --seed {}", place.seed);
+  if (!place.homeScene.empty()) command += fmt::format(" --scene {}", place.homeScene);
+  return command + fmt::format(" --data \"$(mktemp -d)\" < {}", scriptOf(place).string());
+}
+
+std::variant<std::unique_ptr<RecordedSession>, std::string> RecordedSession::open(const SessionPlace& place) {
+  std::filesystem::create_directories(place.folder);
+  platform::DesktopOptions options{
+      .dataFolder = (place.folder / "data").string(),
+      .resourceFolder = place.resources.empty() ? platform::defaultResourceFolder() : place.resources,
+      .homeScene = place.homeScene,
+      .seed = place.seed};
+  auto opened = drive::Session::open(options);
+  if (auto* complaint = std::get_if<std::string>(&opened)) return *complaint;
+  return std::unique_ptr<RecordedSession>(
+      new RecordedSession(place, std::move(std::get<std::unique_ptr<drive::Session>>(opened))));
+}
+
+RecordedSession::RecordedSession(SessionPlace place, std::unique_ptr<drive::Session> session)
+    : place_(std::move(place)), scriptFile_(scriptOf(place_)), script_(scriptFile_), session_(std::move(session)) {}
+
+nlohmann::json RecordedSession::run(const std::string& command) {
+  script_ << command << std::endl;
+  return nlohmann::json::parse(session_->run(command));
+}
+
+}  // namespace endurance

@@ -1,0 +1,116 @@
+#include "endurance/toddler_run.hpp"
+
+#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "endurance/child_process.hpp"
+#include "endurance/leave_check.hpp"
+#include "endurance/recorded_session.hpp"
+#include "src/scene_table.hpp"
+
+namespace endurance {
+namespace {
+
+constexpr std::size_t kScriptLinesShown = 60;
+
+std::string endOfScript(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  const std::size_t first = lines.size() > kScriptLinesShown ? lines.size() - kScriptLinesShown : 0;
+  std::string shown = first > 0 ? fmt::format("... {} lines before these\n", first) : "";
+  for (std::size_t line = first; line < lines.size(); ++line) shown += lines[line] + "\n";
+  return shown;
+}
+
+struct Life {
+  std::optional<std::string> fault;
+  long events = 0;  // Spent before the app ended, or all it was given.
+};
+
+// One app from its start to its end: the first fault, or nothing.
+Life live(const ToddlerRun& run, RecordedSession& app, Toddler& toddler, long events) {
+  std::string inView;
+  bool isAlertOpen = false;
+  for (long event = 1; event <= events; ++event) {
+    const std::string command = toddler.next(inView, isAlertOpen);
+    const nlohmann::json answer = app.run(command);
+    inView = answer["scene"];
+    isAlertOpen = !answer["alert"].is_null();
+    if (auto fault = faultIn(answer, command)) return {fault, event};
+    if (answer["quit"].get<bool>()) return {.events = event};  // A tap found the exit; the next life begins.
+    if (event % run.checkEvery != 0 && event != events) continue;
+    for (const std::string& lift : toddler.liftAll()) app.run(lift);
+    const LeaveCheck check = checkLeavable(app);
+    if (run.knownTraps.contains(check.trappedIn)) {
+      run.progress(fmt::format("a known trap in \"{}\" ends this life", check.trappedIn));
+      return {.events = event};
+    }
+    if (check.fault || check.hasQuit) return {check.fault, event};
+  }
+  return {.events = events};
+}
+
+std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPlace& place,
+                                          const std::vector<std::string>& scenes, long events,
+                                          const std::string& name) {
+  auto opened = RecordedSession::open(place);
+  if (auto* complaint = std::get_if<std::string>(&opened)) return ToddlerFault{.what = *complaint};
+  RecordedSession& app = *std::get<std::unique_ptr<RecordedSession>>(opened);
+  run.progress(
+      fmt::format("{}: {} events from \"{}\"; should it die, {}", name, events, place.homeScene, app.replay()));
+  Toddler toddler(place.seed, scenes, run.habits);
+  const Life life = live(run, app, toddler, events);
+  if (!life.fault) return life.events;
+  return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *life.fault),
+                      .replay = app.replay(),
+                      .script = endOfScript(app.script())};
+}
+
+// The same, in a child process; a death there is a fault like any other.
+std::variant<long, ToddlerFault> playLifeApart(const ToddlerRun& run, const SessionPlace& place,
+                                               const std::vector<std::string>& scenes, long events,
+                                               const std::string& name) {
+  const ChildEnd end = inChildProcess([&] {
+    const auto played = playLife(run, place, scenes, events, name);
+    if (const long* spent = std::get_if<long>(&played)) return nlohmann::json{{"events", *spent}}.dump();
+    const ToddlerFault& fault = std::get<ToddlerFault>(played);
+    return nlohmann::json{{"what", fault.what}, {"replay", fault.replay}, {"script", fault.script}}.dump();
+  });
+  if (!end.output) {
+    return ToddlerFault{.what = fmt::format("seed {}, {}: the app {}", run.seed, name, end.death),
+                        .replay = replayOf(place),
+                        .script = endOfScript(scriptOf(place))};
+  }
+  const nlohmann::json told = nlohmann::json::parse(*end.output);
+  if (told.contains("events")) return told["events"].get<long>();
+  return ToddlerFault{.what = told["what"], .replay = told["replay"], .script = told["script"]};
+}
+
+}  // namespace
+
+std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
+  const std::vector<std::string> scenes = app::sceneNames();
+  const long perLife = std::max(1L, run.eventsPerLife);
+  long spent = 0;
+  // Every scene is the first of some life; a life that quits early hands its events on to the next.
+  for (long life = 0; spent < run.events || life < long(scenes.size()); ++life) {
+    const SessionPlace place{.folder = run.folder / fmt::format("life-{}", life),
+                             .resources = run.resources,
+                             .seed = run.seed * 1000003 + std::uint64_t(life),
+                             .homeScene = scenes.empty() ? "" : scenes[std::size_t(life) % scenes.size()]};
+    const long events = std::clamp(run.events - spent, 1L, perLife);
+    const std::string name = fmt::format("life {}", life + 1);
+    auto played = run.eachLifeApart ? playLifeApart(run, place, scenes, events, name)
+                                    : playLife(run, place, scenes, events, name);
+    if (auto* fault = std::get_if<ToddlerFault>(&played)) return *fault;
+    spent += std::get<long>(played);
+    std::filesystem::remove_all(place.folder);
+  }
+  return std::nullopt;
+}
+
+}  // namespace endurance

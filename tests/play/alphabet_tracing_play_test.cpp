@@ -1,0 +1,156 @@
+// The alphabet tracing board played by touches: a letter traced by finger, autoplay switched off under a board it is
+// drawing, a tile tapped while the tiles still fly, the word panel emptied while it reads, and leaving at any moment.
+#include <cmath>
+
+#include "tests/play/lesson_play.hpp"
+
+namespace {
+
+constexpr const char* kBoard = "src.unit.u_01_05_0101";
+
+class AlphabetTracingPlay : public LessonPlay {
+ protected:
+  Json tile(int letter) {
+    const auto found = findImage("qox/qox_images/az_u_6_" + std::to_string(letter) + ".png");
+    EXPECT_TRUE(found) << "no tile " << letter;
+    return found.value_or(Json{});
+  }
+  void openLetter(int letter) {
+    tap(tile(letter));
+    wait(3500);  // The board drops in and shows its letter first.
+  }
+
+  // The tracing board's touch points, in writing order: nearly clear circles, turned along their stroke.
+  std::vector<Json> tracePoints() {
+    std::vector<Json> points;
+    for (const Json& object : touchable()) {
+      if (object.value("shape", "") == "circle" && !object.contains("image") && object["alpha"] < 0.05) {
+        points.push_back(object);
+      }
+    }
+    return points;
+  }
+
+  // Drags through every point, lifting the finger where one stroke ends and the next begins elsewhere.
+  void traceBoard() {
+    const std::vector<Json> points = tracePoints();
+    ASSERT_FALSE(points.empty());
+    auto at = [](const Json& point) { return std::to_string(midX(point)) + " " + std::to_string(midY(point)); };
+    run("down " + at(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (std::hypot(midX(points[i]) - midX(points[i - 1]), midY(points[i]) - midY(points[i - 1])) > 30) {
+        run("up " + at(points[i - 1]));
+        wait(100);
+        run("down " + at(points[i]));
+      } else {
+        run("move " + at(points[i]));
+      }
+      wait(60);  // A child's pace: the nib follows the finger.
+    }
+    run("up " + at(points.back()));
+  }
+
+  void switchAutoplay() {
+    const auto button = findImage("qox/qox_images/btn_re_3.png");
+    ASSERT_TRUE(button);
+    tap(*button);
+  }
+
+  bool spoke(const std::vector<std::string>& sounds, const std::string& word) {
+    return std::ranges::count(sounds, "sounds/os/os_p002_" + word + ".mp3") > 0;
+  }
+};
+
+TEST_F(AlphabetTracingPlay, ALetterTracedByFingerPaysAndCountsAsHeardAndWritten) {
+  enter(kBoard);
+  openLetter(15);  // O, one stroke.
+  traceBoard();
+  wait(4000);
+  EXPECT_EQ(gold(), 1);
+  EXPECT_EQ(heard("O"), 1);
+  EXPECT_EQ(heard("O", "write"), 1);
+}
+
+TEST_F(AlphabetTracingPlay, ALetterAutoplayDrewCountsAsHeardOnlyWhenAutoplayIsSwitchedOffMeanwhile) {
+  enter(kBoard);
+  switchAutoplay();
+  wait(1000);
+  switchAutoplay();
+  takeSounds();
+  wait(20000);
+  EXPECT_EQ(heard("A"), 1);
+  EXPECT_EQ(heard("A", "write"), 0);
+  EXPECT_EQ(gold(), 0);
+  EXPECT_FALSE(spoke(takeSounds(), "b")) << "autoplay went on to the next letter";
+}
+
+TEST_F(AlphabetTracingPlay, ATileTappedWhileTheTilesFlyReplacesTheBoard) {
+  enter(kBoard);
+  tap(tile(1));
+  wait(650);
+  const auto flying =
+      find([](const Json& object) { return object.value("image", "").starts_with("qox/qox_images/az_u_6_"); });
+  ASSERT_TRUE(flying) << "every tile has flown off";
+  tap(*flying);
+  wait(3500);
+  back();
+  wait(1500);
+  EXPECT_EQ(scene(), kBoard);
+  EXPECT_TRUE(tracePoints().empty()) << "a board was left behind on the tile board";
+}
+
+class WideAlphabetTracingPlay : public AlphabetTracingPlay {
+ protected:
+  WideAlphabetTracingPlay() { width_ = 1386; }  // Where the word pictures stand wholly on screen.
+};
+
+TEST_F(WideAlphabetTracingPlay, EmptyingTheWordPanelStopsItsReading) {
+  enter(kBoard);
+  openLetter(3);
+  const auto picture = find([](const Json& object) {
+    return object.value("image", "").starts_with("images/share/") && midX(object) > 900 && midY(object) < 300;
+  });
+  ASSERT_TRUE(picture);
+  tap(*picture);
+  wait(1000);
+  const auto letter = find([](const Json& object) {
+    const std::string image = object.value("image", "");
+    return image.starts_with("qox/qox_images/az_u_1_") || image.starts_with("qox/qox_images/az_l_1_");
+  });
+  ASSERT_TRUE(letter) << "no word under the board";
+  tap(*letter);
+  wait(1500);
+  const auto close = findImage("qox/qox_images/x.png");
+  ASSERT_TRUE(close);
+  tap(*close);
+  takeSounds();
+  wait(12000);
+  for (const std::string& sound : takeSounds()) EXPECT_FALSE(sound.starts_with("sounds/os/")) << sound;
+  EXPECT_EQ(document("recordWordEnglish_v1").find("sound"), std::string::npos);
+}
+
+// The tile board alone, a letter open, autoplay running and a word being read: Back (twice from a letter) leaves
+// the screen it came from as it was.
+TEST_F(AlphabetTracingPlay, LeavingAtAnyMomentLeavesNothingRunning) {
+  enter(kAside);
+  const Json before = running();
+  const std::vector<std::function<void()>> moments = {
+      [] {},
+      [this] { openLetter(1); },
+      [this] { switchAutoplay(), wait(5000); },
+      [this] { openLetter(1), traceBoard(), wait(300); },
+  };
+  for (std::size_t moment = 0; moment < moments.size(); ++moment) {
+    enter(kBoard);
+    moments[moment]();
+    for (int press = 0; press < 2 && scene() == kBoard; ++press) {
+      back();
+      wait(1200);
+    }
+    wait(10000);
+    EXPECT_EQ(scene(), kAside) << "moment " << moment;
+    EXPECT_EQ(running(), before) << "moment " << moment;
+  }
+}
+
+}  // namespace

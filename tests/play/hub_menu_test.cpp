@@ -1,0 +1,52 @@
+// The hub's menu by touch: the record book for a child, and the grown-up entries behind the parent gate.
+#include "play/hub_fixture.hpp"
+
+namespace hub_play {
+namespace {
+
+constexpr std::string_view kBook = "images/share/book_8.png";
+constexpr std::string_view kEyeCare = "images/share/girl_eye_care_1.png";
+constexpr std::string_view kEyeCareScene = "src.scene_other.scene_eyeCare";
+constexpr std::string_view kGateFrame = "qox/qox_images/frame_wood_1.png";
+constexpr std::string_view kTapSound = "sounds/se/poka01.mp3";
+
+TEST_F(HubPlay, WithoutARecordTheBookShakesAndSaysSo) {
+  open();
+  EXPECT_TRUE(has(tapImage(kBook), kTapSound));
+  EXPECT_TRUE(shows("No record."));
+  EXPECT_FALSE(has(tapImage(kBook), kTapSound)) << "a second press at once is ignored";
+  EXPECT_EQ(run("wait 700")["scene"], kHub);
+  EXPECT_TRUE(has(tapImage(kBook), kTapSound)) << "and taken again after a moment";
+}
+
+TEST_F(HubPlay, WithARecordTheBookOpensWithoutAGate) {
+  putDocument("recordWordEnglish_v1", R"({"verNum": 1, "apple": {"sound": 1}})");
+  open({"src.scene_fablewicks.scene_learn_record"});
+  tapImage(kBook, 700);
+  EXPECT_EQ(run("wait 100")["scene"], "src.scene_fablewicks.scene_learn_record");
+}
+
+TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
+  putDocument("parentPassword", "123456");  // As earlier versions stored it.
+  open({std::string(kEyeCareScene)});
+  tapImage(kEyeCare);
+  for (const char digit : std::string_view("123456")) tapImage(fmt::format("qox/qox_images/num_7_{}.png", digit));
+  const std::optional<json> ok = find([](const json& object) { return object.value("text", "") == "OK"; });
+  ASSERT_TRUE(ok);
+  tap(*ok, 700);
+  EXPECT_EQ(run("wait 100")["scene"], kEyeCareScene);
+}
+
+TEST_F(HubPlay, AClosedGateLeavesTheEntryReadyAtOnce) {
+  open({std::string(kEyeCareScene)});
+  for (int press = 0; press < 2; ++press) {
+    tapImage(kEyeCare);
+    EXPECT_TRUE(findImage(kGateFrame)) << "press " << press;
+    EXPECT_TRUE(has(tapImage("qox/qox_images/x.png"), kTapSound));
+    EXPECT_FALSE(findImage(kGateFrame));
+  }
+  EXPECT_EQ(run("wait 700")["scene"], kHub);
+}
+
+}  // namespace
+}  // namespace hub_play

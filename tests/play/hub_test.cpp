@@ -1,0 +1,196 @@
+// The hub by touch: the train's cars open their lessons by name, bubbles say their words, Back offers to exit, and
+// the hub pauses while a lesson shows and leaves nothing behind after many trips.
+#include "engine/audio/audio.hpp"
+#include "play/hub_fixture.hpp"
+
+namespace hub_play {
+namespace {
+
+constexpr std::string_view kTracingCar = "images/share/icon_u_01_05_0101.png";
+constexpr std::string_view kTracingLesson = "src.unit.u_01_05_0101";
+constexpr std::string_view kRing = "images/share/frame_1.png";
+constexpr std::string_view kBack = "qox/qox_images/btn_back_3.png";
+
+bool isSoapBubble(const json& object) { return object.value("image", "").starts_with("images/share/bubble_"); }
+
+TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
+  open();
+  const json sounds = tapImage(kTracingCar, 700);
+  EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+  EXPECT_TRUE(shows("Test advert: interstitial"));
+}
+
+TEST_F(HubPlay, ACarWhoseLessonIsMissingSaysSoAndTheHubTakesTapsAgain) {
+  open();
+  std::optional<json> car;
+  for (const char* lesson : {"u_01_05_0010", "u_01_05_0105", "u_01_05_0106", "u_01_05_0107", "u_01_05_0108"}) {
+    if (app::sceneMaker(fmt::format("src.unit.{}", lesson))) continue;
+    if ((car = findImage(fmt::format("images/share/icon_{}.png", lesson)))) break;
+  }
+  if (!car) GTEST_SKIP() << "every lesson on screen is there";
+  tap(*car, 100, 0.5, 0.25);  // Above the scroll arrow.
+  EXPECT_TRUE(shows("Temporary closed!"));
+  EXPECT_EQ(run("wait 700")["scene"], kHub);
+  EXPECT_TRUE(has(tapLocomotive(), "sounds/se/chick_m_2.mp3"));
+}
+
+TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
+  open();
+  const json sounds = tapLocomotive(700);
+  EXPECT_TRUE(has(sounds, "sounds/se/chick_m_2.mp3"));
+  EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(run("wait 100")["scene"], kHub);
+}
+
+TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
+  open();
+  const json box = *findImage(kTracingCar);
+  const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+  const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+  run(fmt::format("down {} {}", x, y));
+  for (int step = 1; step <= 5; ++step) {
+    run(fmt::format("move {} {}", x - 20 * step, y));
+    run("wait 16");
+  }
+  run(fmt::format("up {} {}", x - 100, y));
+  const json after = run("wait 700");
+  EXPECT_EQ(after["scene"], kHub);
+  json sounds = json::array();
+  for (const json& sound : after["sounds"]) sounds.push_back(sound["file"]);
+  EXPECT_TRUE(has(sounds, "sounds/se/by_chance.mp3"));
+  EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
+}
+
+TEST_F(HubPlay, ABubbleOverACarSaysItsWordAndOpensNothing) {
+  open();
+  const json sounds = tapImage(kRing, 700);
+  EXPECT_EQ(spoken(sounds), 3) << "three copies at once";
+  EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(run("wait 100")["scene"], kHub);
+}
+
+TEST_F(HubPlay, ABubbleTouchedWhileBusyIsForgottenByTheNextTap) {
+  open();
+  tapLocomotive();                        // Busy for a moment.
+  EXPECT_EQ(spoken(tapImage(kRing)), 0);  // Ignored while busy.
+  run("wait 700");
+  const json sounds = tapImage(kTracingCar, 700);
+  EXPECT_EQ(spoken(sounds), 0);
+  EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+}
+
+TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
+  open();
+  run("down 99 66");
+  run("move 300 300");
+  run("up 300 300");
+  EXPECT_TRUE(run("wait 700")["alert"].is_null());
+  EXPECT_TRUE(has(tapImage(kTracingCar, 700), "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+}
+
+TEST_F(HubPlay, TheArrowsPushTheTrainAtMostOneStepAndShakeAtItsEnds) {
+  open();
+  constexpr std::string_view kWordsCar = "images/share/icon_u_01_05_0010.png";
+  const auto left = [this](std::string_view image) { return (*findImage(image))[0].get<double>(); };
+  // The left arrow goes on along the train, the right one back towards the locomotive.
+  const auto pushes = [this](bool isOnward) {
+    const double x = isOnward ? 100 : 860;
+    return has(tap(json::array({x, 320, x, 320}), 400), "sounds/se/by_chance.mp3");
+  };
+
+  const double start = left(kWordsCar);
+  EXPECT_FALSE(pushes(false)) << "nothing before the locomotive";
+  EXPECT_EQ(left(kWordsCar), start);
+
+  EXPECT_TRUE(pushes(true));
+  const double step = start - left(kWordsCar);
+  EXPECT_GT(step, 0);
+  EXPECT_LE(step, 600);
+
+  int presses = 1;
+  while (pushes(true) && presses < 12) ++presses;
+  EXPECT_LT(presses, 12) << "the train has an end";
+  EXPECT_TRUE(findImage("images/share/icon_u_01_05_0108.png")) << "the last car shows";
+  EXPECT_TRUE(pushes(false)) << "and the way back is open";
+}
+
+TEST_F(HubPlay, BackAndTheBackKeyAskToExit) {
+  open();
+  for (const bool isKey : {false, true}) {
+    if (isKey) {
+      run("key back");
+    } else {
+      tapImage(kBack);
+    }
+    const json asked = run("wait 100");
+    ASSERT_TRUE(asked["alert"].is_object()) << (isKey ? "key" : "tap");
+    EXPECT_EQ(asked["alert"]["title"], "");
+    EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
+    const json answered = run("answer NO");
+    EXPECT_EQ(answered["scene"], kHub);
+    EXPECT_FALSE(run("wait 700")["quit"].get<bool>());
+  }
+}
+
+TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
+  open();
+  EXPECT_TRUE(engine::audio::isPlaying(1));
+  EXPECT_TRUE(find(isSoapBubble));
+
+  tapImage(kTracingCar, 1000);
+  closeAdvert();
+  EXPECT_TRUE(engine::audio::isPaused(1));
+  run("wait 7000");  // Longer than a soap bubble lives.
+  EXPECT_FALSE(find(isSoapBubble));
+
+  tapImage(kBack, 1500);  // The lesson's own.
+  const json back = run("wait 1500");
+  EXPECT_EQ(back["scene"], kHub);
+  EXPECT_TRUE(engine::audio::isPlaying(1));
+  for (const json& sound : back["sounds"]) {
+    EXPECT_FALSE(sound["file"].get<std::string>().starts_with("sounds/se/bgm_")) << "resumed, not started again";
+  }
+  EXPECT_TRUE(find(isSoapBubble));
+}
+
+TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
+  open();
+  tapImage(kTracingCar, 1000);
+  closeAdvert();
+  run("network down");
+  EXPECT_TRUE(run("wait 290000")["alert"].is_null()) << "the first check is five minutes after the hub was made";
+  for (int check = 0; check < 2; ++check) {
+    const json told = run(check == 0 ? "wait 15000" : "wait 300000");
+    ASSERT_TRUE(told["alert"].is_object()) << "check " << check;
+    EXPECT_EQ(told["alert"]["message"], "Disconnected...\nPlease check the network!");
+    EXPECT_EQ(run("answer OK")["scene"], kTracingLesson);
+  }
+}
+
+TEST_F(HubPlay, ManyTripsAwayLeaveTheCountsWhereTheyWere) {
+  open();
+  run("wait 6000");
+  const json before = run("stats");
+  for (int trip = 0; trip < 12; ++trip) {
+    tapImage(kTracingCar, 1000);
+    ASSERT_EQ(run("wait 100")["scene"], kTracingLesson) << "trip " << trip;
+    closeAdvert();
+    tapImage(kBack, 1500);  // The lesson's own.
+    ASSERT_EQ(run("wait 1500")["scene"], kHub) << "trip " << trip;
+  }
+  run("wait 8000");  // Bubbles and petals of the last visit have had their time.
+  const json after = run("stats");
+  for (const char* count : {"timers", "frameListeners", "loadedSounds"}) {
+    EXPECT_EQ(after[count], before[count]) << count;
+  }
+  // Petals and bubbles come and go, a few either way at any moment.
+  for (const char* count : {"objectCount", "tweens"}) {
+    EXPECT_NEAR(after[count].get<double>(), before[count].get<double>(), 8) << count;
+  }
+}
+
+}  // namespace
+}  // namespace hub_play

@@ -1,0 +1,147 @@
+// The parents' screens played by touch: the language, the parent password and the eye-care times.
+#include "play/parents_fixture.hpp"
+#include "qox/globals/fun_simple_tool/parent_password.hpp"
+
+namespace play {
+namespace {
+
+constexpr std::string_view kSettings = "src.scene_other.scene_setting";
+constexpr std::string_view kPassword = "src.scene_other.scene_setPassword";
+constexpr std::string_view kEyeCare = "src.scene_other.scene_eyeCare";
+
+TEST_F(ParentsPlay, ALanguageChosenIsStoredAndTheListSpeaksIt) {
+  open(kSettings);
+  tapText("Settings");
+  run("wait 700");
+  EXPECT_TRUE(findText("Language Setting :"));
+  tapText("简");
+  run("wait 700");
+  EXPECT_TRUE(findText("语言设定："));
+  EXPECT_TRUE(findText("密码设定"));
+  EXPECT_TRUE(findText("Settings")) << "the title keeps the visit's first language";
+  EXPECT_EQ(contents("languageCode"), "cn");
+
+  tapText("繁");
+  run("wait 700");
+  EXPECT_TRUE(findText("語言設定："));
+  EXPECT_EQ(contents("languageCode"), "tw");
+}
+
+class SlideBackPlay : public ParentsPlay, public ::testing::WithParamInterface<std::string_view> {};
+
+// Each asks for its button to be slid: the key only presses it.
+TEST_P(SlideBackPlay, TheBackKeyLeavesNoParentsScreen) {
+  open(GetParam());
+  run("key back");
+  EXPECT_TRUE(played("sounds/se/select10.mp3"));
+  run("wait 1500");
+  EXPECT_EQ(scene(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SlideBackPlay, ::testing::Values(kSettings, kPassword, kEyeCare));
+
+class PasswordPlay : public ParentsPlay {
+ protected:
+  void type(std::string_view digits) {
+    for (const char digit : digits) tapImage(fmt::format("qox/qox_images/num_7_{}.png", digit));
+  }
+  double okX() { return midX(*findText("OK")); }
+};
+
+TEST_F(PasswordPlay, SixDigitsTypedTwiceAreStoredOnlyAsTheirHash) {
+  ::testing::internal::CaptureStderr();
+  open(kSettings);
+  tapText("Settings");
+  run("wait 700");
+  tapText("Password Setting");
+  run("wait 1500");
+  ASSERT_EQ(scene(), kPassword);
+
+  type("739146739146");
+  EXPECT_TRUE(findText("******"));
+  tapText("OK");
+  EXPECT_TRUE(played("sounds/se/select09.mp3"));
+  run("wait 1500");
+  EXPECT_EQ(scene(), kSettings);
+  EXPECT_TRUE(qox::fst_verifyParentPassword("739146"));
+  EXPECT_FALSE(qox::fst_verifyParentPassword("739147"));
+
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(console.find("739146"), std::string::npos);
+  for (const auto& file : fs::recursive_directory_iterator(folder)) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("739146"), std::string::npos) << file.path();
+  }
+}
+
+TEST_F(PasswordPlay, AMismatchOrAShortEntryShakesOkAndStoresNothing) {
+  open(kPassword);
+  const double restX = okX();
+  for (const std::string_view digits : {"12345", "123456123457"}) {
+    type(digits);
+    played("");
+    tapText("OK");
+    EXPECT_TRUE(played("sounds/se/blip01.mp3")) << digits;
+    run("wait 50");
+    EXPECT_NE(okX(), restX) << digits << ": OK shakes";
+    run("wait 1000");
+    EXPECT_EQ(scene(), kPassword);
+    EXPECT_FALSE(contents("parentPassword"));
+    while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(erase);
+  }
+}
+
+TEST_F(PasswordPlay, AFailedStoreShakesOkAndStays) {
+  fs::create_directories(documents() / "parentPassword");  // Nothing can be written where a folder stands.
+  open(kPassword);
+  type("246802468");
+  type("024");
+  tapText("OK");
+  EXPECT_TRUE(played("sounds/se/blip01.mp3"));
+  EXPECT_FALSE(played("sounds/se/select09.mp3"));
+  run("wait 1500");
+  EXPECT_EQ(scene(), kPassword);
+  EXPECT_TRUE(findText("******")) << "both entries stay for another try";
+}
+
+TEST_F(ParentsPlay, AnEyeCareChoiceIsSavedOnOk) {
+  put("eyeCare", "not a record");  // Read as the default record, and left until OK replaces it.
+  open(kEyeCare);
+  EXPECT_TRUE(findText("--"));
+  EXPECT_FALSE(findText("Rest for")) << "the rest row hides while eye care is off";
+  EXPECT_EQ(contents("eyeCare"), "not a record");
+
+  tapText("--");
+  EXPECT_TRUE(findText("Rest for"));
+  tap(findLowestText("10"));  // The rest picker starts at its first entry, so one tap shows 20.
+  tapText("10");              // The play picker, now at 10, steps to 20.
+  const double okAt = run("wait 0")["ms"].get<double>() / 1000 + 1700000000;
+  tapText("OK");
+  EXPECT_TRUE(played("sounds/se/select09.mp3"));
+
+  const json saved = json::parse(contents("eyeCare").value_or("null"));
+  EXPECT_EQ(saved["isOnOrOff"], "on");
+  EXPECT_EQ(saved["playTime"], 1200);
+  EXPECT_EQ(saved["restTime"], 1200);
+  EXPECT_NEAR(saved["playRecordOsTime"].get<double>(), okAt + 1200, 2);
+  EXPECT_EQ(saved["restRecordOsTime"], 0);
+}
+
+TEST_F(ParentsPlay, AFailedEyeCareSaveShakesOkAndStays) {
+  fs::create_directories(documents() / "eyeCare");
+  open(kEyeCare);
+  tapText("--");
+  const double restX = midX(*findText("OK"));
+  tapText("OK");
+  EXPECT_TRUE(played("sounds/se/blip01.mp3"));
+  run("wait 50");
+  EXPECT_NE(midX(*findText("OK")), restX);
+  run("wait 1500");
+  EXPECT_EQ(scene(), kEyeCare);
+  EXPECT_TRUE(fs::is_directory(documents() / "eyeCare"));
+}
+
+}  // namespace
+}  // namespace play

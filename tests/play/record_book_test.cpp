@@ -1,0 +1,119 @@
+// The record book played by touch: its pages, their heard and written counts, the arrows, a swipe and the letters.
+#include <map>
+
+#include "play/parents_fixture.hpp"
+
+namespace play {
+namespace {
+
+class RecordBookPlay : public ParentsPlay {
+ protected:
+  RecordBookPlay() {
+    // "Ant" is no key of the picture map, so it has no page; "banana" was heard too often for three digits.
+    put("recordWordEnglish_v1",
+        R"({"verNum": 9, "cat": {"write": 7}, "apple": {"sound": 3, "write": 1}, "Ant": {"sound": 2},)"
+        R"( "banana": {"sound": 1200}})");
+  }
+
+  // The counts on the page in view, by their icon: the digits that stand in the icon's row, left to right.
+  std::map<std::string, std::string> counts() {
+    const json seen = run("look");
+    std::map<double, std::string> digitsByX;
+    std::map<std::string, std::string> rows;
+    std::vector<std::pair<std::string, double>> icons;
+    for (const json& object : seen["objects"]) {
+      const std::string image = object.value("image", "");
+      const double x = midX(object["box"]);
+      if (x < 30 || x > 930) continue;  // Another page, beyond the pager's edges.
+      if (image == "images/share/speaker_5.png") icons.emplace_back("heard", midY(object["box"]));
+      if (image == "images/share/write_1.png") icons.emplace_back("written", midY(object["box"]));
+    }
+    for (const auto& [icon, y] : icons) {
+      std::map<double, char> digits;
+      for (const json& object : seen["objects"]) {
+        const std::string image = object.value("image", "");
+        const double x = midX(object["box"]);
+        if (image.starts_with("qox/qox_images/num_3_") && x > 30 && x < 930 && std::abs(midY(object["box"]) - y) < 30) {
+          digits[x] = image[image.size() - 5];
+        }
+      }
+      for (const auto& [x, digit] : digits) rows[icon] += digit;
+    }
+    return rows;
+  }
+  bool shows(std::string_view picture) {
+    return find([picture](const json& object) {
+             const std::string image = object.value("image", "");
+             const double x = midX(object["box"]);
+             return image.find(picture) != std::string::npos && x > 30 && x < 930;
+           })
+        .has_value();
+  }
+  void arrow(bool right) {
+    std::optional<json> chosen;
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("image", "") != "images/share/arrow_13.png") continue;
+      if (!chosen || (midX(object["box"]) > midX(*chosen)) == right) chosen = object["box"];
+    }
+    tap(chosen);
+    run("wait 600");
+  }
+  void swipe(double fromX, double toX) {
+    run(fmt::format("down {} 400", fromX));
+    for (int step = 1; step <= 8; ++step) {
+      run(fmt::format("move {} 400", fromX + (toX - fromX) * step / 8));
+      run("wait 16");
+    }
+    run(fmt::format("up {} 400", toX));
+    run("wait 600");
+  }
+
+  using Counts = std::map<std::string, std::string>;
+};
+
+TEST_F(RecordBookPlay, PagesTurnThroughEveryRecordedWordWithAPicture) {
+  open("src.scene_fablewicks.scene_learn_record");
+  EXPECT_TRUE(shows("apple"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "003"}, {"written", "001"}}));
+
+  arrow(false);
+  EXPECT_TRUE(played("sounds/se/blip04.mp3")) << "nothing lies before the first page";
+  arrow(true);
+  EXPECT_TRUE(played("sounds/se/jump02.mp3"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "999"}})) << "a count above 999 shows as 999";
+  arrow(true);
+  EXPECT_EQ(counts(), (Counts{{"written", "007"}}));
+  arrow(true);
+  EXPECT_TRUE(played("sounds/se/blip04.mp3")) << "three pages: Ant has no picture";
+
+  swipe(700, 300);  // Past the last page it comes back.
+  EXPECT_EQ(counts(), (Counts{{"written", "007"}}));
+  swipe(300, 820);  // However far, one page.
+  EXPECT_TRUE(played("sounds/se/jump02.mp3"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "999"}}));
+
+  tapImage("qox/qox_images/az_u_6_1.png");  // A, on the letter bar.
+  run("wait 600");
+  EXPECT_TRUE(shows("apple"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "003"}, {"written", "001"}}));
+}
+
+TEST_F(RecordBookPlay, TouchingTheWordSpeaksIt) {
+  open("src.scene_fablewicks.scene_learn_record");
+  played("");
+  tapImage("qox/qox_images/az_l_1_1.png");  // The "a" of "apple".
+  EXPECT_TRUE(played("sounds/os/os_p002_apple.mp3"));
+}
+
+TEST_F(RecordBookPlay, ARecordThatCannotBeDecodedGivesABookWithoutPages) {
+  put("recordWordEnglish_v1", "{ not json");
+  open("src.scene_fablewicks.scene_learn_record");
+  EXPECT_EQ(counts(), Counts{});
+  arrow(true);
+  EXPECT_TRUE(played("sounds/se/blip04.mp3"));
+  EXPECT_EQ(contents("recordWordEnglish_v1"), "{ not json") << "the book writes nothing";
+}
+
+}  // namespace
+}  // namespace play

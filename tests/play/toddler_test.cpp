@@ -1,0 +1,79 @@
+// A seeded random toddler over every scene of the table: nothing crashes, nothing is missing, no screen traps it.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+
+#include "endurance/child_process.hpp"
+#include "endurance/leave_check.hpp"
+#include "endurance/toddler_run.hpp"
+#include "qox/globals/var.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(std::string_view name) {
+  return fs::temp_directory_path() / fmt::format("fablewick-{}-{}", name, ::getpid());
+}
+
+std::vector<std::string> stream(std::uint64_t seed, int count) {
+  endurance::Toddler toddler(seed, {"src.a", "src.b"});
+  std::vector<std::string> commands;
+  for (int command = 0; command < count; ++command) commands.push_back(toddler.next());
+  return commands;
+}
+
+TEST(Toddler, TheSameSeedGivesTheSameStream) {
+  EXPECT_EQ(stream(5, 2000), stream(5, 2000));
+  EXPECT_NE(stream(5, 2000), stream(6, 2000));
+}
+
+// Lessons that a toddler's taps leave saying "Touch later." to every way out; tools/toddler, which knows of none,
+// replays them. Each comes off the list with its mend.
+const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101"};
+
+TEST(Toddler, TwentyThousandEventsBreakNothing) {
+  const fs::path folder = scratch("toddler");
+  const auto fault = endurance::playToddler({.seed = 20261229,
+                                             .events = 20000,
+                                             .folder = folder,
+                                             .resources = std::getenv("FABLEWICK_RESOURCES"),
+                                             .knownTraps = kKnownTraps,
+                                             .progress = [](std::string_view line) { fmt::print("{}\n", line); }});
+  EXPECT_FALSE(fault) << fault->what << "\nreplay: " << fault->replay << "\n" << fault->script;
+  if (!fault) fs::remove_all(folder);
+}
+
+// A published back button that does nothing: the check must call that a trap, and say how to get there again.
+TEST(Toddler, ABackButtonThatLeadsNowhereIsATrap) {
+  const fs::path folder = scratch("trap");
+  auto opened = endurance::RecordedSession::open({.folder = folder, .resources = std::getenv("FABLEWICK_RESOURCES")});
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<endurance::RecordedSession>>(opened));
+  endurance::RecordedSession& app = *std::get<std::unique_ptr<endurance::RecordedSession>>(opened);
+  app.run("wait 3000");
+  const qox::Shape button = qox::newRect(qox::stage(), 80, 80);
+  button.onTouch([](const qox::TouchEvent&) { return qox::kConsume; });
+  qox::gCurrentBackBtn = button;
+
+  const endurance::LeaveCheck check = endurance::checkLeavable(app);
+  ASSERT_TRUE(check.fault);
+  EXPECT_NE(check.fault->find("cannot be left"), std::string::npos) << *check.fault;
+  EXPECT_NE(app.replay().find(app.script().string()), std::string::npos);
+  fs::remove_all(folder);
+}
+
+TEST(Toddler, ALifeThatDiesApartIsToldHow) {
+  const endurance::ChildEnd lived = endurance::inChildProcess([] { return std::string("42 events"); });
+  EXPECT_EQ(lived.output, "42 events");
+  const endurance::ChildEnd died = endurance::inChildProcess([]() -> std::string {
+    std::raise(SIGKILL);
+    return "";
+  });
+  EXPECT_FALSE(died.output);
+  EXPECT_NE(died.death.find("signal 9"), std::string::npos) << died.death;
+}
+
+}  // namespace
