@@ -3,6 +3,7 @@
 #include "qox/globals/fun/number_format.hpp"
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/fun/random_color.hpp"
+#include "qox/globals/fun/ternary.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/qox_fixture.hpp"
 
@@ -53,6 +54,11 @@ TEST(NumberFormatTest, RoundsThroughTheFormat) {
   EXPECT_EQ(number_K_Format(1500), K("1.5K"));
 }
 
+TEST(TernaryTest, PicksByTheCondition) {
+  static_assert(ternary(true, 1, 2) == 1 && ternary(false, 1, 2) == 2);
+  EXPECT_EQ(ternary<std::string>(false, "a", "b"), "b");
+}
+
 TEST_F(HelpersTest, InvokeRunsOnceAndInvokeLoopItsTimesAndATagStopsThem) {
   int once = 0, looped = 0, stopped = 0;
   invoke([&] { ++once; }, 100ms);
@@ -84,6 +90,27 @@ TEST_F(HelpersTest, PointsOnTheEdgeOfAnObjectAreInside) {
   EXPECT_TRUE(isObjPointInsideBounds({250, 125}, box));
   EXPECT_FALSE(isObjPointInsideBounds({250.5, 125}, box));
   EXPECT_FALSE(isObjPointInsideBounds({200, 100}, Object{}));
+  EXPECT_TRUE(isPointInsideBounds({250, 125}, box));
+  EXPECT_FALSE(isPointInsideBounds({200, 100}, Object{}));
+}
+
+TEST_F(HelpersTest, RandomRectanglesDrawWhatIsNotGiven) {
+  for (int call = 0; call < 50; ++call) {
+    const Shape rect = randomNewRect();
+    ASSERT_NE(rect.fillColor(), rect.strokeColor());
+    for (const double side : {rect.width(), rect.height()}) {
+      ASSERT_TRUE(side == 60 || side == 120 || side == 180 || side == 240) << side;
+    }
+    EXPECT_EQ(rect.strokeWidth(), 6);
+    EXPECT_EQ(rect.position(), Vec2(0, 0));
+  }
+  const Color* last = lastColor;
+  const Shape given = randomNewRect({.w = 10, .h = 20, .color = _D_, .strokeColor = _T_});
+  EXPECT_EQ(given.width(), 10);
+  EXPECT_EQ(given.height(), 20);
+  EXPECT_EQ(given.fillColor(), _D_);
+  EXPECT_EQ(given.strokeColor(), _T_);
+  EXPECT_EQ(lastColor, last) << "given colours draw none";
 }
 
 TEST(PaletteTest, NamesGroupsWordsAndAliases) {
