@@ -4,7 +4,9 @@
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/fun/random_color.hpp"
 #include "qox/globals/fun/ternary.hpp"
+#include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
+#include "qox/globals/var_palette_aids.hpp"
 #include "qox/qox_fixture.hpp"
 
 namespace qox {
@@ -111,6 +113,41 @@ TEST_F(HelpersTest, RandomRectanglesDrawWhatIsNotGiven) {
   EXPECT_EQ(given.fillColor(), _D_);
   EXPECT_EQ(given.strokeColor(), _T_);
   EXPECT_EQ(lastColor, last) << "given colours draw none";
+}
+
+TEST_F(HelpersTest, TheTestCircleStepsThroughItsColoursAndStartsOver) {
+  const std::array<const Color*, 2> colours = {&_RED_, &_M_BLACK_};
+  const Shape circle = colorTestCircle(colours);
+  EXPECT_EQ(circle.fillColor().a, 0);
+  EXPECT_EQ(circle.strokeWidth(), 20);
+  const auto touchCentre = [&] {
+    engine.touch(TouchPhase::Began, {centerX, centerY}, 0);
+    engine.touch(TouchPhase::Ended, {centerX, centerY}, 0);
+  };
+  touchCentre();
+  EXPECT_EQ(circle.fillColor(), _RED_);
+  EXPECT_EQ(consoleLinesWith("RED\t1\t0\t0\t1"), 1);
+  touchCentre();
+  EXPECT_EQ(consoleLinesWith("BLACK\t0\t0\t0\t1"), 1);
+  touchCentre();
+  EXPECT_EQ(circle.fillColor(), _RED_) << "after the last, the first";
+}
+
+TEST_F(HelpersTest, ColourListsBecomeDefinitions) {
+  const std::tuple<const char*, std::optional<double>> components[] = {
+      {"128", 0.5}, {"255", 1}, {"0", 0}, {" 64 ", 0.25}, {"x", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, fraction] : components) EXPECT_EQ(fun_format_num_2f(text), fraction) << text;
+
+  EXPECT_EQ(convertColorList(), std::nullopt) << "no list among the resources";
+  put("color_list_1.txt", "Navy Blue\t0\t0\t128\r\nbad line\n");
+  put("color_list_more_2.txt", "light coral\t240\t128\t128\n");
+  const std::string base = "inline constexpr Color _NAVYBLUE_{0, 0, 0.5, 1};\n";
+  EXPECT_EQ(convertColorList(Folder::Documents), base);
+  EXPECT_EQ(contents("varColorList.txt"), base);
+  EXPECT_EQ(consoleLinesWith("Not a colour line: bad line"), 1);
+  const std::string more = "inline constexpr Color _M_LIGHT_CORAL_{0.94, 0.5, 0.5, 1};\n";
+  EXPECT_EQ(convertColorListMore(Folder::Documents), more);
+  EXPECT_EQ(contents("color_list_more_2.txt"), more);
 }
 
 TEST(PaletteTest, NamesGroupsWordsAndAliases) {
