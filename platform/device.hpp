@@ -9,6 +9,17 @@ namespace platform {
 
 enum class System { Simulator, Android, Ios };
 
+// Android's system bars: shown, or hidden and back for a moment on a swipe from the edge.
+enum class SystemUiVisibility { Default, ImmersiveSticky };
+
+// What the app has asked of the system's own furniture around it; each starts as the system has it.
+struct DeviceUi {
+  bool statusBarHidden = false;
+  bool idleTimer = true;  // On, the device may dim and sleep as usual.
+  bool activityIndicator = false;
+  SystemUiVisibility systemUiVisibility = SystemUiVisibility::Default;
+};
+
 // What the app asks of the device it runs on.
 class Device {
  public:
@@ -29,6 +40,13 @@ class Device {
   // through a shell.
   virtual ReadResult readSystemFile(std::string_view path) const = 0;
   virtual bool canOpenFolder(std::string_view path) const = 0;
+
+  // A system without the piece of furniture keeps the wish and shows nothing.
+  virtual void setStatusBarHidden(bool hidden) = 0;
+  virtual void setIdleTimer(bool on) = 0;
+  virtual void setActivityIndicator(bool on) = 0;
+  virtual void setSystemUiVisibility(SystemUiVisibility visibility) = 0;
+  virtual DeviceUi ui() const = 0;
 };
 
 }  // namespace platform

@@ -33,9 +33,14 @@ App::App(platform::Platform platform, const LaunchOptions& options)
     : engine_(std::move(platform),
               {.contentSize = {config::kContentWidth, config::kContentHeight}, .seed = options.seed}) {
   config::settings() = options.settings;
+  platform::Device& device = qox::device();
+  device.setStatusBarHidden(true);
   setMultitouch(true);
+  device.setIdleTimer(true);  // A lesson is no film: the device may dim and sleep as usual.
+  device.setActivityIndicator(false);
   audio::reserveChannels(2);  // For music, named by the screens that play it.
   loadQOX();
+  if (onAndroid) device.setSystemUiVisibility(platform::SystemUiVisibility::ImmersiveSticky);
 
   gV.languageCode = fst_getLanguageCode();
   gV.IS_EYE_CARE_SAVER_OPEN = false;

@@ -34,6 +34,13 @@ class DesktopDevice final : public Device {
   ReadResult readSystemFile(std::string_view path) const override;
   bool canOpenFolder(std::string_view path) const override;
 
+  // A desktop window has no status bar, indicator or system bars: it only remembers what was asked.
+  void setStatusBarHidden(bool hidden) override { ui_.statusBarHidden = hidden; }
+  void setIdleTimer(bool on) override { ui_.idleTimer = on; }
+  void setActivityIndicator(bool on) override { ui_.activityIndicator = on; }
+  void setSystemUiVisibility(SystemUiVisibility visibility) override { ui_.systemUiVisibility = visibility; }
+  DeviceUi ui() const override { return ui_; }
+
  private:
   void reapOpeners();
 
@@ -41,6 +48,7 @@ class DesktopDevice final : public Device {
   double launchSeconds_;
   std::string opener_;
   bool hasQuit_ = false;
+  DeviceUi ui_;
   std::vector<pid_t> openers_;  // Started and not yet seen to end.
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "qox/extensions/io.hpp"
 #include "qox/globals/device.hpp"
+#include "qox/globals/var.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -53,6 +55,33 @@ std::optional<std::string> newFolder(std::string_view parent, std::string_view n
     level = joined(level, part);
   }
   return made;
+}
+
+std::optional<CopyOutcome> copyResourcesImgToDocumentsImgTxt(std::string_view source, std::string_view target) {
+  if (!onSimulator) return std::nullopt;
+  while (source.ends_with('/')) source.remove_suffix(1);
+  const std::vector<std::string> pictures = listFolderPng(source, Folder::Resources);
+  CopyOutcome outcome;
+  newFolder("", target);
+  if (existsFolder("", target) != true) {
+    print("Cannot make the folder {} for the pictures of {}.", target, source);
+    outcome.failed = static_cast<int>(pictures.size());
+    return outcome;
+  }
+  for (const std::string& name : pictures) {
+    const std::string from = joined(source, name);
+    const std::string to = joined(target, name + ".txt");
+    const std::optional<bool> copied = copyFile(from, Folder::Resources, to, Folder::Documents, false);
+    if (!copied) {
+      ++outcome.kept;
+    } else if (*copied) {
+      ++outcome.copied;
+    } else {
+      ++outcome.failed;
+      print("Cannot copy {} to {}.", from, to);
+    }
+  }
+  return outcome;
 }
 
 }  // namespace qox

@@ -27,4 +27,14 @@ std::optional<bool> existsFolder(std::string_view parent, std::string_view name,
 // every level was there. Without a name: a complaint, and nothing.
 std::optional<std::string> newFolder(std::string_view parent, std::string_view name, Folder folder = Folder::Documents);
 
+struct CopyOutcome {
+  int copied = 0;
+  int kept = 0;    // A copy was there already.
+  int failed = 0;  // Each with its console line.
+};
+
+// On the simulator only: copies the pictures of a resource folder into a documents folder, which it makes, each as
+// "<name>.txt" so that a file-sharing view shows them. Existing copies are kept. Nothing off the simulator.
+std::optional<CopyOutcome> copyResourcesImgToDocumentsImgTxt(std::string_view source, std::string_view target);
+
 }  // namespace qox

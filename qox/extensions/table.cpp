@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "qox/globals/fun/number_format.hpp"
@@ -19,7 +21,33 @@ JsonFile load(std::string_view name, Folder folder) {
 
 bool save(const Json& value, std::string_view name, Folder folder) { return writeFile(toJson(value), name, folder); }
 
+Json deepCopy(const Json& source, Json target) {
+  if (!source.is_structured()) return target;
+  if (target.empty()) target = source.is_array() ? Json::array() : Json::object();
+  if (source.is_object()) {
+    for (const auto& [key, member] : source.items()) target[key] = member;
+  } else if (target.is_array()) {
+    for (std::size_t i = 0; i < source.size(); ++i) target[i] = source[i];
+  } else {
+    // A list copied into a record keeps its positions as the record's names, counted from 1.
+    for (std::size_t i = 0; i < source.size(); ++i) target[std::to_string(i + 1)] = source[i];
+  }
+  return target;
+}
+
+std::size_t keyLength(const Json& value) { return value.is_structured() ? value.size() : 0; }
+
+bool isAllNum(const Json& value) {
+  return value.is_structured() && std::ranges::all_of(value, [](const Json& member) { return member.is_number(); });
+}
+
+bool isAllStr(const Json& value) {
+  return value.is_structured() && std::ranges::all_of(value, [](const Json& member) { return member.is_string(); });
+}
+
 namespace {
+
+std::string kind(const Json& value) { return value.is_array() ? "list" : "record"; }
 
 std::string scalarText(const Json& value) { return value.is_string() ? value.get<std::string>() : toJson(value); }
 
@@ -28,23 +56,36 @@ void walk(const Json& value, const std::string& prefix, int level, int depth) {
     if (!member.is_structured()) {
       printLine(prefix + key + '\t' + scalarText(member));
     } else if (level + 1 < depth) {
-      printLine(prefix + key + '\t' + (member.is_array() ? "list" : "record"));
+      printLine(prefix + key + '\t' + kind(member));
       walk(member, prefix + '\t', level + 1, depth);
     }
   }
 }
 
-}  // namespace
-
-void print(const Json& value, int depth) {
+// The framing lines around a walk, or the complaint about a value that is no list or record.
+template <class Body>
+void framed(const Json& value, Body body) {
   if (!value.is_structured()) {
     printLine("not table ...\t" + scalarText(value));
     return;
   }
-  const std::string type = value.is_array() ? "list" : "record";
-  printLine("--vv--\t" + type + "\t--vv-----------------------");
-  walk(value, "\t", 0, depth);
-  printLine("--^^--\t" + type + "\t--^^-----------------------");
+  printLine("--vv--\t" + kind(value) + "\t--vv-----------------------");
+  body();
+  printLine("--^^--\t" + kind(value) + "\t--^^-----------------------");
+}
+
+}  // namespace
+
+void print(const Json& value, int depth) {
+  framed(value, [&] { walk(value, "\t", 0, depth); });
+}
+
+void print_deep1(const Json& value) {
+  framed(value, [&] {
+    for (const auto& [key, member] : value.items()) {
+      printLine('\t' + key + '\t' + (member.is_structured() ? kind(member) : scalarText(member)));
+    }
+  });
 }
 
 bool saveXY2Json(std::span<const Point> points, std::string_view name) {

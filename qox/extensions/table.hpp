@@ -21,6 +21,12 @@ std::vector<T>& randomSort(std::vector<T>& list) {
   return list;
 }
 
+template <class T>
+std::vector<T>& reverse(std::vector<T>& list) {
+  std::ranges::reverse(list);
+  return list;
+}
+
 // An element drawn uniformly; null for an empty list.
 template <class T>
 const T* getRandom(std::span<const T> list) {
@@ -57,8 +63,25 @@ JsonFile load(std::string_view name, Folder folder = Folder::Documents);
 // Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
 bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents);
 
+// The source's members written over the target's: by name into a record, by position into a list (an empty target
+// takes the source's kind). A source that is no list or record leaves the target as it is. JSON values own their
+// members, so every copy is deep and no two keys ever share one list.
+Json deepCopy(const Json& source, Json target = Json::object());
+inline Json shallowCopy(const Json& source, Json target = Json::object()) {
+  return deepCopy(source, std::move(target));
+}
+
+// The number of members of a list or record; 0 for anything else.
+std::size_t keyLength(const Json& value);
+
+// Whether every member is a number, or a text; true for an empty list or record, false for what is neither.
+bool isAllNum(const Json& value);
+bool isAllStr(const Json& value);
+
 // A console dump of nested records down to `depth` levels, for developers.
 void print(const Json& value, int depth = 3);
+// The same framing around one line per member, nested ones named by their kind only.
+void print_deep1(const Json& value);
 
 // The stroke tool's point list: one "{x, y}" line a point, each with a trailing comma, numbers to one decimal.
 struct Point {

@@ -49,6 +49,22 @@ TEST_F(StartUpTest, AFreshAppStartsEveryGlobalAfresh) {
   EXPECT_FALSE(gCurrentBackBtn);
 }
 
+TEST_F(StartUpTest, TheSystemsFurnitureIsSetAndAndroidsBarsStayAway) {
+  for (const auto& [kind, visibility] :
+       {std::pair(platform::System::Simulator, platform::SystemUiVisibility::Default),
+        std::pair(platform::System::Ios, platform::SystemUiVisibility::Default),
+        std::pair(platform::System::Android, platform::SystemUiVisibility::ImmersiveSticky)}) {
+    fake.device.kind = kind;
+    fake.device.state = {.statusBarHidden = false, .idleTimer = false, .activityIndicator = true};
+    start();
+    const platform::DeviceUi ui = fake.device.ui();
+    EXPECT_TRUE(ui.statusBarHidden);
+    EXPECT_TRUE(ui.idleTimer);
+    EXPECT_FALSE(ui.activityIndicator);
+    EXPECT_EQ(ui.systemUiVisibility, visibility) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(StartUpTest, WelcomesAndOpensTheSplash) {
   start();
   EXPECT_EQ(Toast::stackLength(), 1);

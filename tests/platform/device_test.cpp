@@ -134,4 +134,19 @@ TEST(Device, SystemLaunchTimeAndQuitAreWhatItWasToldOrTheClock) {
   EXPECT_TRUE(fixed.hasQuit());
 }
 
+TEST(Device, TheDesktopKeepsWhatIsAskedOfFurnitureItLacks) {
+  DesktopDevice device({});
+  EXPECT_FALSE(device.ui().statusBarHidden);
+  EXPECT_TRUE(device.ui().idleTimer);
+  device.setStatusBarHidden(true);
+  device.setIdleTimer(false);
+  device.setActivityIndicator(true);
+  device.setSystemUiVisibility(platform::SystemUiVisibility::ImmersiveSticky);
+  const platform::DeviceUi ui = device.ui();
+  EXPECT_TRUE(ui.statusBarHidden);
+  EXPECT_FALSE(ui.idleTimer);
+  EXPECT_TRUE(ui.activityIndicator);
+  EXPECT_EQ(ui.systemUiVisibility, platform::SystemUiVisibility::ImmersiveSticky);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/lfs.hpp"
+#include "qox/globals/var.hpp"
 #include "qox/qox_fixture.hpp"
 
 namespace qox {
@@ -52,6 +53,31 @@ TEST_F(FileHelpersTest, FoldersAreMadeLevelByLevelOnce) {
   EXPECT_EQ(listFolderPng("DS_Data"), (std::vector<std::string>{"a.png", "b.png.txt"}));
   EXPECT_EQ(listFolderTxt("DS_Data"), (std::vector<std::string>{"b.png.txt", "notes.txt"}));
   EXPECT_EQ(listFolderJson("DS_Data"), std::vector<std::string>{"c.json"});
+}
+
+TEST_F(FileHelpersTest, PicturesAreCopiedAsTextsOnTheSimulatorOnly) {
+  const std::vector<std::string> pictures = listFolderPng("particle", Folder::Resources);
+  ASSERT_FALSE(pictures.empty());
+  onSimulator = false;
+  EXPECT_FALSE(copyResourcesImgToDocumentsImgTxt("particle/", "shots").has_value());
+  EXPECT_EQ(existsFolder("", "shots"), false);
+
+  onSimulator = true;
+  const int count = static_cast<int>(pictures.size());
+  newFolder("", "shots");
+  put("shots/" + pictures[0] + ".txt", "mine");
+  const std::optional<CopyOutcome> first = copyResourcesImgToDocumentsImgTxt("particle/", "shots");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->copied, count - 1);
+  EXPECT_EQ(first->kept, 1);
+  EXPECT_EQ(contents("shots/" + pictures[0] + ".txt"), "mine");
+  EXPECT_EQ(contents("shots/" + pictures[1] + ".txt"), readFile("particle/" + pictures[1], Folder::Resources).bytes);
+  EXPECT_EQ(copyResourcesImgToDocumentsImgTxt("particle", "shots")->kept, count);
+
+  const std::optional<CopyOutcome> outside = copyResourcesImgToDocumentsImgTxt("particle/", "../shots");
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->failed, count);
+  EXPECT_EQ(consoleLinesWith("Cannot make the folder ../shots"), 1);
 }
 
 }  // namespace

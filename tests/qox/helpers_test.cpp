@@ -3,7 +3,10 @@
 #include "qox/globals/fun/number_format.hpp"
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/fun/random_color.hpp"
+#include "qox/globals/fun/ternary.hpp"
+#include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
+#include "qox/globals/var_palette_aids.hpp"
 #include "qox/qox_fixture.hpp"
 
 namespace qox {
@@ -53,6 +56,11 @@ TEST(NumberFormatTest, RoundsThroughTheFormat) {
   EXPECT_EQ(number_K_Format(1500), K("1.5K"));
 }
 
+TEST(TernaryTest, PicksByTheCondition) {
+  static_assert(ternary(true, 1, 2) == 1 && ternary(false, 1, 2) == 2);
+  EXPECT_EQ(ternary<std::string>(false, "a", "b"), "b");
+}
+
 TEST_F(HelpersTest, InvokeRunsOnceAndInvokeLoopItsTimesAndATagStopsThem) {
   int once = 0, looped = 0, stopped = 0;
   invoke([&] { ++once; }, 100ms);
@@ -84,6 +92,62 @@ TEST_F(HelpersTest, PointsOnTheEdgeOfAnObjectAreInside) {
   EXPECT_TRUE(isObjPointInsideBounds({250, 125}, box));
   EXPECT_FALSE(isObjPointInsideBounds({250.5, 125}, box));
   EXPECT_FALSE(isObjPointInsideBounds({200, 100}, Object{}));
+  EXPECT_TRUE(isPointInsideBounds({250, 125}, box));
+  EXPECT_FALSE(isPointInsideBounds({200, 100}, Object{}));
+}
+
+TEST_F(HelpersTest, RandomRectanglesDrawWhatIsNotGiven) {
+  for (int call = 0; call < 50; ++call) {
+    const Shape rect = randomNewRect();
+    ASSERT_NE(rect.fillColor(), rect.strokeColor());
+    for (const double side : {rect.width(), rect.height()}) {
+      ASSERT_TRUE(side == 60 || side == 120 || side == 180 || side == 240) << side;
+    }
+    EXPECT_EQ(rect.strokeWidth(), 6);
+    EXPECT_EQ(rect.position(), Vec2(0, 0));
+  }
+  const Color* last = lastColor;
+  const Shape given = randomNewRect({.w = 10, .h = 20, .color = _D_, .strokeColor = _T_});
+  EXPECT_EQ(given.width(), 10);
+  EXPECT_EQ(given.height(), 20);
+  EXPECT_EQ(given.fillColor(), _D_);
+  EXPECT_EQ(given.strokeColor(), _T_);
+  EXPECT_EQ(lastColor, last) << "given colours draw none";
+}
+
+TEST_F(HelpersTest, TheTestCircleStepsThroughItsColoursAndStartsOver) {
+  const std::array<const Color*, 2> colours = {&_RED_, &_M_BLACK_};
+  const Shape circle = colorTestCircle(colours);
+  EXPECT_EQ(circle.fillColor().a, 0);
+  EXPECT_EQ(circle.strokeWidth(), 20);
+  const auto touchCentre = [&] {
+    engine.touch(TouchPhase::Began, {centerX, centerY}, 0);
+    engine.touch(TouchPhase::Ended, {centerX, centerY}, 0);
+  };
+  touchCentre();
+  EXPECT_EQ(circle.fillColor(), _RED_);
+  EXPECT_EQ(consoleLinesWith("RED\t1\t0\t0\t1"), 1);
+  touchCentre();
+  EXPECT_EQ(consoleLinesWith("BLACK\t0\t0\t0\t1"), 1);
+  touchCentre();
+  EXPECT_EQ(circle.fillColor(), _RED_) << "after the last, the first";
+}
+
+TEST_F(HelpersTest, ColourListsBecomeDefinitions) {
+  const std::tuple<const char*, std::optional<double>> components[] = {
+      {"128", 0.5}, {"255", 1}, {"0", 0}, {" 64 ", 0.25}, {"x", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, fraction] : components) EXPECT_EQ(fun_format_num_2f(text), fraction) << text;
+
+  EXPECT_EQ(convertColorList(), std::nullopt) << "no list among the resources";
+  put("color_list_1.txt", "Navy Blue\t0\t0\t128\r\nbad line\n");
+  put("color_list_more_2.txt", "light coral\t240\t128\t128\n");
+  const std::string base = "inline constexpr Color _NAVYBLUE_{0, 0, 0.5, 1};\n";
+  EXPECT_EQ(convertColorList(Folder::Documents), base);
+  EXPECT_EQ(contents("varColorList.txt"), base);
+  EXPECT_EQ(consoleLinesWith("Not a colour line: bad line"), 1);
+  const std::string more = "inline constexpr Color _M_LIGHT_CORAL_{0.94, 0.5, 0.5, 1};\n";
+  EXPECT_EQ(convertColorListMore(Folder::Documents), more);
+  EXPECT_EQ(contents("color_list_more_2.txt"), more);
 }
 
 TEST(PaletteTest, NamesGroupsWordsAndAliases) {

@@ -52,6 +52,49 @@ TEST_F(TableTest, KeySortSortsByOneFieldEitherWay) {
   EXPECT_EQ(words(), "abc");
 }
 
+TEST(TableCopyTest, CopiesWriteOverTheTargetAndNeverShareAList) {
+  const Json source = Json::parse(R"({"a": [1, 2], "b": {"c": "d"}})");
+  Json copy = table::deepCopy(source);
+  copy["a"].push_back(3);
+  EXPECT_EQ(source["a"].size(), 2u);
+  EXPECT_EQ(table::shallowCopy(source, Json::parse(R"({"a": 0, "kept": true})")),
+            Json::parse(R"({"a": [1, 2], "b": {"c": "d"}, "kept": true})"));
+  EXPECT_EQ(table::deepCopy(Json::parse("[7, 8]"), Json::parse("[1, 2, 3]")), Json::parse("[7, 8, 3]"));
+  EXPECT_EQ(table::shallowCopy(Json{}, Json::parse("[1]")), Json::parse("[1]")) << "an absent source";
+  EXPECT_EQ(table::deepCopy(Json::parse("[]")), Json::array());
+}
+
+TEST(TableCountTest, KeysAndKindsOfMembers) {
+  const std::tuple<const char*, std::size_t, bool, bool> cases[] = {
+      {"[]", 0, true, true},
+      {"{}", 0, true, true},
+      {"[1, 2.5]", 2, true, false},
+      {R"({"a": "x"})", 1, false, true},
+      {R"([1, "x"])", 2, false, false},
+      {"5", 0, false, false},
+  };
+  for (const auto& [text, keys, allNum, allStr] : cases) {
+    const Json value = Json::parse(text);
+    EXPECT_EQ(table::keyLength(value), keys) << text;
+    EXPECT_EQ(table::isAllNum(value), allNum) << text;
+    EXPECT_EQ(table::isAllStr(value), allStr) << text;
+  }
+  std::vector<int> list{1, 2, 3};
+  EXPECT_EQ(table::reverse(list), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(TableTest, OneLevelDumpsNameNestedMembersByKind) {
+  table::print_deep1(Json::parse(R"({"n": 1, "s": "x", "l": [1, [2]]})"));
+  EXPECT_EQ(consoleLinesWith("--vv--\trecord\t--vv"), 1);
+  EXPECT_EQ(consoleLinesWith("\tn\t1"), 1);
+  EXPECT_EQ(consoleLinesWith("\ts\tx"), 1);
+  EXPECT_EQ(consoleLinesWith("\tl\tlist"), 1);
+  EXPECT_EQ(consoleLinesWith("\t0\t"), 0) << "one level only";
+  EXPECT_EQ(consoleLinesWith("--^^--\trecord\t--^^"), 1);
+  table::print_deep1(Json(3));
+  EXPECT_EQ(consoleLinesWith("not table ...\t3"), 1);
+}
+
 TEST_F(TableTest, SaveAndLoadRoundTripAndTellMissingFromUndecodable) {
   const Json record = Json::parse(R"({"verNum": 2, "list": [1, 2.5, "three"], "nested": {"on": true}})");
   ASSERT_TRUE(table::save(record, "record"));

@@ -90,6 +90,7 @@ class FakeDevice : public platform::Device {
   bool quitAsked = false;
   std::map<std::string, std::string, std::less<>> systemFiles;  // By path; any other is missing.
   std::set<std::string, std::less<>> systemFolders;
+  platform::DeviceUi state;
 
   platform::System system() const override { return kind; }
   std::string language() const override { return "en"; }
@@ -99,6 +100,13 @@ class FakeDevice : public platform::Device {
   double launchSeconds() const override { return 1700000000; }
   platform::ReadResult readSystemFile(std::string_view path) const override;
   bool canOpenFolder(std::string_view path) const override { return systemFolders.contains(path); }
+  void setStatusBarHidden(bool hidden) override { state.statusBarHidden = hidden; }
+  void setIdleTimer(bool on) override { state.idleTimer = on; }
+  void setActivityIndicator(bool on) override { state.activityIndicator = on; }
+  void setSystemUiVisibility(platform::SystemUiVisibility visibility) override {
+    state.systemUiVisibility = visibility;
+  }
+  platform::DeviceUi ui() const override { return state; }
 };
 
 // All of it, with the stored files in a fresh temporary folder that goes with it.

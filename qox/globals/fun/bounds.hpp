@@ -9,4 +9,7 @@ inline bool isObjPointInsideBounds(Vec2 point, Object object) {
   return object && object.contentBounds().contains(point);
 }
 
+// The same test under its other name.
+inline bool isPointInsideBounds(Vec2 point, Object object) { return isObjPointInsideBounds(point, object); }
+
 }  // namespace qox

@@ -21,4 +21,15 @@ const Color& drawOtherThan(std::span<const Color* const> colors, const Color*& l
 const Color& randomColor() { return drawOtherThan(allColors, lastColor); }
 const Color& randomColorMore() { return drawOtherThan(more_allColors, lastColorMore); }
 
+Shape randomNewRect(const RandomRectOptions& options) {
+  // Drawn only when missing, so a given colour leaves `lastColor` as it was.
+  const auto side = [](std::optional<double> given) { return given ? *given : 60.0 * randomInt(1, 4); };
+  const auto colour = [](const std::optional<Color>& given) { return given ? *given : randomColor(); };
+  const double width = side(options.w);
+  const double height = side(options.h);
+  const Color fill = colour(options.color);
+  const Color stroke = colour(options.strokeColor);
+  return newRect(stage(), width, height).tinted(fill).stroked(6, stroke);
+}
+
 }  // namespace qox

@@ -47,4 +47,7 @@ Ref<PassVariant> effectsFeedback_pass_1(PassOptions options = {});
 Ref<PassVariant> effectsFeedback_pass_2(PassOptions options = {});
 Ref<PassVariant> effectsFeedback_pass_3(PassOptions options = {});
 
+// The ribbon celebration has no show yet: it takes the options and draws, plays and calls back nothing.
+inline void effectsFeedback_ribbon_1(const PassOptions& = {}) {}
+
 }  // namespace qox

@@ -118,6 +118,15 @@ TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
   EXPECT_FALSE(show);
 }
 
+TEST_F(Celebration, TheRibbonCelebrationShowsAndCallsNothing) {
+  const int children = stage().numChildren();
+  int called = 0;
+  effectsFeedback_ribbon_1({.onStart = [&] { ++called; }, .onComplete = [&] { ++called; }});
+  wait(10s);
+  EXPECT_EQ(stage().numChildren(), children);
+  EXPECT_EQ(called, 0);
+}
+
 using Fireworks = EffectsTest;
 
 TEST_F(Fireworks, TheWordRocketRisesAndBurstsThreeTimesWhereItStopped) {
