@@ -7,6 +7,7 @@
 #include "src/start/consent_scene.hpp"
 #include "src/start/splash_scene.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 
 namespace app {
 namespace {
@@ -23,6 +24,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(kConsentScene), maker<ConsentScene>()},
       {std::string(FrameAlone::kName), maker<FrameAlone>()},
       {std::string(SceneTestAd::kName), maker<SceneTestAd>()},
+      {std::string(WordExplorer::kName), maker<WordExplorer>()},
   };
   return scenes;
 }

@@ -42,6 +42,9 @@ class SceneFrame : public Scene {
 
   // Where Back leads: the scene shown before this one.
   virtual std::string backTarget() const { return scenes::previousName(); }
+  // A slide of the back button that the scene answers itself (closing something of its own, or refusing): true
+  // when it did, and the frame then neither checks the busy flag nor leaves.
+  virtual bool backStaysInScene() { return false; }
   // Cancels the scene's own timers kept by handle, after the frame's own cancelling.
   virtual void onLeaving() {}
 
