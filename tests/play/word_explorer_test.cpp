@@ -15,6 +15,7 @@
 #include "drive/session.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr std::string_view kExplorer = "src.unit.u_01_05_0010";
 constexpr std::string_view kTraceButton = "images/share/cat_writing_1.png";
 constexpr std::string_view kAutoplay = "qox/qox_images/btn_re_3.png";
 constexpr std::string_view kStrokeStart = "images/share/btn_126.png";
+constexpr std::string_view kCloseDetail = "qox/qox_images/x_.png";
 
 class WordExplorerPlay : public ::testing::Test {
  protected:
@@ -121,6 +123,11 @@ class WordExplorerPlay : public ::testing::Test {
     ASSERT_EQ(run(fmt::format("goto {}", kExplorer))["scene"], kExplorer);
     run("wait 1500");
   }
+  static std::vector<std::string> letterWordsInOrder() {
+    std::vector<std::string> words;
+    for (const auto& row : explorer::letterWords()) words.insert(words.end(), row.begin(), row.end());
+    return words;
+  }
   static std::set<std::string> soundsOf(const json& answer) {
     std::set<std::string> files;
     for (const json& sound : answer["sounds"]) files.insert(sound["file"]);
@@ -141,25 +148,28 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
     tap(*cover);
     const json opened = run("wait 700");
     EXPECT_TRUE(soundsOf(opened).contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(category.key))));
-    ASSERT_TRUE(findImage(kTraceButton)) << "the view is open";
-
     const auto autoplay = findImage(kAutoplay);
-    ASSERT_TRUE(autoplay);
+    ASSERT_TRUE(autoplay) << "the view is open";
     tap(*autoplay);
-    const std::vector<std::string> words = explorer::wordsOf(category);
-    const json walked = run(fmt::format("wait {}", 2000 * words.size() + 500));
+    const bool letters = category.key == "ALPHABETS";
+    const std::vector<std::string> words = letters ? letterWordsInOrder() : explorer::wordsOf(category);
+    // A letter's word is opened, spelled a second a character and closed; a picture is shown for 2 s.
+    long long walk = 500;
+    for (const std::string& word : words) walk += letters ? 5500 + 1000 * static_cast<long long>(word.size()) : 2000;
+    const json walked = run(fmt::format("wait {}", walk));
     EXPECT_EQ(walked["missing"], json::array());
     const std::set<std::string> heard = soundsOf(walked);
     for (const std::string& word : words) {
       EXPECT_TRUE(heard.contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(word)))) << word;
     }
     EXPECT_TRUE(slideBack()["scene"] == kExplorer);
-    ASSERT_TRUE(findImage(kTraceButton)) << "autoplay keeps the view open";
+    ASSERT_TRUE(findImage(kAutoplay)) << "autoplay keeps the view open";
     tap(*autoplay);
     run("wait 700");
+    while (findImage(kCloseDetail)) slideBack(), run("wait 700");  // A letter's detail closes first.
     slideBack();
     run("wait 700");
-    EXPECT_FALSE(findImage(kTraceButton)) << "the view has closed";
+    EXPECT_FALSE(findImage(kAutoplay)) << "the view has closed";
     run("wait 700");
   }
 }
@@ -170,12 +180,14 @@ TEST_F(WordExplorerPlay, AWordTracedAtLevelEPaysItsGold) {
   std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
       << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
   enter();
-  tap(*findCover(explorer::categories()[0]));  // ALPHABETS: "A", one gold.
+  const auto cover = findCover(explorer::categories()[1]);  // NUMBERS, whose first word is "one": one gold.
+  ASSERT_TRUE(cover);
+  tap(*cover);
   run("wait 700");
   tap(*findImage(kTraceButton));
   run("wait 3000");
   const fs::path goldFile = folder / "data" / "documents" / "p1_gold_inTheGame";
-  for (int stroke = 0; stroke < 10 && !fs::exists(goldFile); ++stroke) {
+  for (int stroke = 0; stroke < 30 && !fs::exists(goldFile); ++stroke) {
     if (!traceStroke()) break;
     run("wait 3000");
   }

@@ -31,15 +31,15 @@ std::string lowered(std::string word) {
 
 }  // namespace
 
-PictureView::PictureView(std::string key, const std::vector<std::string>& words, ViewHost host)
-    : key_(std::move(key)), host_(std::move(host)), words_(words) {
+PictureView::PictureView(std::string categoryKey, const std::vector<std::string>& words, ViewHost viewHost)
+    : ExplorerView(std::move(categoryKey), std::move(viewHost)), words_(words) {
   fun_makeViewPanel(view());
   if (words_.empty()) return;
   t_children_.push_back(spacer(view(), 273));
   for (std::size_t i = 0; i < words_.size(); ++i) {
     if (i > 0) t_children_.push_back(spacer(view(), 150));
     Group picture = newAnchoredGroup(view());
-    qox::WordPicture image = words::englishWordList().fun_getWordImage(words_[i], key_);
+    qox::WordPicture image = words::englishWordList().fun_getWordImage(words_[i], key());
     picture.insert(image);
     qox::f_objScaleToPixelSize(image, kPictureSize);
     t_children_.push_back(picture);
@@ -62,12 +62,12 @@ PictureView::PictureView(std::string key, const std::vector<std::string>& words,
   view().insert(strip_);
   current_tWbSv_TouchTarget_ = t_children_[1];
   traceButton(view(), -90, [this] {
-    if (host_.isAutoPlay()) return host_.refuseDuringAutoplay();
+    if (host().isAutoPlay()) return host().refuseDuringAutoplay();
     if (title_) {
-      timer::cancel(host_.tag);
+      timer::cancel(host().tag);
       title_.tinted(_W_);
     }
-    host_.trace(words_[static_cast<std::size_t>(indexOf(current_tWbSv_TouchTarget_) - 1)]);
+    host().trace(words_[static_cast<std::size_t>(indexOf(current_tWbSv_TouchTarget_) - 1)]);
   });
 }
 
@@ -78,12 +78,12 @@ int PictureView::indexOf(Object picture) const {
 }
 
 void PictureView::fun_touchTarget() {
-  if (!host_.isAutoPlay()) timer::cancel(host_.tag);
+  if (!host().isAutoPlay()) timer::cancel(host().tag);
   current_tWbSv_TouchItemIndex_ = indexOf(current_tWbSv_TouchTarget_);
   const std::string& word = words_[static_cast<std::size_t>(current_tWbSv_TouchItemIndex_ - 1)];
   qox::f_audioPlayWords(word, qox::kVoice, 2);
   showTitle(word);
-  qox::click_effect_rotation_1(current_tWbSv_TouchTarget_, {.tag = host_.tag});
+  qox::click_effect_rotation_1(current_tWbSv_TouchTarget_, {.tag = host().tag});
   strip_->scrollToPosition({480 - current_tWbSv_TouchTarget_.x(), 0}, 600ms);
 }
 
@@ -96,15 +96,15 @@ void PictureView::showTitle(const std::string& word) {
   }
   title_.at(0, kTitleBottom);
   title_.onTouch([this](const TouchEvent& touch) {
-    if (touch.began() && !host_.isAutoPlay()) spellTitle();
+    if (touch.began() && !host().isAutoPlay()) spellTitle();
     return kConsume;
   });
 }
 
 void PictureView::spellTitle() {
-  qox::click_effect_scale_2(title_, {.time = 150ms, .tag = host_.tag});
-  qox::sia_playWordLetter({.target = title_, .tag = host_.tag, .onComplete = [this] {
-                             qox::click_effect_scale_1(title_, {.time = 150ms, .tag = host_.tag});
+  qox::click_effect_scale_2(title_, {.time = 150ms, .tag = host().tag});
+  qox::sia_playWordLetter({.target = title_, .tag = host().tag, .onComplete = [this] {
+                             qox::click_effect_scale_1(title_, {.time = 150ms, .tag = host().tag});
                            }});
 }
 
@@ -124,7 +124,7 @@ void PictureView::walkStep() {
         ++current_tWbSv_TouchItemIndex_;
         walkStep();
       },
-      host_.tag);
+      host().tag);
 }
 
 }  // namespace app::unit::word_explorer

@@ -1,32 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "qox/display/mScrollView.hpp"
 #include "qox/interfaces/share_interface_api/glyph_word.hpp"
-#include "src/names.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/explorer_view.hpp"
 
 namespace app::unit::word_explorer {
 
-// What a view needs of the scene: whether autoplay runs, the tag of the scene's timers and how to trace a word.
-struct ViewHost {
-  std::function<bool()> isAutoPlay;
-  Tag tag;
-  std::function<void(const std::string& word)> trace;
-  std::function<void()> refuseDuringAutoplay;
-};
-
 // A category's words as a strip of large pictures on the teal panel. A tap on a picture speaks it, writes it above
 // the strip and centres it; a tap on the written word spells it; the trace button traces the chosen word.
-class PictureView : public Widget {
+class PictureView final : public ExplorerView {
  public:
   PictureView(std::string key, const std::vector<std::string>& words, ViewHost host);
 
-  const std::string& key() const { return key_; }
   // The picture walk of autoplay: one picture every 2 s from the one chosen last, round the list without end.
-  void startWalk();
+  void startWalk() override;
 
  private:
   void fun_touchTarget();
@@ -35,8 +25,6 @@ class PictureView : public Widget {
   void walkStep();
   int indexOf(Object picture) const;  // Its place in the list, from 1; 0 when it is no picture.
 
-  std::string key_;
-  ViewHost host_;
   Ref<qox::ScrollView> strip_;
   std::vector<Object> t_children_;
   Object current_tWbSv_TouchTarget_;

@@ -12,6 +12,8 @@
 #include "qox/interfaces/share_interface_api/settings_panel.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/category_card.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/letter_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/picture_view.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_level.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr Color kTeal{0.3, 0.6, 0.6, 1};
 constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
-constexpr int kLayerButtons = 6, kLayerTrace = 7;
+constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7;
 
 }  // namespace
 
@@ -36,8 +38,11 @@ WordExplorer::WordExplorer(const SceneParams& params) : SceneFrame({.cancelsOwnT
 }
 
 void WordExplorer::buildBackground() {
-  qox::LandscapeBackground bricks = qox::sia_make_landscapeBg(
-      {.imgName = "bg_toy_brick_2.png", .imagesPath = std::string(imagesPath), .xScale = 2, .yScale = 2});
+  qox::LandscapeBackground bricks =
+      qox::sia_make_landscapeBg({.imgName = "bg_toy_brick_2.png",
+                                 .imagesPath = std::string(imagesPath),
+                                 .xScale = 2,
+                                 .yScale = std::max(2.0, actualH / 320)});  // Tall screens too.
   slot(kSlotBackground).insert(bricks).at(centerX, centerY);
   newImage(slot(kSlotBoard), std::string(imagesPath) + "blackboard_1.png").scaled(2.4, 2.1).at(centerX, centerY - 40);
   newRect(slot(kSlotStrip), 960, 560).tinted(kTeal).at(centerX, centerY - 40);
@@ -102,6 +107,7 @@ void WordExplorer::buildAutoplayButton() {
       g_btn_autoPlay_->fun_autoplayOn();
       if (currentView_) currentView_->startWalk();
     } else {
+      if (currentView_) currentView_->walkStopped();
       g_btn_autoPlay_->fun_autoplayOff();
     }
     return kConsume;
@@ -112,12 +118,16 @@ void WordExplorer::openCategory(const explorer::Category& category) {
   qox::f_audioPlayWords(category.key, qox::kVoice, 2);
   g_btn_autoPlay_.setVisible(true);
   fun_makeTotem(explorer::totemPictures(category));
-  currentView_ =
-      make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category),
-                                  explorer::ViewHost{.isAutoPlay = [this] { return isAutoPlay_; },
-                                                     .tag = ownTag(),
-                                                     .trace = [this](const std::string& w) { trace(w); },
-                                                     .refuseDuringAutoplay = [this] { refuseDuringAutoplay(); }});
+  explorer::ViewHost host{.isAutoPlay = [this] { return isAutoPlay_; },
+                          .tag = ownTag(),
+                          .detailLayer = layer(kLayerDetail),
+                          .trace = [this](const std::string& word) { trace(word); },
+                          .refuseDuringAutoplay = [this] { refuseDuringAutoplay(); }};
+  if (category.key == "ALPHABETS") {
+    currentView_ = make<explorer::LetterView>(std::move(host));
+  } else {
+    currentView_ = make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category), std::move(host));
+  }
   slot(kSlotView).insert(currentView_).at(centerX, centerY - 40);
 }
 
@@ -147,6 +157,7 @@ bool WordExplorer::backStaysInScene() {
     refuseDuringAutoplay();
     return true;
   }
+  if (currentView_ && currentView_->closeDetail()) return true;
   if (!currentView_) return false;  // The frame leaves, or waits out the busy moment.
   if (busy().isBusy()) return true;
   busy().hold(BusyFlag::kPressTime);

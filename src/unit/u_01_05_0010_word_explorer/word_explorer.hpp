@@ -5,7 +5,7 @@
 #include "qox/interfaces/share_interface_api/autoplay_button.hpp"
 #include "src/frame/scene_frame.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
-#include "src/unit/u_01_05_0010_word_explorer/picture_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/explorer_view.hpp"
 
 namespace app {
 
@@ -30,7 +30,7 @@ class WordExplorer final : public SceneFrame {
   void refuseDuringAutoplay() const;
 
   bool isAutoPlay_ = false;
-  Ref<unit::word_explorer::PictureView> currentView_;
+  Ref<unit::word_explorer::ExplorerView> currentView_;
   Ref<qox::AutoplayButton> g_btn_autoPlay_;
   Group totem_;
   const unit::word_explorer::Category* lastTouched_ = nullptr;
