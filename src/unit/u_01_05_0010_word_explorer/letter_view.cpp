@@ -16,6 +16,9 @@ namespace app::unit::word_explorer {
 namespace {
 
 constexpr double kCardSide = 150;
+// The detail's picture and word stand over the picture grid, so that a long word keeps clear of the letter column.
+constexpr double kDetailX = 120;
+constexpr double kWordWidth = 480;
 constexpr Color kChosen = Color::grey(1);
 constexpr Color kOther = Color::grey(0.6);
 
@@ -103,7 +106,7 @@ void LetterView::fun_show_imgAndWord(int index) {
   newRect(g_imgAndWord_, actualW, actualH).faded(0.01).onTouch([](const TouchEvent&) { return kConsume; });
   Shape picture = newImage(g_imgAndWord_, chosen.imgPathName);
   qox::f_objScaleToPixelSize(picture, 384);
-  picture.at(0, -160);
+  picture.at(kDetailX, -160);
   if (chosen.fillColor) picture.tinted(*chosen.fillColor);
   qox::click_effect_rotation_1(picture, {.tag = host().tag});
   const std::string word = chosen.word;
@@ -117,7 +120,9 @@ void LetterView::fun_show_imgAndWord(int index) {
     return kConsume;
   });
   g_word_ = qox::sia_make_words(word);
-  g_imgAndWord_.insert(g_word_).at(0, 80);
+  g_imgAndWord_.insert(g_word_).at(kDetailX, 80);
+  // A long word is brought within the panel, clear of the letter column.
+  if (g_word_.contentBounds().width() > kWordWidth) qox::f_objScaleToWidthSize(g_word_, kWordWidth);
   g_word_.onTouch([this](const TouchEvent& touch) {
     if (host().isAutoPlay()) {
       host().refuseDuringAutoplay();
@@ -134,7 +139,7 @@ void LetterView::fun_show_imgAndWord(int index) {
   });
   Shape close = newImage(g_imgAndWord_, std::string(qoxImgPath) + "x_.png");
   qox::f_objScaleToPixelSize(close, 128);
-  close.at(315, -270);
+  close.at(-150, -230);  // Clear of the autoplay button, left of the picture.
   close.onTouch([this](const TouchEvent& touch) {
     if (host().isAutoPlay()) {
       host().refuseDuringAutoplay();

@@ -16,6 +16,7 @@ namespace {
 constexpr double kPictureSize = 384;
 constexpr double kTitleBottom = -150;
 constexpr double kTitleHeight = 90;
+constexpr double kTitleWidth = 620;  // Between the back and autoplay buttons.
 constexpr Millis kWalkStep = 2000ms;
 
 Object spacer(Group parent, double size) {
@@ -94,6 +95,7 @@ void PictureView::showTitle(const std::string& word) {
   if (const double height = title_.contentBounds().height(); height > kTitleHeight) {
     qox::f_objScaleToHeightSize(title_, kTitleHeight);
   }
+  if (title_.contentBounds().width() > kTitleWidth) qox::f_objScaleToWidthSize(title_, kTitleWidth);  // Long words.
   title_.at(0, kTitleBottom);
   title_.onTouch([this](const TouchEvent& touch) {
     if (touch.began() && !host().isAutoPlay()) spellTitle();
