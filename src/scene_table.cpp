@@ -14,6 +14,7 @@
 #include "src/start/splash_scene.hpp"
 #include "src/unit/mu_01_05_0001_unit_menu/unit_menu.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
@@ -41,6 +42,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},
       {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
+      {std::string(WordExplorer::kName), maker<WordExplorer>()},
   };
   return scenes;
 }

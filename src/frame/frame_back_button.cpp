@@ -24,6 +24,7 @@ void SceneFrame::fun_makeBackButton() {
             },
         .fun_exe =
             [this](const TouchEvent&) {
+              if (backStaysHere()) return;
               if (busy_.isBusy()) return;
               busy_.hold(BusyFlag::kPressTime);
               f_audioPlay(kBackSound);

@@ -42,7 +42,8 @@ class SceneFrame : public Scene {
 
   // Where Back leads: the scene shown before this one.
   virtual std::string backTarget() const { return scenes::previousName(); }
-  // A Back the scene answers itself, such as closing a view it opened: true keeps the scene here.
+  // A Back the scene answers itself, such as closing a view it opened or refusing during autoplay: true keeps the
+  // scene here. The slide button asks before it checks the busy flag, so a refusal needs no wait.
   virtual bool backStaysHere() { return false; }
   // Cancels the scene's own timers kept by handle, after the frame's own cancelling.
   virtual void onLeaving() {}

@@ -1,5 +1,8 @@
 #include "qox/interfaces/share_interface_api/play_word_letter.hpp"
 
+#include <cctype>
+
+#include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun_simple_tool/word_record.hpp"
 
@@ -15,7 +18,13 @@ void sia_playWordLetter(const PlayWordLetterOptions& options) {
     word.after(
         options.intervalTime * i,
         [word, options, i, count] {
-          f_audioPlayLetter(word.t_g_letter[i].letter, kVoice, 2);
+          // A space or a hyphen has no voice of its own: it gets the tap sound.
+          const std::string& letter = word.t_g_letter[i].letter;
+          if (letter.size() == 1 && std::isalpha(static_cast<unsigned char>(letter[0]))) {
+            f_audioPlayLetter(letter, kVoice, 2);
+          } else {
+            f_audioPlay();
+          }
           word.setFillColor(_W_);
           word.t_g_letter[i].setFillColor(options.letterColor);
           if (options.onEach) options.onEach();

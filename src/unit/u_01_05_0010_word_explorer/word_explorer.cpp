@@ -1,0 +1,172 @@
+#include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
+
+#include <algorithm>
+
+#include "qox/globals/fun/audio_play.hpp"
+#include "qox/globals/fun/audio_words.hpp"
+#include "qox/globals/fun/scaling.hpp"
+#include "qox/globals/fun_simple_tool/area_totem.hpp"
+#include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/click.hpp"
+#include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "qox/interfaces/share_interface_api/settings_panel.hpp"
+#include "qox/interfaces/toast.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/category_card.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/letter_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/picture_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/trace_level.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
+
+namespace app {
+
+namespace explorer = unit::word_explorer;
+
+namespace {
+
+constexpr Color kTeal{0.3, 0.6, 0.6, 1};
+constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
+constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7;
+
+}  // namespace
+
+WordExplorer::WordExplorer(const SceneParams& params) : SceneFrame({.cancelsOwnTimers = true}, params) {
+  explorer::prepareDataSet();
+  buildBackground();
+  buildGear();
+  buildStrip();
+  buildAutoplayButton();
+}
+
+void WordExplorer::buildBackground() {
+  qox::LandscapeBackground bricks =
+      qox::sia_make_landscapeBg({.imgName = "bg_toy_brick_2.png",
+                                 .imagesPath = std::string(imagesPath),
+                                 .xScale = 2,
+                                 .yScale = std::max(2.0, actualH / 320)});  // Tall screens too.
+  slot(kSlotBackground).insert(bricks).at(centerX, centerY);
+  newImage(slot(kSlotBoard), std::string(imagesPath) + "blackboard_1.png").scaled(2.4, 2.1).at(centerX, centerY - 40);
+  newRect(slot(kSlotStrip), 960, 560).tinted(kTeal).at(centerX, centerY - 40);
+}
+
+void WordExplorer::buildGear() {
+  Shape gear = newImage(layer(kLayerButtons), std::string(qoxImgPath) + "gear_setting_2.png");
+  qox::f_objScaleToPixelSize(gear, 150);
+  gear.at(screenRight - 75, 500);
+  gear.onTouch([this](const TouchEvent& touch) {
+    if (isAutoPlay_) {
+      refuseDuringAutoplay();
+    } else if (touch.began()) {
+      f_audioPlay();
+      const std::string file(explorer::kDataSetFile);
+      qox::sia_show_settingSV({.fileNameDataSet = file, .tt_settingData = qox::loadDataSet(file)});
+    }
+    return kConsume;
+  });
+}
+
+void WordExplorer::buildStrip() {
+  Group row = newAnchoredGroup(slot(kSlotStrip));
+  int index = 0;
+  for (const explorer::Category& category : explorer::categories()) {
+    Group card = explorer::categoryCard(category, index, [this, &category] { lastTouched_ = &category; });
+    row.insert(card).at(index * 1.2 * explorer::kCardWidth, 0);
+    ++index;
+  }
+  auto strip = qox::mScrollView({.x = centerX,
+                                 .y = centerY - 40,
+                                 .svW = 960,
+                                 .svH = 560,
+                                 .t_children = std::vector<Object>{row},
+                                 .gapPixel_children = 15,
+                                 .isOrientation = qox::Orientation::Horizontal,
+                                 .hideBackground = true,
+                                 .isBounceEnabled = true,
+                                 .fun_touchTarget =
+                                     [this](const TouchEvent&) {
+                                       if (lastTouched_) openCategory(*lastTouched_);
+                                     },
+                                 .fun_endedSv = [](const TouchEvent&) { f_audioPlay("sounds/se/by_chance.mp3"); }});
+  slot(kSlotStrip).insert(strip);
+}
+
+void WordExplorer::buildAutoplayButton() {
+  g_btn_autoPlay_ = qox::sia_make_btn_autoplay({.x = screenRight - 99, .y = screenTop + 66});
+  layer(kLayerButtons).insert(g_btn_autoPlay_);
+  g_btn_autoPlay_.setVisible(false);
+  g_btn_autoPlay_.onTouch([this](const TouchEvent& touch) {
+    if (!touch.began()) return kConsume;
+    if (busy().isBusy()) {
+      if (qox::Toast::stackLength() == 0) qox::Toast::show("Touch later.", 1200ms, qox::Toast::Place::Top);
+      return kConsume;
+    }
+    busy().hold(BusyFlag::kPressTime);
+    f_audioPlay();
+    isAutoPlay_ = !isAutoPlay_;
+    timer::cancel(ownTag());
+    if (isAutoPlay_) {
+      g_btn_autoPlay_->fun_autoplayOn();
+      if (currentView_) currentView_->startWalk();
+    } else {
+      if (currentView_) currentView_->walkStopped();
+      g_btn_autoPlay_->fun_autoplayOff();
+    }
+    return kConsume;
+  });
+}
+
+void WordExplorer::openCategory(const explorer::Category& category) {
+  qox::f_audioPlayWords(category.key, qox::kVoice, 2);
+  g_btn_autoPlay_.setVisible(true);
+  fun_makeTotem(explorer::totemPictures(category));
+  explorer::ViewHost host{.isAutoPlay = [this] { return isAutoPlay_; },
+                          .tag = ownTag(),
+                          .detailLayer = layer(kLayerDetail),
+                          .trace = [this](const std::string& word) { trace(word); },
+                          .refuseDuringAutoplay = [this] { refuseDuringAutoplay(); }};
+  if (category.key == "ALPHABETS") {
+    currentView_ = make<explorer::LetterView>(std::move(host));
+  } else {
+    currentView_ = make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category), std::move(host));
+  }
+  slot(kSlotView).insert(currentView_).at(centerX, centerY - 40);
+}
+
+void WordExplorer::fun_makeTotem(const std::vector<std::string>& pictures) {
+  if (totem_) totem_.remove();
+  totem_ = qox::fst_areaTotem({.pointGapPixelSize = 128,
+                               .minPixelSize = 100,
+                               .maxPixelSize = 192,
+                               ._color_ = {0.9, 0.9, 0.9, 0.9},
+                               .t_imgPathName = pictures});
+  slot(kSlotBackground).insert(totem_).at(centerX, centerY);
+}
+
+void WordExplorer::trace(const std::string& word) {
+  f_audioPlay();
+  layer(kLayerTrace).insert(explorer::openTrace(word, explorer::traceLevel()));
+}
+
+void WordExplorer::refuseDuringAutoplay() const {
+  if (qox::Toast::stackLength() == 0) {
+    qox::Toast::show("Please turn off automatic first!", 2000ms, qox::Toast::Place::Middle);
+  }
+}
+
+bool WordExplorer::backStaysHere() {
+  if (isAutoPlay_) {
+    refuseDuringAutoplay();
+    return true;
+  }
+  if (currentView_ && currentView_->closeDetail()) return true;
+  if (!currentView_) return false;  // The frame leaves, or waits out the busy moment.
+  if (busy().isBusy()) return true;
+  busy().hold(BusyFlag::kPressTime);
+  timer::cancel(ownTag());
+  tween::cancelTag(ownTag());
+  g_btn_autoPlay_.setVisible(false);
+  currentView_.remove();
+  currentView_ = {};
+  return true;
+}
+
+}  // namespace app

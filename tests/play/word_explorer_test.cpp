@@ -1,0 +1,228 @@
+// The word explorer played by touches: every category opens, autoplay shows and speaks every word, a traced word
+// pays its gold, and leaving leaves nothing running.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+
+#include "drive/session.hpp"
+#include "qox/globals/fun/audio_words.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace explorer = app::unit::word_explorer;
+using nlohmann::json;
+
+constexpr std::string_view kHome = "src.unit.u_00_00_0000";
+constexpr std::string_view kExplorer = "src.unit.u_01_05_0010";
+constexpr std::string_view kTraceButton = "images/share/cat_writing_1.png";
+constexpr std::string_view kAutoplay = "qox/qox_images/btn_re_3.png";
+constexpr std::string_view kStrokeStart = "images/share/btn_126.png";
+constexpr std::string_view kCloseDetail = "qox/qox_images/x_.png";
+
+class WordExplorerPlay : public ::testing::Test {
+ protected:
+  WordExplorerPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-explorer-{}", ::getpid())) {
+    fs::create_directories(folder / "data" / "support");
+    fs::create_directories(folder / "data" / "documents");
+    std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
+    platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
+                                     .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .homeScene = std::string(kHome),
+                                     .settings = {"adTestMode=true"}};
+    auto opened = drive::Session::open(options);
+    if (auto* complaint = std::get_if<std::string>(&opened)) ADD_FAILURE() << *complaint;
+    if (auto* made = std::get_if<std::unique_ptr<drive::Session>>(&opened)) session = std::move(*made);
+  }
+  ~WordExplorerPlay() override {
+    session.reset();
+    fs::remove_all(folder);
+  }
+
+  json run(const std::string& command) const { return json::parse(session->run(command)); }
+  void tap(const json& box) const {
+    const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+    const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+    run(fmt::format("down {} {}", x, y));
+    run(fmt::format("up {} {}", x, y));
+  }
+  // The box of the shown picture whose middle is at least `margin` inside the screen's width.
+  std::optional<json> findImage(std::string_view image, double margin = 0) const {
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      const json& box = object["box"];
+      const double middle = (box[0].get<double>() + box[2].get<double>()) / 2;
+      if (object.contains("image") && object["image"].get<std::string>() == image && middle > margin &&
+          middle < 960 - margin) {
+        return box;
+      }
+    }
+    return std::nullopt;
+  }
+  std::string coverOf(const explorer::Category& category) const {
+    return fmt::format("images/share/{}", category.cover);
+  }
+  // Drags the strip left until the cover stands on the screen.
+  std::optional<json> findCover(const explorer::Category& category) const {
+    for (int drag = 0; drag < 40; ++drag) {
+      if (auto box = findImage(coverOf(category), 100)) return box;
+      // A slow drag that stops before it lifts, so that the strip moves by the drag alone.
+      run("down 700 200");
+      for (int x = 660; x >= 460; x -= 40) run(fmt::format("move {} 200", x)), run("wait 16");
+      run("wait 400");
+      run("up 460 200");
+      run("wait 800");
+    }
+    return std::nullopt;
+  }
+  // A finger from the stroke's start marker along its touch circles, each time to the nearest one not yet passed.
+  bool traceStroke() const {
+    const auto start = findImage(kStrokeStart);
+    if (!start) return false;
+    std::vector<std::array<double, 2>> circles;
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      const json& box = object["box"];
+      if (object.value("shape", std::string()) == "circle" && object["touch"] == true) {
+        circles.push_back(
+            {(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2});
+      }
+    }
+    std::array<double, 2> at{((*start)[0].get<double>() + (*start)[2].get<double>()) / 2,
+                             ((*start)[1].get<double>() + (*start)[3].get<double>()) / 2};
+    run(fmt::format("down {} {}", at[0], at[1]));
+    while (!circles.empty()) {
+      const auto next = std::ranges::min_element(
+          circles, {}, [&](const std::array<double, 2>& c) { return std::hypot(c[0] - at[0], c[1] - at[1]); });
+      if (std::hypot((*next)[0] - at[0], (*next)[1] - at[1]) > 60) break;  // The next stroke's circles.
+      at = *next;
+      circles.erase(next);
+      run(fmt::format("move {} {}", at[0], at[1]));
+      run("wait 16");
+    }
+    run(fmt::format("up {} {}", at[0], at[1]));
+    return true;
+  }
+  json slideBack() const {
+    run("down 99 66");
+    for (int x = 139; x <= 520; x += 40) run(fmt::format("move {} 66", x)), run("wait 16");
+    return run("up 520 66");
+  }
+  void enter() const {
+    run("wait 4500");
+    ASSERT_EQ(run(fmt::format("goto {}", kExplorer))["scene"], kExplorer);
+    run("wait 1500");
+  }
+  static std::vector<std::string> letterWordsInOrder() {
+    std::vector<std::string> words;
+    for (const auto& row : explorer::letterWords()) words.insert(words.end(), row.begin(), row.end());
+    return words;
+  }
+  static std::set<std::string> soundsOf(const json& answer) {
+    std::set<std::string> files;
+    for (const json& sound : answer["sounds"]) files.insert(sound["file"]);
+    return files;
+  }
+
+  fs::path folder;
+  std::unique_ptr<drive::Session> session;
+};
+
+TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord) {
+  ASSERT_TRUE(session);
+  enter();
+  for (const explorer::Category& category : explorer::categories()) {
+    SCOPED_TRACE(category.key);
+    const auto cover = findCover(category);
+    ASSERT_TRUE(cover) << coverOf(category);
+    tap(*cover);
+    const json opened = run("wait 700");
+    EXPECT_TRUE(soundsOf(opened).contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(category.key))));
+    const auto autoplay = findImage(kAutoplay);
+    ASSERT_TRUE(autoplay) << "the view is open";
+    tap(*autoplay);
+    const bool letters = category.key == "ALPHABETS";
+    const std::vector<std::string> words = letters ? letterWordsInOrder() : explorer::wordsOf(category);
+    // A letter's word is opened, spelled a second a character and closed; a picture is shown for 2 s.
+    long long walk = 500;
+    for (const std::string& word : words) walk += letters ? 5500 + 1000 * static_cast<long long>(word.size()) : 2000;
+    const json walked = run(fmt::format("wait {}", walk));
+    EXPECT_EQ(walked["missing"], json::array());
+    const std::set<std::string> heard = soundsOf(walked);
+    for (const std::string& word : words) {
+      EXPECT_TRUE(heard.contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(word)))) << word;
+    }
+    EXPECT_TRUE(slideBack()["scene"] == kExplorer);
+    ASSERT_TRUE(findImage(kAutoplay)) << "autoplay keeps the view open";
+    tap(*autoplay);
+    run("wait 700");
+    while (findImage(kCloseDetail)) slideBack(), run("wait 700");  // A letter's detail closes first.
+    slideBack();
+    run("wait 700");
+    EXPECT_FALSE(findImage(kAutoplay)) << "the view has closed";
+    run("wait 700");
+  }
+}
+
+TEST_F(WordExplorerPlay, AWordTracedAtLevelEPaysItsGold) {
+  ASSERT_TRUE(session);
+  // Stored by an earlier version whose number is no number: the child's level E is kept all the same.
+  std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
+      << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
+  enter();
+  const auto cover = findCover(explorer::categories()[1]);  // NUMBERS, whose first word is "one": one gold.
+  ASSERT_TRUE(cover);
+  tap(*cover);
+  run("wait 700");
+  tap(*findImage(kTraceButton));
+  run("wait 3000");
+  const fs::path goldFile = folder / "data" / "documents" / "p1_gold_inTheGame";
+  for (int stroke = 0; stroke < 30 && !fs::exists(goldFile); ++stroke) {
+    if (!traceStroke()) break;
+    run("wait 3000");
+  }
+  run("wait 5000");
+  std::ifstream gold(goldFile);
+  std::string stored;
+  std::getline(gold, stored);
+  EXPECT_EQ(stored, "1");
+}
+
+TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
+  ASSERT_TRUE(session);
+  run("wait 4500");
+  const json before = run("stats");
+  run(fmt::format("goto {}", kExplorer));
+  run("wait 1500");
+  const auto cover = findCover(explorer::categories()[5]);
+  ASSERT_TRUE(cover);
+  tap(*cover);
+  run("wait 700");
+  const auto autoplay = findImage(kAutoplay);
+  ASSERT_TRUE(autoplay);
+  tap(*autoplay);
+  run("wait 5000");
+  tap(*autoplay);
+  run("wait 700");
+  slideBack();
+  run("wait 700");
+  slideBack();
+  EXPECT_EQ(run("wait 3000")["scene"], kHome);
+  const json stats = run("stats");
+  EXPECT_EQ(stats["timers"], before["timers"]);
+  EXPECT_EQ(stats["tweens"], before["tweens"]);
+  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
+  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+}
+
+}  // namespace
