@@ -23,20 +23,31 @@ bool showsText(const nlohmann::json& look, std::string_view text) {
   return false;
 }
 
-// A slide back button, which keeps small hands from leaving by chance, ignores the back key: it is slid to the middle
-// of the screen, where its target lies, by a finger of its own.
+// Where a slide back button wants to be dropped: its target ring, found as a player finds it, by its picture; the
+// middle of the screen when none shows.
+qox::Vec2 slideTarget(const nlohmann::json& look) {
+  for (const nlohmann::json& object : look["objects"]) {
+    if (object.value("image", "") != "qox/qox_images/btn_218.png") continue;
+    const auto& box = object["box"];
+    return {(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2};
+  }
+  return {qox::centerX, qox::centerY};
+}
+
+// A slide back button, which keeps small hands from leaving by chance, ignores the back key: it is slid onto its
+// target by a finger of its own.
 template <class Run>
 nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
   const qox::Object button = qox::gCurrentBackBtn;
   if (!button.hasTouchListener()) return run("wait 0");
   const qox::Vec2 from = button.localToContent();
-  const double toX = qox::centerX;
   run(fmt::format("down {} {} {}", std::lround(from.x), std::lround(from.y), kSlideFinger));
+  const qox::Vec2 to = slideTarget(run("look"));  // The ring shows once the button is held.
   for (int step = 1; step <= kSlideSteps; ++step) {
-    const double x = from.x + (toX - from.x) * step / kSlideSteps;
-    run(fmt::format("move {} {} {}", std::lround(x), std::lround(from.y), kSlideFinger));
+    const qox::Vec2 at = from + (to - from) * (static_cast<double>(step) / kSlideSteps);
+    run(fmt::format("move {} {} {}", std::lround(at.x), std::lround(at.y), kSlideFinger));
   }
-  run(fmt::format("up {} {} {}", std::lround(toX), std::lround(from.y), kSlideFinger));
+  run(fmt::format("up {} {} {}", std::lround(to.x), std::lround(to.y), kSlideFinger));
   run("wait 300");
   notWrittenYet = notWrittenYet || showsText(run("look"), kNotWrittenYet);
   return run(fmt::format("wait {}", kAfterBackMs));

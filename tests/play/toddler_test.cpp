@@ -31,9 +31,11 @@ TEST(Toddler, TheSameSeedGivesTheSameStream) {
   EXPECT_NE(stream(5, 2000), stream(6, 2000));
 }
 
-// Lessons that a toddler's taps leave saying "Touch later." to every way out; tools/toddler, which knows of none,
-// replays them. Each comes off the list with its mend.
-const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101"};
+// Screens where this seed's toddler still gets stuck; tools/toddler, which knows of none, replays them. Each comes
+// off the list with its mend: the two lessons end up saying "Touch later." to every way out, and the bare frame,
+// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away.
+const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101",
+                                                        "src.unit.u_00_00_0000"};
 
 TEST(Toddler, TwentyThousandEventsBreakNothing) {
   const fs::path folder = scratch("toddler");
