@@ -36,17 +36,9 @@ class AppTest : public ::testing::Test {
     return engine().key({.phase = phase, .keyName = std::move(name)});
   }
 
-  std::filesystem::path document(std::string_view name) const { return fake.folder / "documents" / name; }
-  void put(std::string_view name, std::string_view bytes) const {
-    std::ofstream(document(name), std::ios::binary) << bytes;
-  }
-  std::optional<std::string> contents(std::string_view name) const {
-    std::ifstream file(document(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::filesystem::path document(std::string_view name) const { return fake.document(name); }
+  void put(std::string_view name, std::string_view bytes) const { fake.put(name, bytes); }
+  std::optional<std::string> contents(std::string_view name) const { return fake.contents(name); }
   int consoleLinesWith(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(
         fake.console, [&](const std::string& line) { return line.find(text) != std::string::npos; }));

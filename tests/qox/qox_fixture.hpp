@@ -22,18 +22,9 @@ class QoxTest : public ::testing::Test {
  protected:
   QoxTest() { loadQOX(); }
 
-  std::filesystem::path document(std::string_view name) const { return fake.folder / "documents" / name; }
-
-  void put(std::string_view name, std::string_view bytes) const {
-    std::ofstream(document(name), std::ios::binary) << bytes;
-  }
-  std::optional<std::string> contents(std::string_view name) const {
-    std::ifstream file(document(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::filesystem::path document(std::string_view name) const { return fake.document(name); }
+  void put(std::string_view name, std::string_view bytes) const { fake.put(name, bytes); }
+  std::optional<std::string> contents(std::string_view name) const { return fake.contents(name); }
   // A folder where a file should be: there, but no read of it succeeds.
   void makeUnreadable(std::string_view name) const { std::filesystem::create_directory(document(name)); }
   void writeDocument(std::string_view path, std::string_view bytes) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace testing_support {
@@ -124,6 +126,18 @@ platform::Platform FakePlatform::platform() {
           .files = files,
           .network = network,
           .device = device};
+}
+
+void FakePlatform::put(std::string_view name, std::string_view bytes) const {
+  std::ofstream(document(name), std::ios::binary) << bytes;
+}
+
+std::optional<std::string> FakePlatform::contents(std::string_view name) const {
+  std::ifstream file(document(name), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
 }
 
 }  // namespace testing_support

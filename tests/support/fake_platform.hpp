@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,11 @@ class FakePlatform {
   FakePlatform& operator=(const FakePlatform&) = delete;
 
   platform::Platform platform();
+
+  // The stored files as a test sees them: written and read straight, beside the app.
+  std::filesystem::path document(std::string_view name) const { return folder / "documents" / name; }
+  void put(std::string_view name, std::string_view bytes) const;
+  std::optional<std::string> contents(std::string_view name) const;  // Nothing when it cannot be read.
 
   std::filesystem::path folder;
   std::vector<std::string> console;
