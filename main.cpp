@@ -5,12 +5,7 @@
 #include <ctime>
 
 #include "engine/engine.hpp"
-#include "launch.hpp"
-#include "platform/desktop/audio_device.hpp"
-#include "platform/desktop/device.hpp"
-#include "platform/desktop/network.hpp"
-#include "platform/desktop/window.hpp"
-#include "src/app.hpp"
+#include "launch_desktop.hpp"
 
 namespace {
 
@@ -60,30 +55,13 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<platform::DesktopOptions>(parsed);
 
-  auto launch = launch::launchOptions(options, static_cast<std::uint64_t>(std::time(nullptr)));
-  if (const auto* complaint = std::get_if<std::string>(&launch)) return complain(*complaint);
-  auto folders = launch::openFolders(options);
-  if (const auto* complaint = std::get_if<std::string>(&folders)) return complain(*complaint);
-  platform::Files& files = std::get<platform::Files>(folders);
-
-  auto opened = platform::Window::open(files, printLine, {.width = options.width, .height = options.height});
+  auto opened = launch::Desktop::open(options, static_cast<std::uint64_t>(std::time(nullptr)), printLine);
   if (const auto* complaint = std::get_if<std::string>(&opened)) return complain(*complaint);
-  platform::Window& window = *std::get<std::unique_ptr<platform::Window>>(opened);
-
-  const auto audio = platform::openAudio(files, printLine);
-  platform::DesktopNetwork network;
-  platform::DesktopDevice device(
-      {.system = platform::systemNamed(options.platform).value_or(platform::System::Simulator)});
-
-  app::App app({.screenPixels = window.pixels(),
-                .console = printLine,
-                .graphics = window.graphics(),
-                .audio = *audio,
-                .files = files,
-                .network = network,
-                .device = device},
-               std::get<app::LaunchOptions>(launch));
-  engine::Engine& engine = app.engine();
+  launch::Desktop& desktop = *std::get<std::unique_ptr<launch::Desktop>>(opened);
+  platform::Window& window = desktop.window();
+  platform::DesktopNetwork& network = desktop.network();
+  platform::DesktopDevice& device = desktop.device();
+  engine::Engine& engine = desktop.app().engine();
   engine.applicationEvent(engine::ApplicationEvent::Start);
 
   Clock::time_point last = Clock::now();

@@ -14,13 +14,8 @@
 
 #include "endurance/memory.hpp"
 #include "engine/engine.hpp"
-#include "launch.hpp"
-#include "platform/desktop/audio_device.hpp"
-#include "platform/desktop/device.hpp"
+#include "launch_desktop.hpp"
 #include "platform/desktop/gl_window.hpp"
-#include "platform/desktop/network.hpp"
-#include "platform/desktop/window.hpp"
-#include "src/app.hpp"
 
 extern char** environ;
 
@@ -56,25 +51,11 @@ void printLine(std::string_view) {}
 
 int appWindow(const char* dataFolder) {
   const platform::DesktopOptions options{.dataFolder = dataFolder, .resourceFolder = platform::defaultResourceFolder()};
-  auto launch = launch::launchOptions(options, 1);
-  auto folders = launch::openFolders(options);
-  if (!std::holds_alternative<app::LaunchOptions>(launch) || !std::holds_alternative<platform::Files>(folders))
-    return 1;
-  platform::Files& files = std::get<platform::Files>(folders);
-  auto opened = platform::Window::open(files, printLine, {});
-  if (!std::holds_alternative<std::unique_ptr<platform::Window>>(opened)) return 1;
-  platform::Window& window = *std::get<std::unique_ptr<platform::Window>>(opened);
-  const auto audio = platform::openAudio(files, printLine);
-  platform::DesktopNetwork network;
-  platform::DesktopDevice device({.system = platform::System::Simulator});
-  app::App app({.screenPixels = window.pixels(),
-                .console = printLine,
-                .graphics = window.graphics(),
-                .audio = *audio,
-                .files = files,
-                .network = network,
-                .device = device},
-               std::get<app::LaunchOptions>(launch));
+  auto opened = launch::Desktop::open(options, 1, printLine);
+  if (!std::holds_alternative<std::unique_ptr<launch::Desktop>>(opened)) return 1;
+  launch::Desktop& desktop = *std::get<std::unique_ptr<launch::Desktop>>(opened);
+  app::App& app = desktop.app();
+  platform::Window& window = desktop.window();
   app.engine().applicationEvent(engine::ApplicationEvent::Start);
   window.poll();
   app.engine().step();

@@ -1,0 +1,32 @@
+#include "launch_desktop.hpp"
+
+#include "launch.hpp"
+
+namespace launch {
+
+std::variant<std::unique_ptr<Desktop>, std::string> Desktop::open(const platform::DesktopOptions& options,
+                                                                  std::uint64_t seed, platform::ConsoleLine console) {
+  auto launched = launchOptions(options, seed);
+  if (const auto* complaint = std::get_if<std::string>(&launched)) return *complaint;
+  auto folders = openFolders(options);
+  if (const auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
+
+  // The devices keep a reference to the files, so they are made once those have their place.
+  const platform::System system = platform::systemNamed(options.platform).value_or(platform::System::Simulator);
+  std::unique_ptr<Desktop> desktop(new Desktop(std::move(std::get<platform::Files>(folders)), system));
+  auto window = platform::Window::open(desktop->files_, console, {.width = options.width, .height = options.height});
+  if (const auto* complaint = std::get_if<std::string>(&window)) return *complaint;
+  desktop->window_ = std::move(std::get<std::unique_ptr<platform::Window>>(window));
+  desktop->audio_ = platform::openAudio(desktop->files_, console);
+  desktop->app_ = std::make_unique<app::App>(platform::Platform{.screenPixels = desktop->window_->pixels(),
+                                                                .console = console,
+                                                                .graphics = desktop->window_->graphics(),
+                                                                .audio = *desktop->audio_,
+                                                                .files = desktop->files_,
+                                                                .network = desktop->network_,
+                                                                .device = desktop->device_},
+                                             std::get<app::LaunchOptions>(launched));
+  return desktop;
+}
+
+}  // namespace launch
