@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/display/shape.hpp"
 #include "engine/display/text.hpp"
 #include "engine/display/widget.hpp"
 #include "engine/input/events.hpp"
+#include "engine/time/tween.hpp"
 
 namespace engine {
 
@@ -25,17 +29,41 @@ class Switch : public Widget {
   Shape tick_;
 };
 
+struct ProgressBarOptions {
+  double width = 300;
+  double height = 16;
+  // Six frames side by side: the left end, middle and right end of the track, then the same of the fill. Without
+  // one the bar is drawn as two rounded rectangles.
+  std::string sheet;
+  Vec2 frameSize{64, 64};
+  bool isAnimated = false;  // A new value is reached in a short glide.
+};
+
+// A bar that fills from its left end. A skinned bar keeps its ends square to its height and stretches the middle.
 class ProgressBar : public Widget {
  public:
-  explicit ProgressBar(double width);
+  explicit ProgressBar(ProgressBarOptions options);
 
   double progress() const { return progress_; }
   void setProgress(double progress);  // Clamped to 0..1.
 
  private:
-  double width_;
+  struct Strip {
+    Group view;
+    std::array<Group, 3> pieces;  // Left, middle, right; empty when drawn.
+    Shape drawn;
+  };
+
+  Strip makeStrip(int firstFrame, Color tint);
+  void layOut(const Strip& strip, double width) const;
+  void show(double progress);
+
+  ProgressBarOptions options_;
   double progress_ = 0;
-  Shape bar_;  // Grows from the left end.
+  double shown_ = 0;
+  Strip track_;
+  Strip fill_;
+  Tween glide_;
 };
 
 enum class InputType { Text, Number, Decimal };

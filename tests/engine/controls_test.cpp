@@ -37,7 +37,7 @@ TEST_F(ControlsTest, ASwitchFlipsOnATapAndTellsItsNewState) {
 }
 
 TEST_F(ControlsTest, AProgressBarGrowsFromItsLeftEndAndClamps) {
-  const auto bar = make<ProgressBar>(300).at(480, 320);
+  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300}).at(480, 320);
   const std::pair<double, double> cases[] = {{0.25, 0.25}, {1.5, 1.0}, {-2.0, 0.0}, {NAN, 0.0}};
   for (const auto& [asked, progress] : cases) {
     bar->setProgress(asked);
@@ -47,6 +47,52 @@ TEST_F(ControlsTest, AProgressBarGrowsFromItsLeftEndAndClamps) {
   const Bounds filled = bar.child(1).contentBounds();
   EXPECT_DOUBLE_EQ(filled.xMin, 330);
   EXPECT_DOUBLE_EQ(filled.width(), 150);
+}
+
+// The left, middle and right of one strip of a skinned bar, as the screen has them.
+std::vector<Bounds> piecesOf(Object strip) {
+  std::vector<Bounds> pieces;
+  for (const Object piece : asGroup(strip).children()) {
+    if (piece.isVisible()) pieces.push_back(piece.contentBounds());
+  }
+  return pieces;
+}
+
+TEST_F(ControlsTest, ASkinnedBarShowsEachFrameOfItsSheetAndKeepsItsEndsSquare) {
+  fake.graphics.images["images/bar.png"] = {384, 64};
+  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300, .height = 32, .sheet = "images/bar.png"});
+  bar.setPosition(480, 320);
+  const auto track = piecesOf(bar.child(0));
+  ASSERT_EQ(track.size(), 3u);
+  const double lefts[] = {330, 362, 598};
+  const double widths[] = {32, 236, 32};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(track[i].xMin, lefts[i], 1e-9) << i;
+    EXPECT_NEAR(track[i].width(), widths[i], 1e-9) << i;
+    EXPECT_NEAR(track[i].height(), 32, 1e-9) << i;
+  }
+  // Each window looks at its own frame: the fill starts at the fourth.
+  const Object fillLeft = asGroup(bar.child(1)).child(0);
+  EXPECT_NEAR(asGroup(fillLeft).child(0).x(), 192 - 3.5 * 64, 1e-9);
+
+  EXPECT_TRUE(piecesOf(bar.child(1)).empty());
+  bar->setProgress(0.1);  // Shorter than its two ends: they share what there is.
+  const auto fill = piecesOf(bar.child(1));
+  ASSERT_EQ(fill.size(), 2u);
+  EXPECT_NEAR(fill[0].xMin, 330, 1e-9);
+  EXPECT_NEAR(fill[1].xMax, 360, 1e-9);
+}
+
+TEST_F(ControlsTest, AnAnimatedBarGlidesToItsNewValue) {
+  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300, .isAnimated = true}).at(480, 320);
+  bar->setProgress(1);
+  EXPECT_EQ(bar->progress(), 1);
+  frames(3);
+  const double early = bar.child(1).contentBounds().width();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 300);
+  wait(1s);
+  EXPECT_DOUBLE_EQ(bar.child(1).contentBounds().width(), 300);
 }
 
 class TextFieldTest : public ControlsTest {

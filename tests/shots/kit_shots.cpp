@@ -26,6 +26,7 @@
 #include "qox/interfaces/share_interface_api/progress_row.hpp"
 #include "qox/interfaces/share_interface_api/settings_panel.hpp"
 #include "qox/interfaces/share_interface_api/touch_setters.hpp"
+#include "qox/interfaces/share_interface_api/widget_progress_view.hpp"
 #include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "qox/load_qox.hpp"
 #include "support/fake_platform.hpp"
@@ -175,6 +176,12 @@ const std::vector<Shot> kShots = {
        const auto row = sia_make_progressView({.maxSize = 600});
        row.setPosition(centerX, centerY - 150);
        for (int answer = 0; answer < 4; ++answer) row->setProgress({}, answer != 2);
+       const auto plain = sia_make_widgetProgressView({.height = 24}).at(centerX - 180, screenBottom - 150);
+       plain->setProgress(0.6);
+       const auto skinned =
+           sia_make_widgetProgressView({.imgPathName = std::string(qoxImgPath) + "progress_sheet_1.png"});
+       skinned.setPosition(centerX - 180, screenBottom - 100);
+       skinned->setProgress(0.35);
        sia_make_language_checkBox({.defaultIndex = 2, .pixelSize = 72}).at(centerX, centerY);
        const auto guide = sia_fingerGuide({.x = centerX + 200, .y = centerY + 150});
        guide->fun_moved({centerX + 150, centerY + 150});

@@ -7,9 +7,13 @@ namespace qox {
 
 struct WidgetProgressOptions {
   double width = 360;
+  double height = 64;
+  std::string imgPathName;  // A sheet of six frames: the outer bar's left, middle and right, then the fill's.
+  double fillWidth = 64;    // The size of one frame of the sheet.
+  double fillHeight = 64;
 };
 
-// The engine's progress bar with its left end at the group's origin.
+// The engine's progress bar, gliding to each new value, with its top-left corner at the group's origin.
 class WidgetProgressView : public Widget {
  public:
   explicit WidgetProgressView(const WidgetProgressOptions& options);
