@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -35,10 +36,12 @@ class GiftShopPlay : public ::testing::Test {
   }
 
   // The shop, entered once the start flow has passed.
-  std::unique_ptr<drive::Session> openShop() {
+  std::unique_ptr<drive::Session> openShop(int width = 960, int height = 640) {
     std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
     platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
                                      .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .width = width,
+                                     .height = height,
                                      .homeScene = "src.unit.u_00_00_0000",
                                      .settings = {"adTestMode=true"}};
     auto opened = drive::Session::open(options);
@@ -74,18 +77,7 @@ class GiftShopPlay : public ::testing::Test {
           (box[1].get<double>() + box[3].get<double>()) / 2);
     return true;
   }
-  // The tabs are wider than the screen together: one that lies at or beyond the edge is dragged into view first.
   static bool tapTab(drive::Session& session, const std::string& label) {
-    const std::optional<json> tab = find(session, "text", label);
-    if (!tab || ((*tab)["box"][0].get<double>() + (*tab)["box"][2].get<double>()) / 2 > 900) {
-      run(session, "down 900 40");
-      for (int step = 1; step <= 12; ++step) {
-        run(session, fmt::format("move {} 40", 900 - 50 * step));
-        run(session, "wait 16");
-      }
-      run(session, "up 300 40");
-      run(session, "wait 1000");
-    }
     const bool tapped = tap(session, "text", label);
     run(session, "wait 800");
     return tapped;
@@ -93,6 +85,31 @@ class GiftShopPlay : public ::testing::Test {
 
   fs::path folder;
 };
+
+// A tab half under the back button, or off the edge, is one a child cannot find.
+TEST_F(GiftShopPlay, EveryTabIsWhollyOnScreenAndClearOfTheBackButton) {
+  for (const auto& [width, height] : {std::pair{960, 640}, {1136, 640}, {1386, 640}, {960, 720}}) {
+    const auto shop = openShop(width, height);
+    ASSERT_TRUE(shop);
+    const json shown = run(*shop, "look")["objects"];
+    const auto boxOf = [&shown](const std::string& key, const std::string& value) {
+      std::optional<json> box;
+      for (const json& object : shown) {
+        if (object.value(key, "") == value) box = object["box"];
+      }
+      return box;
+    };
+    const std::optional<json> back = boxOf("image", "qox/qox_images/btn_26.png");
+    ASSERT_TRUE(back) << width << "x" << height;
+    for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
+      const std::optional<json> tab = boxOf("text", label);
+      ASSERT_TRUE(tab) << label;
+      const double left = (*tab)[0], right = (*tab)[2];
+      EXPECT_GE(left, (*back)[2].get<double>()) << label << " at " << width << "x" << height;
+      EXPECT_LE(right, 480 + std::max(480.0, width * 320.0 / height)) << label << " at " << width << "x" << height;
+    }
+  }
+}
 
 TEST_F(GiftShopPlay, TheChestMovesPendingGoldIntoTheTotalAndKeepsARewardPaidDuringTheRun) {
   store("p1_gold_total", "100");

@@ -55,6 +55,9 @@ void MonsterDetail::buildClose() {
   Shape close = newImage(view(), std::string(qoxImgPath) + "x_.png");
   close.setPosition((actualW - close.width()) / 2, -(actualH - close.height()) / 2);
   f_objScaleToPixelSize(close, 128);
+  // On a narrow screen the price, as large as it is, would run under the close button: it stops short of it.
+  const double room = close.contentBounds().xMin - 16 - price_.contentBounds().xMin;
+  if (price_.scaledSize().x > room) f_objScaleToWidthSize(price_, room);
   close.onTouch([this](const TouchEvent& touch) {
     if (!touch.began()) return kConsume;
     f_audioPlay();

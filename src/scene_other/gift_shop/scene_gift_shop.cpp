@@ -1,5 +1,7 @@
 #include "src/scene_other/gift_shop/scene_gift_shop.hpp"
 
+#include <algorithm>
+
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -66,24 +68,45 @@ void SceneGiftShop::buildContent() {
   slot(10).insert(sv_contentView_);
 }
 
+Plate SceneGiftShop::makeTab(const std::string& label, double pixelSize) {
+  Plate tab = fst_newTextImg({.imgPathName = sharePicture("frame_wood_2.png"),
+                              .pixelSize = pixelSize,
+                              .text = label,
+                              .textColor = Color{0.3, 0.75, 1, 1}});
+  f_objScaleToHeightSize(tab.text_, 80);
+  const double widest = std::min(256.0, tab.width() * 0.8);
+  if (tab.text_.scaledSize().x > widest) f_objScaleToWidthSize(tab.text_, widest);
+  return tab;
+}
+
+// The strip is as wide as the content, but on a narrow screen the back button stands over its left end: the three
+// tabs share what lies right of the button, so that every tab can be read and reached without scrolling.
 void SceneGiftShop::buildTabs() {
+  constexpr double kStripWidth = 960;
+  constexpr double kGap = 15;
+  const double stripLeft = centerX - kStripWidth / 2;
+  const double covered = std::clamp(backButton().contentBounds().xMax + kGap - stripLeft, 0.0, kStripWidth / 2);
   std::vector<Object> tabs;
+  if (covered > 0) tabs.push_back(newRect(newGroup(), covered - kGap, 80).tinted(Color{1, 1, 1, 0}));
+  const double tabWidth = (kStripWidth - covered - 2 * kGap) / 3;
   for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
-    Plate tab = fst_newTextImg({.imgPathName = sharePicture("frame_wood_2.png"),
-                                .pixelSize = 512,
-                                .text = label,
-                                .textColor = Color{0.3, 0.75, 1, 1}});
-    f_objScaleToHeightSize(tab.text_, 80);
-    if (tab.text_.scaledSize().x > 256) f_objScaleToWidthSize(tab.text_, 256);
+    // The strip places each tab by its own size, not its scale: a tab too wide is made again smaller.
+    double pixelSize = 512;
+    Plate tab = makeTab(label, pixelSize);
+    if (tab.width() > tabWidth) {
+      pixelSize *= tabWidth / tab.width();
+      tab.remove();
+      tab = makeTab(label, pixelSize);
+    }
     tabs_.push_back({tab, label});
     tabs.push_back(tab);
   }
   tabStrip_ = mScrollView({.x = centerX,
                            .y = centerY - 280,
-                           .svW = 960,
+                           .svW = kStripWidth,
                            .svH = 80,
                            .t_children = tabs,
-                           .gapPixel_children = 15,
+                           .gapPixel_children = kGap,
                            .isOrientation = Orientation::Horizontal,
                            .isBounceEnabled = true,
                            .fun_touchTarget = [this](const TouchEvent&) {

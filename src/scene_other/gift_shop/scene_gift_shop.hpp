@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qox/display/mScrollView.hpp"
+#include "qox/globals/fun_simple_tool/text_plates.hpp"
 #include "src/frame/scene_frame.hpp"
 #include "src/scene_other/gift_shop/gold_page.hpp"
 #include "src/scene_other/gift_shop/shop.hpp"
@@ -30,6 +31,7 @@ class SceneGiftShop final : public SceneFrame, public Shop {
   void buildBackground();
   void buildContent();
   void buildTabs();
+  static Plate makeTab(const std::string& label, double pixelSize);
   void onTabTapped(const std::string& label);
   void onContentTapped();
 
