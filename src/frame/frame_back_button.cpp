@@ -39,7 +39,11 @@ void SceneFrame::fun_makeBackButton() {
 // It acts when the finger lifts, never as it lands.
 void SceneFrame::wireTapButton() {
   backButton_.onTouch([this](const TouchEvent& touch) {
-    if (busy_.refuses(touch) || !touch.ended()) return kConsume;
+    if (busy_.isBusy()) {
+      if (options_.backHintsWhenBusy) busy_.refuses(touch);
+      return kConsume;
+    }
+    if (!touch.ended()) return kConsume;
     busy_.hold(BusyFlag::kPressTime);
     f_audioPlay(kBackSound);
     click_effect_2(backButton_);

@@ -20,6 +20,7 @@ struct FrameOptions {
   int backLayer = 6;
   BackKind backKind = BackKind::Slide;
   std::string alertTitle = "Title";  // Of the exit question.
+  bool backHintsWhenBusy = true;     // A tap on Back while busy is told "Touch later."; else it is quietly ignored.
   bool staysWhenOwnHome = true;      // Kept in memory when hidden if it is the home scene; else always removed.
   bool staysAlways = false;          // Built once a run and kept in memory whenever it is hidden.
   Color backdrop = _K_;

@@ -22,7 +22,12 @@ namespace {
 constexpr std::string_view kWelcomeScene = "src.scene_other.scene_welcome";
 
 FrameOptions hubFrame() {
-  return {.layerCount = 7, .backLayer = 6, .backKind = BackKind::Tap, .alertTitle = "", .staysAlways = true};
+  return {.layerCount = 7,
+          .backLayer = 6,
+          .backKind = BackKind::Tap,
+          .alertTitle = "",
+          .backHintsWhenBusy = false,  // A child waiting for a car to open is not scolded for pressing Back.
+          .staysAlways = true};
 }
 
 std::vector<std::string> petals() {

@@ -91,6 +91,18 @@ TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
   EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
 }
 
+TEST_F(HubPlay, BackWhileTheHubIsBusyIsQuietlyIgnored) {
+  open();
+  tapLocomotive(0);  // Busy for a moment.
+  tapImage(kBack, 0);
+  const json answer = run("wait 100");
+  EXPECT_TRUE(answer["alert"].is_null());
+  EXPECT_FALSE(shows("Touch later."));
+  run("wait 700");
+  tapImage(kBack);
+  EXPECT_TRUE(run("wait 100")["alert"].is_object());
+}
+
 TEST_F(HubPlay, TheArrowsPushTheTrainAtMostOneStepAndShakeAtItsEnds) {
   open();
   constexpr std::string_view kWordsCar = "images/share/icon_u_01_05_0010.png";
