@@ -87,7 +87,7 @@ void SceneGiftShop::buildTabs() {
   const double stripLeft = centerX - kStripWidth / 2;
   const double covered = std::clamp(backButton().contentBounds().xMax + kGap - stripLeft, 0.0, kStripWidth / 2);
   std::vector<Object> tabs;
-  if (covered > 0) tabs.push_back(newRect(newGroup(), covered - kGap, 80).tinted(Color{1, 1, 1, 0}));
+  if (covered > 0) tabs.push_back(newRect(stage(), covered - kGap, 80).tinted(Color{1, 1, 1, 0}));
   const double tabWidth = (kStripWidth - covered - 2 * kGap) / 3;
   for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
     // The strip places each tab by its own size, not its scale: a tab too wide is made again smaller.

@@ -1,4 +1,5 @@
 #include "qox/interfaces/share_interface_api/settings_panel.hpp"
+#include "engine/scene/scene.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
 namespace qox {
@@ -60,6 +61,22 @@ TEST_F(SettingsPanelTest, ChoosingBThenOkStoresFourForTheLessonsNextQuestion) {
   EXPECT_FALSE(panel);
   EXPECT_EQ(sia_get_setting({.fileNameDataSet = std::string(kFile), .key = "Word_Trace_Level"}), 4);
   EXPECT_EQ(stored()["Word_Trace_Level"]["recordItemIndex"], 4);
+}
+
+// Removed when hidden, as lessons are.
+class Lesson : public Scene {
+ public:
+  void didHide() override { scenes::remove(name()); }
+};
+
+TEST_F(SettingsPanelTest, APanelGoesWithTheScreenThatOpenedItAndNeverLiesOverTheNext) {
+  put(kFile, kTraceLevel);
+  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(600ms);
+  const auto panel = sia_show_settingSV({.fileNameDataSet = std::string(kFile)});
+  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(600ms);
+  EXPECT_FALSE(panel);
 }
 
 TEST_F(SettingsPanelTest, AHiddenSettingShowsNowhereAndAnUnmarkedOneIsMarkedShown) {
