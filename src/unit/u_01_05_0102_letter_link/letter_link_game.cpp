@@ -88,6 +88,12 @@ void LetterLinkGame::fun_buildContent() {
   after(kFirstRoundDelay, [this] { fun_startLinkRound(); });
 }
 
+// The frame takes touches once the scene is in; the game waits for its first round.
+void LetterLinkGame::didShow() {
+  SceneFrame::didShow();
+  if (!hasStarted_) busy().hold();
+}
+
 void LetterLinkGame::buildBalloon(int index) {
   const bool isTop = index < unit::letter_link::LetterLink::kPairs;
   const int column = index % unit::letter_link::LetterLink::kPairs;  // 0 to 2 from the left.
@@ -111,6 +117,7 @@ void LetterLinkGame::buildBalloon(int index) {
 }
 
 void LetterLinkGame::fun_startLinkRound() {
+  hasStarted_ = true;
   busy().release();
   fun_showQuestionLinkBtnBalloon();
   fun_allBtnBalloonGoInScreen();

@@ -17,6 +17,8 @@ class LetterLinkGame final : public SceneFrame {
 
   explicit LetterLinkGame(const SceneParams& params);
 
+  void didShow() override;
+
  private:
   struct BalloonView {
     Group view;
@@ -49,6 +51,7 @@ class LetterLinkGame final : public SceneFrame {
   std::array<BalloonView, 6> balloons_;
   Shape lineLink_;                      // Follows the finger from the start balloon.
   std::vector<Shape> t_rightLineLink_;  // This round's links.
+  bool hasStarted_ = false;             // The first round has begun.
 };
 
 }  // namespace app
