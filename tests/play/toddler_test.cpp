@@ -32,11 +32,8 @@ TEST(Toddler, TheSameSeedGivesTheSameStream) {
 }
 
 // Screens where this seed's toddler still gets stuck; tools/toddler, which knows of none, replays them. Each comes
-// off the list with its mend: the two lessons end up saying "Touch later." to every way out, and the bare frame,
-// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away;
-// so does the advert test screen, the same frame with the same button, reached through the bare frame.
-const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101",
-                                                        "src.unit.u_00_00_0000", "src.scene_other.scene_testAd"};
+// off the list with its mend: the two lessons end up saying "Touch later." to every way out.
+const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101"};
 
 TEST(Toddler, TwentyThousandEventsBreakNothing) {
   const fs::path folder = scratch("toddler");
