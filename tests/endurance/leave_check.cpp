@@ -12,6 +12,8 @@ namespace {
 constexpr int kSettleMs = 3000;  // Longer than any change of scene and the splash's own way on.
 constexpr int kAfterBackMs = 2500;
 constexpr int kAlertTries = 3;
+constexpr int kTries = 3;      // A view may lie over a view.
+constexpr int kBusyMs = 8000;  // Longer than any word read or letter drawn to the child.
 constexpr int kSlideSteps = 24;
 constexpr std::string_view kNotWrittenYet = "Temporary closed!";  // The toast for a scene the table lacks.
 constexpr int kSlideFinger = 30;                                  // Beyond the toddler's own.
@@ -53,6 +55,21 @@ nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
   return run(fmt::format("wait {}", kAfterBackMs));
 }
 
+// A view opened over the screen, such as a card or a tracing board, has a close button of its own, the way out that
+// a player takes before Back: its middle, when one shows that can be touched.
+std::optional<qox::Vec2> closeButton(const nlohmann::json& look) {
+  std::optional<qox::Vec2> found;
+  for (const nlohmann::json& object : look["objects"]) {
+    const std::string image = object.value("image", "");
+    const bool isClose = image.ends_with("/x_.png") || image.ends_with("/x.png");
+    if (!isClose || !object.value("touch", false)) continue;
+    const auto& box = object["box"];
+    found =
+        qox::Vec2{(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2};
+  }
+  return found;
+}
+
 }  // namespace
 
 std::optional<std::string> faultIn(const nlohmann::json& answer, const std::string& command) {
@@ -82,17 +99,29 @@ LeaveCheck checkLeavable(RecordedSession& app) {
   if (fault) return {.fault = fault};
 
   const std::string scene = settled["scene"];
-  run("key back");
-  run("wait 300");
-  bool notWrittenYet = showsText(run("look"), kNotWrittenYet);
-  nlohmann::json after = run(fmt::format("wait {}", kAfterBackMs));
+  bool notWrittenYet = false;
+  nlohmann::json after;
   const auto ledAway = [&] { return after["scene"] != scene || !after["alert"].is_null() || notWrittenYet; };
-  if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet);
+  for (int tries = 0; tries < kTries; ++tries) {
+    run("key back");
+    run("wait 300");
+    notWrittenYet = showsText(run("look"), kNotWrittenYet);
+    after = run(fmt::format("wait {}", kAfterBackMs));
+    if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet);
+    if (ledAway() || after["quit"].get<bool>()) break;
+    // A lesson may be busy for a while, reading or drawing for the child: a trap is a screen that stays shut.
+    if (const std::optional<qox::Vec2> close = closeButton(run("look"))) {
+      run(fmt::format("down {} {} {}", std::lround(close->x), std::lround(close->y), kSlideFinger));
+      run(fmt::format("up {} {} {}", std::lround(close->x), std::lround(close->y), kSlideFinger));
+    }
+    run(fmt::format("wait {}", kBusyMs));
+  }
   if (fault) return {.fault = fault};
   if (after["quit"].get<bool>()) return {.hasQuit = true};
   if (!ledAway()) {
-    return {.fault = fmt::format("the screen \"{}\" cannot be left: neither the back key nor its back button led away",
-                                 scene),
+    return {.fault = fmt::format(
+                "the screen \"{}\" cannot be left: neither the back key, its back button nor a close button led away",
+                scene),
             .trappedIn = scene};
   }
   const nlohmann::json closed = answerAlert(after);

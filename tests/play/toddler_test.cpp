@@ -31,9 +31,9 @@ TEST(Toddler, TheSameSeedGivesTheSameStream) {
   EXPECT_NE(stream(5, 2000), stream(6, 2000));
 }
 
-// Screens where this seed's toddler still gets stuck; tools/toddler, which knows of none, replays them. Each comes
-// off the list with its mend: the two lessons end up saying "Touch later." to every way out.
-const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101"};
+// Screens where this seed's toddler still gets stuck, each awaiting its mend; tools/toddler, which knows of none,
+// replays them.
+const std::set<std::string, std::less<>> kKnownTraps = {};
 
 TEST(Toddler, TwentyThousandEventsBreakNothing) {
   const fs::path folder = scratch("toddler");
