@@ -17,6 +17,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
+#include "src/unit/u_01_05_0105_memory_pairs/picture_memory.hpp"
 
 namespace app {
 namespace {
@@ -43,6 +44,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
       {std::string(WordExplorer::kName), maker<WordExplorer>()},
+      {std::string(PictureMemory::kName), maker<PictureMemory>()},
   };
   return scenes;
 }
