@@ -33,7 +33,8 @@ class MemoryPairsPlay : public LessonPlay {
       for (const Json& object : touchable()) {
         const std::string image = object.value("image", "");
         if (!image.starts_with("images/share/") || isBack(image)) continue;
-        const std::string face = image.find("oil_paint_") != std::string::npos ? "paint " + object["tint"].dump() : image;
+        const std::string face =
+            image.find("oil_paint_") != std::string::npos ? "paint " + object["tint"].dump() : image;
         faces[{std::lround(midX(object)), std::lround(midY(object))}] = face;
       }
     }
@@ -113,7 +114,8 @@ TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsA
   const auto blank = std::ranges::find_if(cards, [](const Card& card) { return card.face.empty(); });
   ASSERT_NE(blank, cards.end()) << "one blank card in EASY";
   const auto other = std::ranges::find_if(cards, [](const Card& card) { return !card.face.empty(); });
-  const auto mismatch = std::ranges::find_if(cards, [&](const Card& card) { return !card.face.empty() && card.face != other->face; });
+  const auto mismatch =
+      std::ranges::find_if(cards, [&](const Card& card) { return !card.face.empty() && card.face != other->face; });
 
   // The blank card plays the tap sound and never makes a pair; a miss turns both back.
   for (const auto& [first, second] : {std::pair{*blank, *other}, std::pair{*other, *mismatch}}) {
@@ -155,8 +157,8 @@ TEST_F(MemoryPairsPlay, AHardRoundIsEightPairsOnSixteenCards) {
   ASSERT_TRUE(waitForDeal());
 }
 
-// Back while choosing, during the preview, while a first card turns up, and during a found pair's firework: the screen it came from is as
-// it was.
+// Back while choosing, during the preview, while a first card turns up, and during a found pair's firework: the screen
+// it came from is as it was.
 TEST_F(MemoryPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   enter(kAside);
   const Json before = running();

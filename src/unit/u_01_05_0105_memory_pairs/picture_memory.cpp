@@ -86,8 +86,10 @@ void PictureMemory::fun_buildContent() {
   // Taller where the screen is taller than the content, so that no black band shows above or below.
   const double yScale = 2 * std::max(1.0, actualH / h);
   slot(1)
-      .insert(sia_make_landscapeBg(
-          {.imgName = "bg_mountain_cloud_1.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = yScale}))
+      .insert(sia_make_landscapeBg({.imgName = "bg_mountain_cloud_1.png",
+                                    .imagesPath = std::string(imagesPath),
+                                    .xScale = 1.2,
+                                    .yScale = yScale}))
       .at(centerX, centerY);
   if (!game_) return;
   auto choose = [this](Level level) {
@@ -136,8 +138,8 @@ Group PictureMemory::fun_makeMemoryCard(const unit::memory_pairs::Card& card, do
   const Group view = newGroup(slot(3));
   const Group face = newGroup(view).hidden();
   newRect(face, size, size).tinted(_K_.withAlpha(0.3));
-  const Shape picture = card.word.empty() ? newImage(face, std::string(imagesPath) + card.back)
-                                          : unit::newWordPicture(face, card.face);
+  const Shape picture =
+      card.word.empty() ? newImage(face, std::string(imagesPath) + card.back) : unit::newWordPicture(face, card.face);
   f_objScaleToPixelSize(picture, size);
   const Group back = newGroup(view);
   newRect(back, size, size).tinted(_W_.withAlpha(0.3));
@@ -148,14 +150,12 @@ Group PictureMemory::fun_makeMemoryCard(const unit::memory_pairs::Card& card, do
 // A full turn mirrored across: the face shows half-way through a card's odd flips, the back through its even ones.
 void PictureMemory::flip(int place, Callback onEnd) {
   const Group card = t_g_card_.at(static_cast<std::size_t>(place));
-  effect_spinMirroring_1(card, {.time = kFlipTime,
-                                .rotation = 360,
-                                .isXOrY = 0,
-                                .onComplete = [card, onEnd = std::move(onEnd)] {
-                                  card.setRotation(0);
-                                  for (const Object& side : card.children()) side.setRotation(0);
-                                  onEnd();
-                                }});
+  effect_spinMirroring_1(
+      card, {.time = kFlipTime, .rotation = 360, .isXOrY = 0, .onComplete = [card, onEnd = std::move(onEnd)] {
+               card.setRotation(0);
+               for (const Object& side : card.children()) side.setRotation(0);
+               onEnd();
+             }});
 }
 
 void PictureMemory::previewClose() {
