@@ -99,7 +99,7 @@ void SpellToReveal::fun_buildContent() {
 void SpellToReveal::fun_makeSpaceDecor() {
   const Tag tag = ownTag();
   planets_ = newGroup(slot(10)).at(1136, 60);
-  static const std::array<const char*, 2> suns = {"sun_.png", "Sun_.png"};
+  static const std::array<const char*, 4> suns = {"sun_.png", "sun_3.png", "sun_5.png", "sun_11.png"};
   const std::string sun = suns[static_cast<std::size_t>(randomInt(0, static_cast<int>(suns.size()) - 1))];
   for (std::size_t i = 0; i < kPlanets.size(); ++i) {
     const Shape planet = newImage(planets_, share(i == 0 ? sun : kPlanets[i].picture));
@@ -128,7 +128,8 @@ void SpellToReveal::fun_makeSpaceDecor() {
   });
   loopMoves(balloon, {{.time = 3000ms, .y = 580 - 120, .tag = tag}, {.time = 9000ms, .y = 580 + 30, .tag = tag}});
 
-  const Shape ufo = newImage(slot(10), share("ufo_1.png")).at(-81, 39);
+  static const std::vector<std::string> ufos = {"ufo_1.png", "ufo_green.png", "ufo_pink.png"};
+  const Shape ufo = newImage(slot(10), share(unit::pick(ufos, randomSource()))).at(-81, 39);
   f_objScaleToPixelSize(ufo, 192);
   ufo.onTouch([](const TouchEvent& touch) {
     if (touch.began()) f_audioPlayWords("ufo", kVoice, kExtraCopies);
