@@ -114,6 +114,28 @@ TEST_F(WideSpellRevealPlay, AVeryWideScreenOffersSixChoices) {
   EXPECT_EQ(choices().size(), 6u);
 }
 
+// The planet in the top-right corner says its name; the next one comes 3000 ms after the last tap.
+TEST_F(WideSpellRevealPlay, APlanetSaysItsNameAndGivesWayToTheNextAfterTheLastTap) {
+  enter(kSpell);
+  auto planet = [&] {
+    return find([](const Json& object) {
+      return object.value("image", "").starts_with("images/share/") && midX(object) > 1000 && midY(object) < 200;
+    });
+  };
+  const auto sun = planet();
+  ASSERT_TRUE(sun);
+  ASSERT_TRUE((*sun)["image"].get<std::string>().find("sun_") != std::string::npos) << "the sun first";
+  takeSounds();
+  tapAt(1120, 60);
+  wait(2000);
+  EXPECT_EQ(std::ranges::count(takeSounds(), "sounds/os/os_p002_sun.mp3"), 3);
+  tapAt(1120, 60);
+  wait(2000);
+  EXPECT_EQ(planet()->value("image", ""), (*sun)["image"]) << "a second tap starts the wait again";
+  wait(1100);
+  EXPECT_EQ(planet()->value("image", ""), "images/share/Mercury_.png");
+}
+
 // Back while the blocks fly in, while a wrong letter's blocks fall, during the reward's wait (which forfeits it)
 // and with the arrow showing: the screen it came from is as it was.
 TEST_F(SpellRevealPlay, LeavingAtAnyMomentLeavesNothingRunning) {
