@@ -18,6 +18,8 @@
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 #include "src/unit/u_01_05_0102_letter_link/letter_link_game.hpp"
+#include "src/unit/u_01_05_0105_memory_pairs/picture_memory.hpp"
+#include "src/unit/u_01_05_0106_spell_reveal/spell_to_reveal.hpp"
 
 namespace app {
 namespace {
@@ -45,6 +47,8 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
       {std::string(WordExplorer::kName), maker<WordExplorer>()},
+      {std::string(PictureMemory::kName), maker<PictureMemory>()},
+      {std::string(SpellToReveal::kName), maker<SpellToReveal>()},
   };
   return scenes;
 }

@@ -25,10 +25,10 @@ Tally tallyOf(const nlohmann::json& stats) {
 }
 
 // The base scene's own ambient work (the hub's word bubbles) comes and goes, so one look could catch it high or low:
-// the floor of a few looks over some seconds is what a leak would raise.
+// the floor of looks over some seconds is what a leak would raise.
 template <class Run>
 Tally settledTally(const Run& run) {
-  constexpr int kLooks = 12;
+  constexpr int kLooks = 40;  // Twenty seconds: the hub's scenery passes by and its bubbles come and go.
   Tally floor = tallyOf(run("stats"));
   for (int look = 1; look < kLooks; ++look) {
     run("wait 500");

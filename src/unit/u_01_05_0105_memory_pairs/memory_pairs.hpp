@@ -62,6 +62,8 @@ class MemoryPairs {
   // 900 ms after a miss both cards turn back; gives their places, or nothing when no try is waiting.
   std::optional<std::array<int, 2>> turnBack();
 
+  // The tap just taken was the second card of a try.
+  bool secondTurned() const { return second_.has_value(); }
   CardStatus status(int place) const { return status_.at(static_cast<std::size_t>(place)); }
 
  private:
