@@ -20,36 +20,6 @@ class AlphabetTracingPlay : public LessonPlay {
     wait(3500);  // The board drops in and shows its letter first.
   }
 
-  // The tracing board's touch points, in writing order: nearly clear circles, turned along their stroke.
-  std::vector<Json> tracePoints() {
-    std::vector<Json> points;
-    for (const Json& object : touchable()) {
-      if (object.value("shape", "") == "circle" && !object.contains("image") && object["alpha"] < 0.05) {
-        points.push_back(object);
-      }
-    }
-    return points;
-  }
-
-  // Drags through every point, lifting the finger where one stroke ends and the next begins elsewhere.
-  void traceBoard() {
-    const std::vector<Json> points = tracePoints();
-    ASSERT_FALSE(points.empty());
-    auto at = [](const Json& point) { return std::to_string(midX(point)) + " " + std::to_string(midY(point)); };
-    run("down " + at(points.front()));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      if (std::hypot(midX(points[i]) - midX(points[i - 1]), midY(points[i]) - midY(points[i - 1])) > 30) {
-        run("up " + at(points[i - 1]));
-        wait(100);
-        run("down " + at(points[i]));
-      } else {
-        run("move " + at(points[i]));
-      }
-      wait(60);  // A child's pace: the nib follows the finger.
-    }
-    run("up " + at(points.back()));
-  }
-
   void switchAutoplay() {
     const auto button = findImage("qox/qox_images/btn_re_3.png");
     ASSERT_TRUE(button);

@@ -10,57 +10,7 @@ namespace {
 
 constexpr const char* kQuiz = "src.unit.u_01_05_0011";
 
-class FindTheWordPlay : public LessonPlay {
- protected:
-  struct Option {
-    Json picture;
-    std::string word;  // In key form; empty for a paint blob, which shows a colour word.
-  };
-  struct Question {
-    std::string spoken;  // As its sound file names it.
-    std::vector<Option> options;
-
-    const Option& right() const {
-      auto shows = [&](const Option& option) { return qox::wordKey(option.word) == spoken; };
-      auto found = std::ranges::find_if(options, shows);
-      if (found == options.end()) found = std::ranges::find_if(options, [](const Option& o) { return o.word.empty(); });
-      return *found;
-    }
-    const Option& wrong() const {
-      return *std::ranges::find_if(options, [&](const Option& option) { return &option != &right(); });
-    }
-  };
-
-  // The word last spoken after "find", and the three pictures under the prompt.
-  Question question() {
-    Question asked;
-    for (const std::string& sound : takeSounds()) {
-      const std::string word = sound.substr(sound.rfind('_') + 1, sound.size() - sound.rfind('_') - 5);
-      if (sound.starts_with("sounds/os/") && word != "find") asked.spoken = word;
-    }
-    const auto pictures = app::words::englishWordList().fun_getList_englishWordImageName_1to26();
-    for (const Json& object : touchable()) {
-      const std::string image = object.value("image", "");
-      if (!image.starts_with("images/share/")) continue;
-      Option option{.picture = object};
-      for (const auto& [key, files] : pictures) {
-        if (std::ranges::count(files, image.substr(13))) option.word = key;
-      }
-      asked.options.push_back(option);
-    }
-    return asked;
-  }
-
-  bool waitForQuestion() {
-    for (int tries = 0; tries < 40; ++tries) {
-      wait(500);
-      for (const std::string& sound : takeSounds()) {
-        if (sound.ends_with("_find.mp3")) return wait(2000), true;
-      }
-    }
-    return false;
-  }
-};
+class FindTheWordPlay : public LessonPlay {};
 
 TEST_F(FindTheWordPlay, AWrongPictureShakesAndARightOnePaysAndCounts) {
   enter(kQuiz);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "drive/session.hpp"
+#include "qox/globals/fun/audio_words.hpp"
+#include "src/list/englishWordList_v1.hpp"
+#include "tests/play/consent_steps.hpp"
 
 // The whole app in a fresh data folder, steered as a child would: by touches at what `look` shows.
 class LessonPlay : public ::testing::Test {
@@ -121,6 +126,99 @@ class LessonPlay : public ::testing::Test {
   Json running() {
     Json stats = run("stats");
     return {stats["objectCount"], stats["timers"], stats["tweens"], stats["frameListeners"]};
+  }
+
+  // The policy read to its end, its box ticked and Agree pressed, as a parent does on the first start.
+  void agreeToPolicy() {
+    const auto runHere = [this](const std::string& command) { return run(command); };
+    for (int push = 0; push < 20 && !play::agreeButton(runHere); ++push) play::pushPolicy(runHere);
+    const std::optional<Json> agree = play::agreeButton(runHere);
+    ASSERT_TRUE(agree) << "Agree appears at the end of the policy";
+    const std::optional<Json> tickBox = play::tickBoxBeside(runHere, *agree);
+    ASSERT_TRUE(tickBox);
+    tapAt(midX(*tickBox), midY(*tickBox));
+    tapAt(midX(*agree), midY(*agree));
+  }
+
+  // The tracing board, as a finger finds and follows it.
+  // The tracing board's touch points, in writing order: nearly clear circles, turned along their stroke.
+  std::vector<Json> tracePoints() {
+    std::vector<Json> points;
+    for (const Json& object : touchable()) {
+      if (object.value("shape", "") == "circle" && !object.contains("image") && object["alpha"] < 0.05) {
+        points.push_back(object);
+      }
+    }
+    return points;
+  }
+
+  // Drags through every point, lifting the finger where one stroke ends and the next begins elsewhere.
+  void traceBoard() {
+    const std::vector<Json> points = tracePoints();
+    ASSERT_FALSE(points.empty());
+    auto at = [](const Json& point) { return std::to_string(midX(point)) + " " + std::to_string(midY(point)); };
+    run("down " + at(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (std::hypot(midX(points[i]) - midX(points[i - 1]), midY(points[i]) - midY(points[i - 1])) > 30) {
+        run("up " + at(points[i - 1]));
+        wait(100);
+        run("down " + at(points[i]));
+      } else {
+        run("move " + at(points[i]));
+      }
+      wait(60);  // A child's pace: the nib follows the finger.
+    }
+    run("up " + at(points.back()));
+  }
+
+  // The find-the-word quiz, as a child hears and sees it.
+  struct Option {
+    Json picture;
+    std::string word;  // In key form; empty for a paint blob, which shows a colour word.
+  };
+  struct Question {
+    std::string spoken;  // As its sound file names it.
+    std::vector<Option> options;
+
+    const Option& right() const {
+      auto shows = [&](const Option& option) { return qox::wordKey(option.word) == spoken; };
+      auto found = std::ranges::find_if(options, shows);
+      if (found == options.end()) found = std::ranges::find_if(options, [](const Option& o) { return o.word.empty(); });
+      return *found;
+    }
+    const Option& wrong() const {
+      return *std::ranges::find_if(options, [&](const Option& option) { return &option != &right(); });
+    }
+  };
+
+  // The word last spoken after "find", and the three pictures under the prompt.
+  Question question() {
+    Question asked;
+    for (const std::string& sound : takeSounds()) {
+      const std::string word = sound.substr(sound.rfind('_') + 1, sound.size() - sound.rfind('_') - 5);
+      if (sound.starts_with("sounds/os/") && word != "find") asked.spoken = word;
+    }
+    const auto pictures = app::words::englishWordList().fun_getList_englishWordImageName_1to26();
+    for (const Json& object : touchable()) {
+      const std::string image = object.value("image", "");
+      if (!image.starts_with("images/share/")) continue;
+      Option option{.picture = object};
+      for (const auto& [key, files] : pictures) {
+        if (std::ranges::count(files, image.substr(13))) option.word = key;
+      }
+      asked.options.push_back(option);
+    }
+    return asked;
+  }
+
+  bool waitForQuestion() {
+    for (int tries = 0; tries < 40; ++tries) {
+      wait(500);
+      for (const std::string& sound : takeSounds()) {
+        if (sound.ends_with("_find.mp3")) return wait(2000), true;
+      }
+    }
+    return false;
   }
 
   int width_ = 960, height_ = 640;

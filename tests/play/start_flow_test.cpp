@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "drive/session.hpp"
+#include "tests/play/consent_steps.hpp"
 
 namespace {
 
@@ -40,26 +41,6 @@ class StartFlowPlay : public ::testing::Test {
     run(session, fmt::format("down {} {}", x, y));
     run(session, fmt::format("up {} {}", x, y));
   }
-  // The box of the shown object that `matches`, if any.
-  template <class Match>
-  static std::optional<json> find(drive::Session& session, Match matches) {
-    const json answer = run(session, "look");
-    for (const json& object : answer["objects"]) {
-      if (matches(object)) return object["box"];
-    }
-    return std::nullopt;
-  }
-  static bool saysAgree(const json& object) { return object.value("text", "") == "Agree"; }
-  // A finger pushing the policy up by 300.
-  static void pushPolicy(drive::Session& session) {
-    run(session, "down 480 520");
-    for (int step = 1; step <= 10; ++step) {
-      run(session, fmt::format("move 480 {}", 520 - 30 * step));
-      run(session, "wait 16");
-    }
-    run(session, "up 480 220");
-    run(session, "wait 1500");
-  }
   static bool played(const json& answer, std::string_view file) {
     for (const json& sound : answer["sounds"]) {
       if (sound["file"] == file) return true;
@@ -75,22 +56,14 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
     const auto session = open();
     ASSERT_TRUE(session);
     EXPECT_EQ(run(*session, "wait 4500")["scene"], "src.scene_privacyPolicy");
-    for (int push = 0; push < 20 && !find(*session, saysAgree); ++push) pushPolicy(*session);
-    const std::optional<json> agree = find(*session, saysAgree);
+    const auto runHere = [&session](const std::string& command) { return run(*session, command); };
+    for (int push = 0; push < 20 && !play::agreeButton(runHere); ++push) play::pushPolicy(runHere);
+    const std::optional<json> agree = play::agreeButton(runHere);
     ASSERT_TRUE(agree) << "Agree appears at the end of the policy";
-
-    // The tick box: a square just left of Agree.
-    const double agreeLeft = (*agree)[0].get<double>();
-    const std::optional<json> tickBox = find(*session, [agreeLeft](const json& object) {
-      if (object.value("shape", "") != "roundedRect" || object["touch"] != true) return false;
-      const json& box = object["box"];
-      const double left = box[0], top = box[1], right = box[2], bottom = box[3];
-      const double side = right - left;
-      return side == bottom - top && side > 40 && side < 80 && right < agreeLeft && right > agreeLeft - 150;
-    });
+    const std::optional<json> tickBox = play::tickBoxBeside(runHere, *agree);
     ASSERT_TRUE(tickBox);
-    tap(*session, *tickBox);
-    tap(*session, *agree);
+    tap(*session, (*tickBox)["box"]);
+    tap(*session, (*agree)["box"]);
     EXPECT_EQ(run(*session, "wait 600")["scene"], kHome);
     std::ifstream consent(folder / "data" / "support" / "privacyPolicy");
     std::string stored;
