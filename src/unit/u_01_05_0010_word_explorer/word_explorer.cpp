@@ -58,7 +58,9 @@ void WordExplorer::buildGear() {
     } else if (touch.began()) {
       f_audioPlay();
       const std::string file(explorer::kDataSetFile);
-      qox::sia_show_settingSV({.fileNameDataSet = file, .tt_settingData = qox::loadDataSet(file)});
+      // Above everything on the stage, but never past the explorer: left open, it would swallow the next screen's
+      // touches.
+      qox::sia_show_settingSV({.fileNameDataSet = file, .tt_settingData = qox::loadDataSet(file)}).removeWith(view());
     }
     return kConsume;
   });
