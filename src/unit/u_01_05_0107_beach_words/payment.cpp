@@ -126,7 +126,7 @@ void BeachWordBuilder::fun_makeNextPenguin() {
                       }});
 
   auto tapped = std::make_shared<bool>(false);
-  penguin.onTouch([this, penguin, tapped, width](const TouchEvent& touch) {
+  penguin.onTouch([this, penguin, bird, tapped, width](const TouchEvent& touch) {
     if (busy().refuses(touch) || !touch.began()) return kConsume;
     if (*tapped) {
       if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
@@ -137,7 +137,7 @@ void BeachWordBuilder::fun_makeNextPenguin() {
     fun_makeAnswerArea();
     *tapped = true;
     tween::cancelOn(penguin);
-    penguin.setXScale(-penguin.xScale());
+    bird.setXScale(-bird.xScale());  // The bird turns; its label stays readable.
     playPenguinCall();
     tween::to(penguin, {.time = kPenguinMove, .x = screenRight + width, .onComplete = [this, penguin] {
                           busy().release();
