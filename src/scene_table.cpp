@@ -20,6 +20,7 @@
 #include "src/unit/u_01_05_0102_letter_link/letter_link_game.hpp"
 #include "src/unit/u_01_05_0105_memory_pairs/picture_memory.hpp"
 #include "src/unit/u_01_05_0106_spell_reveal/spell_to_reveal.hpp"
+#include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 
 namespace app {
 namespace {
@@ -41,6 +42,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(FindTheWord::kName), maker<FindTheWord>()},
       {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
       {std::string(LetterLinkGame::kName), maker<LetterLinkGame>()},
+      {std::string(BeachWordBuilder::kName), maker<BeachWordBuilder>()},
       {std::string(SceneSetting::kName), maker<SceneSetting>()},
       {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
       {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},

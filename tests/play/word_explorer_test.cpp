@@ -225,4 +225,19 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   EXPECT_EQ(stats["objectCount"], before["objectCount"]);
 }
 
+TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
+  ASSERT_TRUE(session);
+  enter();
+  const auto gear = findImage("qox/qox_images/gear_setting_2.png");
+  ASSERT_TRUE(gear);
+  tap(*gear);
+  run("wait 700");
+  run(fmt::format("goto {}", kHome));
+  run("wait 1500");
+  const json seen = run("look");
+  for (const json& object : seen["objects"]) EXPECT_NE(object.value("text", ""), "Word Trace Level");
+  slideBack();
+  EXPECT_EQ(run("wait 3000")["scene"], kExplorer) << "the next screen's back button was covered";
+}
+
 }  // namespace
