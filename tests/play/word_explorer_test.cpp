@@ -113,6 +113,39 @@ class WordExplorerPlay : public ::testing::Test {
     run(fmt::format("up {} {}", at[0], at[1]));
     return true;
   }
+  // An interstitial may stand over the screen after a category or the test opens: close it.
+  void closeAdvert() const {
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("text", std::string()) == "Close") return tap(object["box"]), void(run("wait 500"));
+    }
+  }
+  std::optional<json> findText(std::string_view text) const {
+    const json seen = run("look");
+    std::optional<json> found;
+    for (const json& object : seen["objects"]) {
+      if (object.value("text", std::string()) == text) found = object["box"];
+    }
+    return found;
+  }
+  int storedGold() const {
+    std::ifstream gold(folder / "data" / "documents" / "p1_gold_inTheGame");
+    int stored = 0;
+    gold >> stored;
+    return stored;
+  }
+  // Traces the open overlay stroke by stroke until the word has paid, or gives up.
+  bool traceUntilPaid(int goldBefore) const {
+    for (int stroke = 0; stroke < 60 && storedGold() == goldBefore; ++stroke) {
+      if (!traceStroke()) run("wait 1000");
+      run("wait 2500");
+    }
+    return storedGold() > goldBefore;
+  }
+  void storeLevel(int level) const {
+    std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
+        << fmt::format(R"({{"verNum": 1, "Word_Trace_Level": {{"recordItemIndex": {0}, "setValue": {0}}}}})", level);
+  }
   json slideBack() const {
     run("down 99 66");
     for (int x = 139; x <= 520; x += 40) run(fmt::format("move {} 66", x)), run("wait 16");
@@ -148,14 +181,24 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
     tap(*cover);
     const json opened = run("wait 700");
     EXPECT_TRUE(soundsOf(opened).contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(category.key))));
+    closeAdvert();
     const auto autoplay = findImage(kAutoplay);
     ASSERT_TRUE(autoplay) << "the view is open";
     tap(*autoplay);
     const bool letters = category.key == "ALPHABETS";
     const std::vector<std::string> words = letters ? letterWordsInOrder() : explorer::wordsOf(category);
-    // A letter's word is opened, spelled a second a character and closed; a picture is shown for 2 s.
+    // A letter's word is opened, spelled a second a character and closed; a number counts its pictures one a
+    // second; a shape, a colour or a picture is shown for 2 s.
     long long walk = 500;
-    for (const std::string& word : words) walk += letters ? 5500 + 1000 * static_cast<long long>(word.size()) : 2000;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (letters) {
+        walk += 5500 + 1000 * static_cast<long long>(words[i].size());
+      } else if (category.key == "NUMBERS") {
+        walk += 1000 * static_cast<long long>(i + 1) + 2000;
+      } else {
+        walk += 2000;
+      }
+    }
     const json walked = run(fmt::format("wait {}", walk));
     EXPECT_EQ(walked["missing"], json::array());
     const std::set<std::string> heard = soundsOf(walked);
@@ -174,28 +217,67 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
   }
 }
 
-TEST_F(WordExplorerPlay, AWordTracedAtLevelEPaysItsGold) {
+class WordExplorerLevelPlay : public WordExplorerPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WordExplorerLevelPlay, AWordIsTracedAtEachLevelAndPaysItsGold) {
   ASSERT_TRUE(session);
-  // Stored by an earlier version whose number is no number: the child's level E is kept all the same.
-  std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
-      << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
+  storeLevel(GetParam());
   enter();
   const auto cover = findCover(explorer::categories()[1]);  // NUMBERS, whose first word is "one": one gold.
   ASSERT_TRUE(cover);
   tap(*cover);
   run("wait 700");
+  closeAdvert();
   tap(*findImage(kTraceButton));
   run("wait 3000");
-  const fs::path goldFile = folder / "data" / "documents" / "p1_gold_inTheGame";
-  for (int stroke = 0; stroke < 30 && !fs::exists(goldFile); ++stroke) {
-    if (!traceStroke()) break;
+  EXPECT_TRUE(traceUntilPaid(0));
+  EXPECT_EQ(storedGold(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WordExplorerLevelPlay, ::testing::Values(1));
+
+TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel) {
+  ASSERT_TRUE(session);
+  std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
+      << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
+  enter();
+  std::ifstream file(folder / "data" / "documents" / "dataSet_u_01_05_0010");
+  const json stored = json::parse(file);
+  EXPECT_EQ(stored["verNum"], 1);
+  EXPECT_EQ(stored["Word_Trace_Level"]["setValue"], 1);
+}
+
+TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
+  ASSERT_TRUE(session);
+  storeLevel(1);
+  enter();
+  tap(*findImage("images/share/girl_test_1.png"));
+  run("wait 800");
+  closeAdvert();
+  const auto ok = findText("OK");
+  ASSERT_TRUE(ok);
+  tap(*ok);
+  EXPECT_TRUE(findText("OK")) << "nothing ticked: the picker stays";
+  tap(*findImage("images/share/abc_1.png"));  // ALPHABETS: ten letters, a gold each.
+  run("wait 300");
+  tap(*ok);
+  run("wait 800");
+  closeAdvert();
+  run("wait 3000");
+  for (int word = 1; word <= 10; ++word) {
+    SCOPED_TRACE(word);
+    const auto go = findText("GO");
+    ASSERT_TRUE(go);
+    tap(*go);
     run("wait 3000");
+    ASSERT_TRUE(traceUntilPaid(word - 1));
+    run("wait 6000");  // The star flies, flashes and bursts.
   }
-  run("wait 5000");
-  std::ifstream gold(goldFile);
-  std::string stored;
-  std::getline(gold, stored);
-  EXPECT_EQ(stored, "1");
+  EXPECT_EQ(storedGold(), 10);
+  const json ended = run("wait 20000");  // The celebration, then the picker again.
+  EXPECT_EQ(ended["missing"], json::array());
+  EXPECT_FALSE(findText("GO"));
+  EXPECT_TRUE(findText("Select All"));
 }
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
@@ -208,6 +290,7 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   ASSERT_TRUE(cover);
   tap(*cover);
   run("wait 700");
+  closeAdvert();
   const auto autoplay = findImage(kAutoplay);
   ASSERT_TRUE(autoplay);
   tap(*autoplay);

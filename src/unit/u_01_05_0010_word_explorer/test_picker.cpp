@@ -98,7 +98,7 @@ TestPicker::TestPicker(Tag sceneTag) : sceneTag_(std::move(sceneTag)) {
   });
   qox::Plate ok = qox::fst_newTextImg(
       {.imgPathName = std::string(imagesPath) + "btn_155.png", .pixelSize = 256, .text = "OK", .textColor = _G_});
-  view().insert(ok).at(screenRight - 128, screenBottom - 64);
+  view().insert(ok).at(screenRight - 128, screenBottom - 170);  // Clear of a banner along the bottom edge.
   ok.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) this->ok();
     return kConsume;
