@@ -27,7 +27,6 @@ constexpr std::string_view kHome = "src.unit.u_00_00_0000";
 constexpr std::string_view kExplorer = "src.unit.u_01_05_0010";
 constexpr std::string_view kTraceButton = "images/share/cat_writing_1.png";
 constexpr std::string_view kAutoplay = "qox/qox_images/btn_re_3.png";
-constexpr std::string_view kStrokeStart = "images/share/btn_126.png";
 constexpr std::string_view kCloseDetail = "qox/qox_images/x_.png";
 
 class WordExplorerPlay : public ::testing::Test {
@@ -85,32 +84,37 @@ class WordExplorerPlay : public ::testing::Test {
     }
     return std::nullopt;
   }
-  // A finger from the stroke's start marker along its touch circles, each time to the nearest one not yet passed.
+  // Drags a finger along the board's touch points (nearly clear circles, which the look lists from a stroke's end
+  // back to its start), a run of close points at a time: a run the board does not take yet is simply ignored.
   bool traceStroke() const {
-    const auto start = findImage(kStrokeStart);
-    if (!start) return false;
-    std::vector<std::array<double, 2>> circles;
+    std::vector<std::array<double, 2>> points;
     const json seen = run("look");
     for (const json& object : seen["objects"]) {
       const json& box = object["box"];
-      if (object.value("shape", std::string()) == "circle" && object["touch"] == true) {
-        circles.push_back(
+      if (object.value("shape", std::string()) == "circle" && !object.contains("image") && object["touch"] == true &&
+          object["alpha"].get<double>() < 0.05) {
+        points.push_back(
             {(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2});
       }
     }
-    std::array<double, 2> at{((*start)[0].get<double>() + (*start)[2].get<double>()) / 2,
-                             ((*start)[1].get<double>() + (*start)[3].get<double>()) / 2};
-    run(fmt::format("down {} {}", at[0], at[1]));
-    while (!circles.empty()) {
-      const auto next = std::ranges::min_element(
-          circles, {}, [&](const std::array<double, 2>& c) { return std::hypot(c[0] - at[0], c[1] - at[1]); });
-      if (std::hypot((*next)[0] - at[0], (*next)[1] - at[1]) > 60) break;  // The next stroke's circles.
-      at = *next;
-      circles.erase(next);
-      run(fmt::format("move {} {}", at[0], at[1]));
+    if (points.empty()) return false;
+    std::ranges::reverse(points);
+    run(fmt::format("down {} {}", points[0][0], points[0][1]));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const auto& [fromX, fromY] = points[i - 1];
+      const auto& [toX, toY] = points[i];
+      if (std::hypot(toX - fromX, toY - fromY) > 30) {  // The next stroke.
+        run(fmt::format("up {} {}", fromX, fromY));
+        run("wait 300");
+        run(fmt::format("down {} {}", toX, toY));
+        continue;
+      }
+      for (int step = 1; step <= 3; ++step) {
+        run(fmt::format("move {} {}", fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3));
+      }
       run("wait 16");
     }
-    run(fmt::format("up {} {}", at[0], at[1]));
+    run(fmt::format("up {} {}", points.back()[0], points.back()[1]));
     return true;
   }
   // An interstitial may stand over the screen after a category or the test opens: close it.
@@ -234,7 +238,7 @@ TEST_P(WordExplorerLevelPlay, AWordIsTracedAtEachLevelAndPaysItsGold) {
   EXPECT_EQ(storedGold(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WordExplorerLevelPlay, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Levels, WordExplorerLevelPlay, ::testing::Values(1, 2, 3, 4, 5));
 
 TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel) {
   ASSERT_TRUE(session);
@@ -249,7 +253,6 @@ TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel
 
 TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
   ASSERT_TRUE(session);
-  storeLevel(1);
   enter();
   tap(*findImage("images/share/girl_test_1.png"));
   run("wait 800");
