@@ -166,7 +166,7 @@ void ShapeView::refillCards(const Chip& chip) {
       qox::f_objScaleToPixelSize(picture, kCardSize);
       picture.setVisible(false);
     }
-    cards_.push_back({card, shape, picture, std::string(thing.thing)});
+    cards_.push_back({card, shape, picture, std::string(thing.thing), chip._color_bg});
     sv_shapes_t_children_.push_back(card);
     sv_shapes_t_children_.push_back(spacer(view(), 60));
   }
@@ -180,6 +180,16 @@ void ShapeView::turnCard(const ShapeCard& card, bool speak) {
     card.picture.setVisible(true);
     if (speak) qox::f_audioPlayWords(card.shapeImgWord, qox::kVoice, 2);
   } else {
+    // A patterned shape is outlined by the bare one just behind it, a little larger: a pattern's own outline would
+    // follow its picture's box.
+    if (card.shape.shape.strokeWidth() > 0) {
+      const double width = card.shape.shape.strokeWidth();
+      qox::NamedShape behind = qox::sia_make_shpaes({.shapeName = card.shape.shapeName, .pixelSize = kCardSize});
+      card.card.insertAt(1, behind);
+      behind.setScale((kCardSize + 2 * width) / kCardSize);
+      behind.shape.tinted(*card.outline);
+      card.shape.shape.setStrokeWidth(0);
+    }
     card.shape.shape.setFill(ImageFill{fmt::format("{}diamond_{}.png", imagesPath, randomInt(71, 79))});
     if (speak) qox::f_audioPlayWords(card.shape.shapeName, qox::kVoice, 2);
   }

@@ -45,6 +45,7 @@ class ShapeView final : public ExplorerView {
     qox::NamedShape shape;
     Shape picture;  // Empty for a bare shape.
     std::string shapeImgWord;
+    const Color* outline;
   };
 
   void chipTapped();
