@@ -311,4 +311,31 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   EXPECT_EQ(stats["objectCount"], before["objectCount"]);
 }
 
+TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
+  ASSERT_TRUE(session);
+  run("wait 4500");
+  const json before = run("stats");
+  run(fmt::format("goto {}", kExplorer));
+  run("wait 1500");
+  tap(*findImage("images/share/girl_test_1.png"));
+  run("wait 800");
+  closeAdvert();
+  tap(*findImage("images/share/abc_1.png"));
+  tap(*findText("OK"));
+  run("wait 800");
+  closeAdvert();
+  run("wait 3000");
+  tap(*findText("GO"));
+  run("wait 2500");  // The clock runs and the first word is being traced.
+  run("key back");
+  EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";
+  run(fmt::format("goto {}", kHome));  // Another screen takes over all the same.
+  EXPECT_EQ(run("wait 3000")["scene"], kHome);
+  const json stats = run("stats");
+  EXPECT_EQ(stats["timers"], before["timers"]);
+  EXPECT_EQ(stats["tweens"], before["tweens"]);
+  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
+  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+}
+
 }  // namespace
