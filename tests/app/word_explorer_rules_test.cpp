@@ -1,6 +1,15 @@
 // The word explorer's stored level and the gold a traced word pays.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
+#include "app/app_fixture.hpp"
+
+#include "qox/globals/var_palette.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/number_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/test_words.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_level.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
 
@@ -58,6 +67,66 @@ TEST(WordExplorerGold, EveryThreeCharactersPayOneAndNoWordPaysNothing) {
            {"A", 1}, {"ox", 1}, {"apple", 1}, {"banana", 2}, {"ice cream", 3}, {"mountain climbing", 5}}) {
     EXPECT_EQ(goldFor(word), gold) << word;
   }
+}
+
+// The drawing reads the catalogue's lists from the data files.
+class WordExplorerTest : public AppTest {
+ protected:
+  WordExplorerTest() { start(); }
+};
+
+TEST_F(WordExplorerTest, TenWordsAreDrawnFromTheTickedCategoriesEachAtMostOnce) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Random random(seed);
+    const auto subjects = drawTestWords({"SUBJECTS"}, random);
+    const auto list = wordsOf(categories()[13]);
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(std::set(subjects.begin(), subjects.end()), std::set(list.begin(), list.end()));
+
+    const auto mixed = drawTestWords({"COLORS", "FRUITS", "FOODS"}, random);
+    EXPECT_EQ(mixed.size(), 10u);
+    EXPECT_EQ(std::set(mixed.begin(), mixed.end()).size(), 10u) << "orange is in all three lists";
+
+    const auto letters = drawTestWords({"ALPHABETS"}, random);
+    ASSERT_EQ(letters.size(), 10u);
+    const bool capitals = std::isupper(static_cast<unsigned char>(letters[0][0]));
+    for (const std::string& letter : letters) {
+      ASSERT_EQ(letter.size(), 1u);
+      EXPECT_EQ(static_cast<bool>(std::isupper(static_cast<unsigned char>(letter[0]))), capitals);
+    }
+  }
+}
+
+TEST(WordExplorerTestTime, AWordsTimeIsColouredForItsLength) {
+  struct Case {
+    const char* word;
+    int seconds;
+    Color colour;
+  };
+  for (const Case& c : {Case{"A", 5, _G_}, Case{"A", 15, _R_}, Case{"A", 16, _W_}, Case{"three", 25, _G_},
+                        Case{"three", 26, {0.33, 1, 0, 1}}, Case{"three", 50, _Y_}, Case{"three", 70, {1, 0.33, 0, 1}},
+                        Case{"three", 76, _W_}, Case{"ice cream", 45, _G_}}) {
+    EXPECT_EQ(wordTimeColour(c.word, c.seconds), c.colour) << c.word << " in " << c.seconds << " s";
+  }
+}
+
+TEST(WordExplorerNumbers, EveryCountStandsInsideTheCountingArea) {
+  for (int count = 1; count <= 20; ++count) {
+    SCOPED_TRACE(count);
+    const CountingLayout layout = countingLayout(count);
+    ASSERT_EQ(layout.places.size(), static_cast<std::size_t>(count));
+    const double half = layout.pixelSize / 2 / std::sqrt(2.0);  // Pictures are sized by their diagonal.
+    for (const Vec2& place : layout.places) {
+      // The area stands 120 right of the panel's centre, between the divider and the panel's right edge.
+      EXPECT_GE(120 + place.x - half, -231);
+      EXPECT_LE(120 + place.x + half, 480);
+      EXPECT_LE(place.y + half, 280);
+      EXPECT_GT(place.y - half, -150) << "below the title";
+    }
+  }
+  EXPECT_EQ(countingLayout(20).pixelSize, 99);
+  EXPECT_EQ(std::set<double>({countingLayout(20).places[0].y, countingLayout(20).places[19].y}).size(), 2u);
+  EXPECT_EQ(numberWord(20), "twenty");
 }
 
 }  // namespace

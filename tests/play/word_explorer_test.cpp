@@ -27,7 +27,6 @@ constexpr std::string_view kHome = "src.unit.u_00_00_0000";
 constexpr std::string_view kExplorer = "src.unit.u_01_05_0010";
 constexpr std::string_view kTraceButton = "images/share/cat_writing_1.png";
 constexpr std::string_view kAutoplay = "qox/qox_images/btn_re_3.png";
-constexpr std::string_view kStrokeStart = "images/share/btn_126.png";
 constexpr std::string_view kCloseDetail = "qox/qox_images/x_.png";
 
 class WordExplorerPlay : public ::testing::Test {
@@ -85,33 +84,71 @@ class WordExplorerPlay : public ::testing::Test {
     }
     return std::nullopt;
   }
-  // A finger from the stroke's start marker along its touch circles, each time to the nearest one not yet passed.
+  // Drags a finger along the board's touch points (nearly clear circles, which the look lists from a stroke's end
+  // back to its start), a run of close points at a time: a run the board does not take yet is simply ignored.
   bool traceStroke() const {
-    const auto start = findImage(kStrokeStart);
-    if (!start) return false;
-    std::vector<std::array<double, 2>> circles;
+    std::vector<std::array<double, 2>> points;
     const json seen = run("look");
     for (const json& object : seen["objects"]) {
       const json& box = object["box"];
-      if (object.value("shape", std::string()) == "circle" && object["touch"] == true) {
-        circles.push_back(
+      if (object.value("shape", std::string()) == "circle" && !object.contains("image") && object["touch"] == true &&
+          object["alpha"].get<double>() < 0.05) {
+        points.push_back(
             {(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2});
       }
     }
-    std::array<double, 2> at{((*start)[0].get<double>() + (*start)[2].get<double>()) / 2,
-                             ((*start)[1].get<double>() + (*start)[3].get<double>()) / 2};
-    run(fmt::format("down {} {}", at[0], at[1]));
-    while (!circles.empty()) {
-      const auto next = std::ranges::min_element(
-          circles, {}, [&](const std::array<double, 2>& c) { return std::hypot(c[0] - at[0], c[1] - at[1]); });
-      if (std::hypot((*next)[0] - at[0], (*next)[1] - at[1]) > 60) break;  // The next stroke's circles.
-      at = *next;
-      circles.erase(next);
-      run(fmt::format("move {} {}", at[0], at[1]));
+    if (points.empty()) return false;
+    std::ranges::reverse(points);
+    run(fmt::format("down {} {}", points[0][0], points[0][1]));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const auto& [fromX, fromY] = points[i - 1];
+      const auto& [toX, toY] = points[i];
+      if (std::hypot(toX - fromX, toY - fromY) > 30) {  // The next stroke.
+        run(fmt::format("up {} {}", fromX, fromY));
+        run("wait 300");
+        run(fmt::format("down {} {}", toX, toY));
+        continue;
+      }
+      for (int step = 1; step <= 3; ++step) {
+        run(fmt::format("move {} {}", fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3));
+      }
       run("wait 16");
     }
-    run(fmt::format("up {} {}", at[0], at[1]));
+    run(fmt::format("up {} {}", points.back()[0], points.back()[1]));
     return true;
+  }
+  // An interstitial may stand over the screen after a category or the test opens: close it.
+  void closeAdvert() const {
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("text", std::string()) == "Close") return tap(object["box"]), void(run("wait 500"));
+    }
+  }
+  std::optional<json> findText(std::string_view text) const {
+    const json seen = run("look");
+    std::optional<json> found;
+    for (const json& object : seen["objects"]) {
+      if (object.value("text", std::string()) == text) found = object["box"];
+    }
+    return found;
+  }
+  int storedGold() const {
+    std::ifstream gold(folder / "data" / "documents" / "p1_gold_inTheGame");
+    int stored = 0;
+    gold >> stored;
+    return stored;
+  }
+  // Traces the open overlay stroke by stroke until the word has paid, or gives up.
+  bool traceUntilPaid(int goldBefore) const {
+    for (int stroke = 0; stroke < 60 && storedGold() == goldBefore; ++stroke) {
+      if (!traceStroke()) run("wait 1000");
+      run("wait 2500");
+    }
+    return storedGold() > goldBefore;
+  }
+  void storeLevel(int level) const {
+    std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
+        << fmt::format(R"({{"verNum": 1, "Word_Trace_Level": {{"recordItemIndex": {0}, "setValue": {0}}}}})", level);
   }
   json slideBack() const {
     run("down 99 66");
@@ -148,14 +185,24 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
     tap(*cover);
     const json opened = run("wait 700");
     EXPECT_TRUE(soundsOf(opened).contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(category.key))));
+    closeAdvert();
     const auto autoplay = findImage(kAutoplay);
     ASSERT_TRUE(autoplay) << "the view is open";
     tap(*autoplay);
     const bool letters = category.key == "ALPHABETS";
     const std::vector<std::string> words = letters ? letterWordsInOrder() : explorer::wordsOf(category);
-    // A letter's word is opened, spelled a second a character and closed; a picture is shown for 2 s.
+    // A letter's word is opened, spelled a second a character and closed; a number counts its pictures one a
+    // second; a shape, a colour or a picture is shown for 2 s.
     long long walk = 500;
-    for (const std::string& word : words) walk += letters ? 5500 + 1000 * static_cast<long long>(word.size()) : 2000;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (letters) {
+        walk += 5500 + 1000 * static_cast<long long>(words[i].size());
+      } else if (category.key == "NUMBERS") {
+        walk += 1000 * static_cast<long long>(i + 1) + 2000;
+      } else {
+        walk += 2000;
+      }
+    }
     const json walked = run(fmt::format("wait {}", walk));
     EXPECT_EQ(walked["missing"], json::array());
     const std::set<std::string> heard = soundsOf(walked);
@@ -174,28 +221,66 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
   }
 }
 
-TEST_F(WordExplorerPlay, AWordTracedAtLevelEPaysItsGold) {
+class WordExplorerLevelPlay : public WordExplorerPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WordExplorerLevelPlay, AWordIsTracedAtEachLevelAndPaysItsGold) {
   ASSERT_TRUE(session);
-  // Stored by an earlier version whose number is no number: the child's level E is kept all the same.
-  std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
-      << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
+  storeLevel(GetParam());
   enter();
   const auto cover = findCover(explorer::categories()[1]);  // NUMBERS, whose first word is "one": one gold.
   ASSERT_TRUE(cover);
   tap(*cover);
   run("wait 700");
+  closeAdvert();
   tap(*findImage(kTraceButton));
   run("wait 3000");
-  const fs::path goldFile = folder / "data" / "documents" / "p1_gold_inTheGame";
-  for (int stroke = 0; stroke < 30 && !fs::exists(goldFile); ++stroke) {
-    if (!traceStroke()) break;
+  EXPECT_TRUE(traceUntilPaid(0));
+  EXPECT_EQ(storedGold(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WordExplorerLevelPlay, ::testing::Values(1, 2, 3, 4, 5));
+
+TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel) {
+  ASSERT_TRUE(session);
+  std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
+      << R"({"verNum": "one", "Word_Trace_Level": {"recordItemIndex": 1, "setValue": 1}})";
+  enter();
+  std::ifstream file(folder / "data" / "documents" / "dataSet_u_01_05_0010");
+  const json stored = json::parse(file);
+  EXPECT_EQ(stored["verNum"], 1);
+  EXPECT_EQ(stored["Word_Trace_Level"]["setValue"], 1);
+}
+
+TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
+  ASSERT_TRUE(session);
+  enter();
+  tap(*findImage("images/share/girl_test_1.png"));
+  run("wait 800");
+  closeAdvert();
+  const auto ok = findText("OK");
+  ASSERT_TRUE(ok);
+  tap(*ok);
+  EXPECT_TRUE(findText("OK")) << "nothing ticked: the picker stays";
+  tap(*findImage("images/share/abc_1.png"));  // ALPHABETS: ten letters, a gold each.
+  run("wait 300");
+  tap(*ok);
+  run("wait 800");
+  closeAdvert();
+  run("wait 3000");
+  for (int word = 1; word <= 10; ++word) {
+    SCOPED_TRACE(word);
+    const auto go = findText("GO");
+    ASSERT_TRUE(go);
+    tap(*go);
     run("wait 3000");
+    ASSERT_TRUE(traceUntilPaid(word - 1));
+    run("wait 6000");  // The star flies, flashes and bursts.
   }
-  run("wait 5000");
-  std::ifstream gold(goldFile);
-  std::string stored;
-  std::getline(gold, stored);
-  EXPECT_EQ(stored, "1");
+  EXPECT_EQ(storedGold(), 10);
+  const json ended = run("wait 20000");  // The celebration, then the picker again.
+  EXPECT_EQ(ended["missing"], json::array());
+  EXPECT_FALSE(findText("GO"));
+  EXPECT_TRUE(findText("Select All"));
 }
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
@@ -208,6 +293,7 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   ASSERT_TRUE(cover);
   tap(*cover);
   run("wait 700");
+  closeAdvert();
   const auto autoplay = findImage(kAutoplay);
   ASSERT_TRUE(autoplay);
   tap(*autoplay);
@@ -238,6 +324,33 @@ TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
   for (const json& object : seen["objects"]) EXPECT_NE(object.value("text", ""), "Word Trace Level");
   slideBack();
   EXPECT_EQ(run("wait 3000")["scene"], kExplorer) << "the next screen's back button was covered";
+}
+
+TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
+  ASSERT_TRUE(session);
+  run("wait 4500");
+  const json before = run("stats");
+  run(fmt::format("goto {}", kExplorer));
+  run("wait 1500");
+  tap(*findImage("images/share/girl_test_1.png"));
+  run("wait 800");
+  closeAdvert();
+  tap(*findImage("images/share/abc_1.png"));
+  tap(*findText("OK"));
+  run("wait 800");
+  closeAdvert();
+  run("wait 3000");
+  tap(*findText("GO"));
+  run("wait 2500");  // The clock runs and the first word is being traced.
+  run("key back");
+  EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";
+  run(fmt::format("goto {}", kHome));  // Another screen takes over all the same.
+  EXPECT_EQ(run("wait 3000")["scene"], kHome);
+  const json stats = run("stats");
+  EXPECT_EQ(stats["timers"], before["timers"]);
+  EXPECT_EQ(stats["tweens"], before["tweens"]);
+  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
+  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
 }
 
 }  // namespace

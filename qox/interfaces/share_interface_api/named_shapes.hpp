@@ -25,6 +25,7 @@ struct NamedShapeOptions {
 // One white shape in a group centred on it; an empty group for a name it does not know.
 struct NamedShape : Group {
   std::string shapeName;
+  Shape shape;  // The drawn shape, for a caller to fill and outline; empty for a name it does not know.
 };
 
 NamedShape sia_make_shpaes(const NamedShapeOptions& options = {});

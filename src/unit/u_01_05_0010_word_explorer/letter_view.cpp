@@ -55,7 +55,7 @@ LetterView::LetterView(ViewHost viewHost) : ExplorerView("ALPHABETS", std::move(
                                    .isBounceEnabled = true,
                                    .fun_touchTarget = [this](const TouchEvent&) { fun_sv_leftArea_touchTarget(); }});
   view().insert(sv_leftArea_);
-  newRoundedRect(view(), 18, 560, 18).at(-240, 0).faded(0.9).setFill(GradientFill{_W_, _Y_});
+  divider(view());
   showLetter(1);
 }
 

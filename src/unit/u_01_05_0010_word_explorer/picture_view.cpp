@@ -1,7 +1,6 @@
 #include "src/unit/u_01_05_0010_word_explorer/picture_view.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -18,17 +17,6 @@ constexpr double kTitleBottom = -150;
 constexpr double kTitleHeight = 90;
 constexpr double kTitleWidth = 620;  // Between the back and autoplay buttons.
 constexpr Millis kWalkStep = 2000ms;
-
-Object spacer(Group parent, double size) {
-  Shape square = newRect(parent, size, size);
-  square.setVisible(false);
-  return square;
-}
-
-std::string lowered(std::string word) {
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return word;
-}
 
 }  // namespace
 

@@ -13,18 +13,23 @@ namespace app::unit::word_explorer {
 
 int goldFor(std::string_view word) { return std::max(1, static_cast<int>(word.size()) / 3); }
 
-Ref<qox::TraceWordOverlay> openTrace(const std::string& word, int level) {
+void payTraceReward(std::string_view word) {
   const int gold = goldFor(word);
+  qox::effectsFeedback_fireworks_3();
+  f_audioPlay("sounds/se/coin05.mp3");
+  qox::effect_anim_addGold({.severalTimes = gold, .x = randomInt(240, 720), .y = screenBottom});
+  qox::fst_addLocalNumData(qox::kGoldInTheGame, gold, 0, 99999);
+}
+
+Ref<qox::TraceWordOverlay> openTrace(const std::string& word, int level, bool withClose, Callback onComplete) {
   return qox::makeTraceWord(
       {.word = word,
        .wordMode = level,
-       .isShowClose = true,
+       .isShowClose = withClose,
        .onComplete =
-           [gold] {
-             qox::effectsFeedback_fireworks_3();
-             f_audioPlay("sounds/se/coin05.mp3");
-             qox::effect_anim_addGold({.severalTimes = gold, .x = randomInt(240, 720), .y = screenBottom});
-             qox::fst_addLocalNumData(qox::kGoldInTheGame, gold, 0, 99999);
+           [word, onComplete = std::move(onComplete)] {
+             payTraceReward(word);
+             if (onComplete) onComplete();
            },
        .wordPicture = [](std::string_view w) { return words::englishWordList().fun_getWordImage(w); }});
 }

@@ -11,8 +11,12 @@ namespace app::unit::word_explorer {
 // Gold for a traced word: one for every three characters, spaces and hyphens included, and never less than one.
 int goldFor(std::string_view word);
 
-// The tracing overlay for a word at a level, which pays the word's gold with fireworks and flying coins when the
-// last letter is done.
-Ref<qox::TraceWordOverlay> openTrace(const std::string& word, int level);
+// Fireworks, the coin sound and the word's gold flying in and stored.
+void payTraceReward(std::string_view word);
+
+// The tracing overlay for a word at a level, which pays the word's gold when the last letter is done and then calls
+// `onComplete`. Without its close button only its owner can take it away.
+Ref<qox::TraceWordOverlay> openTrace(const std::string& word, int level, bool withClose = true,
+                                     Callback onComplete = {});
 
 }  // namespace app::unit::word_explorer

@@ -1,7 +1,10 @@
 #include "src/unit/u_01_05_0010_word_explorer/view_panel.hpp"
 
+#include <cctype>
+
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/globals/var_palette.hpp"
 
 namespace app::unit::word_explorer {
 
@@ -9,6 +12,26 @@ void fun_makeViewPanel(Group view) {
   const auto swallow = [](const TouchEvent&) { return kConsume; };
   newRect(view, actualW, actualH).faded(0.001).onTouch(swallow);
   newRect(view, 960, 560).tinted({0.3, 0.6, 0.6, 1}).onTouch(swallow);
+}
+
+Object spacer(Group parent, double side) {
+  Shape square = newRoundedRect(parent, side, side, 15);
+  square.setVisible(false);
+  return square;
+}
+
+void divider(Group view) { newRoundedRect(view, 18, 560, 18).at(-240, 0).faded(0.9).setFill(GradientFill{_W_, _Y_}); }
+
+std::string lowered(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+void fitTitle(Object title, double bottom, double maxWidth) {
+  constexpr double kHeight = 90;
+  if (title.contentBounds().height() > kHeight) qox::f_objScaleToHeightSize(title, kHeight);
+  if (title.contentBounds().width() > maxWidth) qox::f_objScaleToWidthSize(title, maxWidth);
+  title.setPosition(0, bottom);
 }
 
 void traceButton(Group view, double y, Callback action) {

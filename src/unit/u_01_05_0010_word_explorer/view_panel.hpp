@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "src/names.hpp"
 
 namespace app::unit::word_explorer {
@@ -7,6 +9,18 @@ namespace app::unit::word_explorer {
 // The teal panel every view is built on, over a clear full-screen sheet: both swallow every touch, so that nothing
 // of the strip below answers while a view is open.
 void fun_makeViewPanel(Group view);
+
+// A hidden square that keeps a strip's first or last child clear of its edge, or two children apart.
+Object spacer(Group parent, double side);
+
+// The gradient bar between a view's column and its right area.
+void divider(Group view);
+
+std::string lowered(std::string word);
+
+// A view's word title, bottom edge at `bottom`, no taller than 90 and no wider than the room between the back and
+// autoplay buttons.
+void fitTitle(Object title, double bottom, double maxWidth = 620);
 
 // The writing cat that traces a view's word; `action` runs when a touch lands on it.
 void traceButton(Group view, double y, Callback action);

@@ -11,9 +11,14 @@
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "qox/interfaces/share_interface_api/settings_panel.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "src/ads/ad_layer.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/category_card.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/colour_view.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/letter_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/number_view.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/picture_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/shape_view.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/test_picker.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_level.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
 
@@ -25,7 +30,8 @@ namespace {
 
 constexpr Color kTeal{0.3, 0.6, 0.6, 1};
 constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
-constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7;
+// The test picker and the test lie over everything in the top layer, so that they go with the scene.
+constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7, kLayerTest = 8;
 
 }  // namespace
 
@@ -33,6 +39,7 @@ WordExplorer::WordExplorer(const SceneParams& params) : SceneFrame({.cancelsOwnT
   explorer::prepareDataSet();
   buildBackground();
   buildGear();
+  buildTestButton();
   buildStrip();
   buildAutoplayButton();
 }
@@ -63,6 +70,25 @@ void WordExplorer::buildGear() {
     return kConsume;
   });
 }
+
+void WordExplorer::buildTestButton() {
+  Shape button = newImage(layer(kLayerButtons), std::string(imagesPath) + "girl_test_1.png");
+  qox::f_objScaleToPixelSize(button, 150);
+  button.at(screenLeft + 75, centerY - 120);
+  qox::click_effect_1(button, {.time = 1666ms, .iterations = 0});  // Its own tag: closing a view leaves it.
+  button.onTouch([this](const TouchEvent& touch) {
+    if (isAutoPlay_) {
+      refuseDuringAutoplay();
+    } else if (touch.began()) {
+      f_audioPlay();
+      fun_showTestPicker();
+      fun_adShow(AdKind::Interstitial);
+    }
+    return kConsume;
+  });
+}
+
+void WordExplorer::fun_showTestPicker() { layer(kLayerTest).insert(make<explorer::TestPicker>(ownTag())); }
 
 void WordExplorer::buildStrip() {
   Group row = newAnchoredGroup(slot(kSlotStrip));
@@ -115,6 +141,8 @@ void WordExplorer::buildAutoplayButton() {
 }
 
 void WordExplorer::openCategory(const explorer::Category& category) {
+  if (fun_mediationCanShow(AdKind::Interstitial)) fun_mediationShow();
+  fun_adShow(AdKind::Interstitial);
   qox::f_audioPlayWords(category.key, qox::kVoice, 2);
   g_btn_autoPlay_.setVisible(true);
   fun_makeTotem(explorer::totemPictures(category));
@@ -125,6 +153,12 @@ void WordExplorer::openCategory(const explorer::Category& category) {
                           .refuseDuringAutoplay = [this] { refuseDuringAutoplay(); }};
   if (category.key == "ALPHABETS") {
     currentView_ = make<explorer::LetterView>(std::move(host));
+  } else if (category.key == "NUMBERS") {
+    currentView_ = make<explorer::NumberView>(std::move(host));
+  } else if (category.key == "SHAPES") {
+    currentView_ = make<explorer::ShapeView>(std::move(host));
+  } else if (category.key == "COLORS") {
+    currentView_ = make<explorer::ColourView>(std::move(host), currentColorTouchItemIndex_);
   } else {
     currentView_ = make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category), std::move(host));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "qox/interfaces/share_interface_api/autoplay_button.hpp"
@@ -22,6 +23,8 @@ class WordExplorer final : public SceneFrame {
 
   void buildBackground();
   void buildGear();
+  void buildTestButton();
+  void fun_showTestPicker();
   void buildStrip();
   void buildAutoplayButton();
   void openCategory(const unit::word_explorer::Category& category);
@@ -33,6 +36,7 @@ class WordExplorer final : public SceneFrame {
   Ref<unit::word_explorer::ExplorerView> currentView_;
   Ref<qox::AutoplayButton> g_btn_autoPlay_;
   Group totem_;
+  std::optional<int> currentColorTouchItemIndex_;  // Kept from one opening of the colour view to the next.
   const unit::word_explorer::Category* lastTouched_ = nullptr;
 };
 
