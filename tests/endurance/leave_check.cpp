@@ -12,11 +12,14 @@ namespace {
 constexpr int kSettleMs = 3000;  // Longer than any change of scene and the splash's own way on.
 constexpr int kAfterBackMs = 2500;
 constexpr int kAlertTries = 3;
-constexpr int kTries = 3;      // A view may lie over a view.
+constexpr int kTries = 5;      // Back closes one view at a time, and views lie over views.
 constexpr int kBusyMs = 8000;  // Longer than any word read or letter drawn to the child.
 constexpr int kSlideSteps = 24;
 constexpr std::string_view kNotWrittenYet = "Temporary closed!";  // The toast for a scene the table lacks.
-constexpr int kSlideFinger = 30;                                  // Beyond the toddler's own.
+// A lesson that reads on by itself refuses Back until its autoplay button is pressed again, and says so.
+constexpr std::string_view kAutoplayOn = "Please turn off automatic first!";
+constexpr std::string_view kAutoplayButton = "qox/qox_images/btn_re_3.png";
+constexpr int kSlideFinger = 30;  // Beyond the toddler's own.
 
 bool showsText(const nlohmann::json& look, std::string_view text) {
   for (const nlohmann::json& object : look["objects"]) {
@@ -39,7 +42,7 @@ qox::Vec2 slideTarget(const nlohmann::json& look) {
 // A slide back button, which keeps small hands from leaving by chance, ignores the back key: it is slid onto its
 // target by a finger of its own.
 template <class Run>
-nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
+nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet, bool& autoplayOn) {
   const qox::Object button = qox::gCurrentBackBtn;
   if (!button.hasTouchListener()) return run("wait 0");
   const qox::Vec2 from = button.localToContent();
@@ -51,23 +54,31 @@ nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet) {
   }
   run(fmt::format("up {} {} {}", std::lround(to.x), std::lround(to.y), kSlideFinger));
   run("wait 300");
-  notWrittenYet = notWrittenYet || showsText(run("look"), kNotWrittenYet);
+  const nlohmann::json seen = run("look");
+  notWrittenYet = notWrittenYet || showsText(seen, kNotWrittenYet);
+  autoplayOn = showsText(seen, kAutoplayOn);
   return run(fmt::format("wait {}", kAfterBackMs));
 }
 
-// A view opened over the screen, such as a card or a tracing board, has a close button of its own, the way out that
-// a player takes before Back: its middle, when one shows that can be touched.
-std::optional<qox::Vec2> closeButton(const nlohmann::json& look) {
+
+// The middle of the topmost shown picture that can be touched and whose path `matches`.
+template <class Match>
+std::optional<qox::Vec2> middleOf(const nlohmann::json& look, Match matches) {
   std::optional<qox::Vec2> found;
   for (const nlohmann::json& object : look["objects"]) {
-    const std::string image = object.value("image", "");
-    const bool isClose = image.ends_with("/x_.png") || image.ends_with("/x.png");
-    if (!isClose || !object.value("touch", false)) continue;
+    if (!matches(object.value("image", "")) || !object.value("touch", false)) continue;
     const auto& box = object["box"];
     found =
         qox::Vec2{(box[0].get<double>() + box[2].get<double>()) / 2, (box[1].get<double>() + box[3].get<double>()) / 2};
   }
   return found;
+}
+
+// A view opened over the screen, such as a card or a tracing board, has a close button of its own, the way out that
+// a player takes before Back: its middle, when one shows that can be touched.
+std::optional<qox::Vec2> closeButton(const nlohmann::json& look) {
+  return middleOf(look,
+                  [](const std::string& image) { return image.ends_with("/x_.png") || image.ends_with("/x.png"); });
 }
 
 }  // namespace
@@ -107,12 +118,17 @@ LeaveCheck checkLeavable(RecordedSession& app) {
     run("wait 300");
     notWrittenYet = showsText(run("look"), kNotWrittenYet);
     after = run(fmt::format("wait {}", kAfterBackMs));
-    if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet);
+    bool autoplayOn = false;
+    if (!ledAway() && !after["quit"].get<bool>()) after = slideBackButton(run, notWrittenYet, autoplayOn);
     if (ledAway() || after["quit"].get<bool>()) break;
     // A lesson may be busy for a while, reading or drawing for the child: a trap is a screen that stays shut.
-    if (const std::optional<qox::Vec2> close = closeButton(run("look"))) {
-      run(fmt::format("down {} {} {}", std::lround(close->x), std::lround(close->y), kSlideFinger));
-      run(fmt::format("up {} {} {}", std::lround(close->x), std::lround(close->y), kSlideFinger));
+    const nlohmann::json seen = run("look");
+    const std::optional<qox::Vec2> press =
+        autoplayOn ? middleOf(seen, [](const std::string& image) { return image == kAutoplayButton; })
+                   : closeButton(seen);
+    if (press) {
+      run(fmt::format("down {} {} {}", std::lround(press->x), std::lround(press->y), kSlideFinger));
+      run(fmt::format("up {} {} {}", std::lround(press->x), std::lround(press->y), kSlideFinger));
     }
     run(fmt::format("wait {}", kBusyMs));
   }
