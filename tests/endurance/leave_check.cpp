@@ -60,7 +60,6 @@ nlohmann::json slideBackButton(const Run& run, bool& notWrittenYet, bool& autopl
   return run(fmt::format("wait {}", kAfterBackMs));
 }
 
-
 // The middle of the topmost shown picture that can be touched and whose path `matches`.
 template <class Match>
 std::optional<qox::Vec2> middleOf(const nlohmann::json& look, Match matches) {
