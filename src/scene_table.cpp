@@ -17,6 +17,8 @@
 #include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
+#include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
+#include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
 
 namespace app {
 namespace {
@@ -43,6 +45,8 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
       {std::string(WordExplorer::kName), maker<WordExplorer>()},
+      {std::string(PopTheLetter::kName), maker<PopTheLetter>()},
+      {std::string(BalloonWordCards::kName), maker<BalloonWordCards>()},
   };
   return scenes;
 }
