@@ -1,7 +1,5 @@
 #include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
 
-#include <algorithm>
-
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
