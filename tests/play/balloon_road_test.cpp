@@ -1,5 +1,5 @@
-// The two balloon games reached as a child reaches them: from the hub's second car through the unit menu, and back
-// to the menu with their back buttons.
+// The two balloon games reached as a child reaches them: from the hub's second car through the unit menu, back to
+// the menu with their back buttons, and from there home.
 #include "play/hub_fixture.hpp"
 
 namespace hub_play {
@@ -25,6 +25,11 @@ TEST_F(HubPlay, TheUnitMenuOpensEachBalloonGameAndEachComesBackToIt) {
     tapImage(kBack, 1500);
     EXPECT_EQ(run("wait 1000")["scene"], kMenu) << "back from " << game;
   }
+  // The games handed the menu its way home: slid back, it goes to the hub and not into a game.
+  run("down 99 66");
+  for (int x = 110; x <= 480; x += 20) run(fmt::format("move {} 66", x)), run("wait 16");
+  run("up 480 66");
+  EXPECT_EQ(run("wait 3000")["scene"], kHub);
 }
 
 }  // namespace
