@@ -11,8 +11,9 @@ constexpr const char* kCards = "src.unit.u_01_05_0104";
 
 class BalloonCardsPlay : public LessonPlay {
  protected:
+  // The letters on the balloons still afloat.
   std::vector<Json> balloons() {
-    static const std::regex name(R"(images/share/balloon_\d+\.png)");
+    static const std::regex name(R"(qox/qox_images/az_[ul]_3_\d+\.png)");
     std::vector<Json> found;
     for (const Json& object : touchable()) {
       if (std::regex_match(object.value("image", ""), name)) found.push_back(object);

@@ -11,6 +11,9 @@ constexpr const char* kPop = "src.unit.u_01_05_0103";
 
 class BalloonPopPlay : public LessonPlay {
  protected:
+  struct Vec {
+    double x = 0, y = 0;
+  };
   struct Letter {
     Json picture;
     int number = 0;
@@ -125,6 +128,36 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
   back();
   wait(1000);
   EXPECT_EQ(scene(), kAside);
+}
+
+// Only a balloon's body bursts it: a tap on its string, where a balloon behind may show, does nothing.
+TEST_F(BalloonPopPlay, ATapOnAStringBurstsNothing) {
+  enter(kAside);
+  enter(kPop);
+  ASSERT_NE(waitForTarget(), 0);
+  // The end of a string above the hills, where no other balloon lies.
+  std::optional<Vec> stringEnd;
+  for (int tries = 0; tries < 200 && !stringEnd; ++tries) {
+    wait(100);
+    const Json shown = run("look");
+    std::vector<Json> pictures;
+    for (const Json& object : shown["objects"]) {
+      if (object.value("image", "").starts_with("images/share/balloon_")) pictures.push_back(object["box"]);
+    }
+    for (const Json& box : pictures) {
+      const Vec end{(box[0].get<double>() + box[2].get<double>()) / 2, box[3].get<double>() - 20};
+      const auto covers = [&](const Json& other) {
+        return other != box && other[0] <= end.x && end.x <= other[2] && other[1] <= end.y && end.y <= other[3];
+      };
+      if (end.y > 80 && end.y < 450 && std::ranges::none_of(pictures, covers)) stringEnd = end;
+    }
+  }
+  ASSERT_TRUE(stringEnd);
+  takeSounds();
+  tapAt(stringEnd->x, stringEnd->y);
+  wait(50);
+  EXPECT_TRUE(std::ranges::none_of(
+      takeSounds(), [](const std::string& sound) { return sound.starts_with("sounds/se/balloon_bursting"); }));
 }
 
 // Balloons nobody bursts float off the top and go, rather than pile up out of sight.

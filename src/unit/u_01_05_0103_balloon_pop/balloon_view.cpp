@@ -9,6 +9,10 @@ namespace {
 
 // The balloon pictures hold two pixels a unit, so that a stretched balloon stays sharp.
 constexpr double kPictureDensity = 2;
+// The body of every balloon picture, in units of the picture before it is stretched: its size, and how far its middle
+// lies above the picture's.
+constexpr Vec2 kBodySize{92, 114};
+constexpr double kBodyRise = 67.5;
 
 }  // namespace
 
@@ -16,7 +20,12 @@ Group newLetterBalloon(Group parent, const unit::balloon_pop::LetterBalloon& bal
   const Group group = newGroup(parent);
   const Vec2 scale = look.familyScale.at(static_cast<std::size_t>(balloon.family - 1));
   newImage(group, std::string(imagesPath) + balloon.picture)
-      .scaled(scale.x / kPictureDensity, scale.y / kPictureDensity);
+      .scaled(scale.x / kPictureDensity, scale.y / kPictureDensity)
+      .setTouchable(false);
+  // Only the body takes a touch, not its string nor the air beside it, so that a tap on a balloon further back never
+  // bursts the one whose string hangs in front of it.
+  const Shape body = newRect(group, kBodySize.x * scale.x, kBodySize.y * scale.y).at(0, -kBodyRise * scale.y).faded(0);
+  body.setHitTestable(true);
   const bool isUpper = balloon.shown.front() < 'a';
   newImage(group,
            std::string(qoxImgPath) + "az_" + (isUpper ? "u" : "l") + "_3_" + std::to_string(balloon.letter) + ".png")
