@@ -21,6 +21,8 @@
 #include "src/unit/u_01_05_0105_memory_pairs/picture_memory.hpp"
 #include "src/unit/u_01_05_0106_spell_reveal/spell_to_reveal.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
+#include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
+#include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
 
 namespace app {
 namespace {
@@ -51,6 +53,8 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(WordExplorer::kName), maker<WordExplorer>()},
       {std::string(PictureMemory::kName), maker<PictureMemory>()},
       {std::string(SpellToReveal::kName), maker<SpellToReveal>()},
+      {std::string(PopTheLetter::kName), maker<PopTheLetter>()},
+      {std::string(BalloonWordCards::kName), maker<BalloonWordCards>()},
   };
   return scenes;
 }

@@ -1,0 +1,155 @@
+// The alphabet balloon word cards played by touches: balloons wait until all 26 have risen, each burst opens a card
+// that pays, counts its word and spells it before it can be closed, the 26th card brings big fireworks and a new
+// sky, a card's picture stays mute until its own word has been spoken, and leaving leaves nothing running.
+#include <regex>
+
+#include "tests/play/lesson_play.hpp"
+
+namespace {
+
+constexpr const char* kCards = "src.unit.u_01_05_0104";
+
+class BalloonCardsPlay : public LessonPlay {
+ protected:
+  // The letters on the balloons still afloat.
+  std::vector<Json> balloons() {
+    static const std::regex name(R"(qox/qox_images/az_[ul]_3_\d+\.png)");
+    std::vector<Json> found;
+    for (const Json& object : touchable()) {
+      if (std::regex_match(object.value("image", ""), name)) found.push_back(object);
+    }
+    return found;
+  }
+  // The top balloon's letter, where a tap lands on it and nothing else.
+  std::optional<Json> topLetter() {
+    static const std::regex name(R"(qox/qox_images/az_[ul]_3_\d+\.png)");
+    const auto objects = touchable();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+      if (std::regex_match(it->value("image", ""), name)) return *it;
+    }
+    return std::nullopt;
+  }
+  std::optional<Json> closeButton() { return findImage("images/share/x.png"); }
+  std::optional<Json> picture() {
+    return find([](const Json& object) {
+      const std::string image = object.value("image", "");
+      return image.starts_with("images/share/") && !image.starts_with("images/share/balloon_") &&
+             image != "images/share/x.png" && std::abs(midX(object) - 480) < 40 && std::abs(midY(object) - 230) < 40;
+    });
+  }
+  bool waitForClose() {
+    for (int tries = 0; tries < 300; ++tries) {
+      if (closeButton()) return true;
+      wait(100);
+    }
+    return false;
+  }
+  static bool isWord(const std::string& sound) {
+    return sound.starts_with("sounds/os/os_p002_") && sound.size() > std::string("sounds/os/os_p002_x.mp3").size();
+  }
+  long long recordedWords() {
+    const std::string text = document("recordWordEnglish_v1");
+    if (text.empty()) return 0;
+    long long total = 0;
+    const Json record = Json::parse(text);
+    for (const auto& [word, counts] : record.items()) {
+      if (!counts.is_object()) continue;
+      EXPECT_EQ(word.find(' '), std::string::npos) << "a word is counted in key form";
+      total += counts.value("sound", 0LL);
+    }
+    return total;
+  }
+};
+
+TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsItsWord) {
+  enter(kAside);
+  enter(kCards);
+  wait(1000);  // Rising.
+  ASSERT_TRUE(topLetter());
+  tap(*topLetter());
+  EXPECT_TRUE(showsText("Touch later."));
+  EXPECT_FALSE(picture()) << "no card while the balloons rise";
+  wait(3000);
+  ASSERT_EQ(balloons().size(), 26u);
+
+  for (int card = 1; card <= 26; ++card) {
+    const auto letter = topLetter();
+    ASSERT_TRUE(letter) << "card " << card;
+    takeSounds();
+    tap(*letter);
+    wait(50);
+    EXPECT_EQ(balloons().size(), static_cast<std::size_t>(26 - card));
+    EXPECT_EQ(gold(), card);
+    EXPECT_EQ(recordedWords(), card);
+    if (card == 1) {
+      const auto said = takeSounds();
+      EXPECT_TRUE(std::ranges::count(said, "sounds/se/coin05.mp3"));
+      EXPECT_FALSE(closeButton()) << "the close button waits for the last letter";
+      wait(400);  // The picture has flown in.
+      ASSERT_TRUE(picture());
+      tap(*picture());
+      wait(50);
+      EXPECT_TRUE(std::ranges::none_of(takeSounds(), isWord)) << "the picture is mute until the word is spoken";
+    }
+    ASSERT_TRUE(waitForClose()) << "card " << card;
+    wait(700);
+    EXPECT_TRUE(std::ranges::any_of(takeSounds(), isWord)) << "the whole word is spoken";
+    tap(*closeButton());
+    EXPECT_FALSE(picture());
+  }
+
+  // After the last card the big fireworks hold everything, the back button too, until the next sky rises.
+  back();
+  EXPECT_EQ(scene(), kCards);
+  EXPECT_TRUE(showsText("Touch later."));
+  for (int tries = 0; tries < 60 && balloons().size() < 26; ++tries) wait(500);
+  EXPECT_EQ(balloons().size(), 26u);
+  wait(3000);
+  back();
+  wait(1000);
+  EXPECT_EQ(scene(), kAside);
+}
+
+// A card opened straight after the last one closed keeps its picture mute: the last card's voice, due 600 ms after
+// its word was spelled, neither speaks nor unmutes the new one.
+TEST_F(BalloonCardsPlay, TheLastCardsVoiceNeverSpeaksForTheNext) {
+  enter(kAside);
+  enter(kCards);
+  wait(4000);
+  tap(*topLetter());
+  ASSERT_TRUE(waitForClose());
+  tap(*closeButton());
+  ASSERT_TRUE(topLetter());
+  tap(*topLetter());
+  takeSounds();
+  wait(700);
+  ASSERT_TRUE(picture());
+  tap(*picture());
+  wait(50);
+  EXPECT_TRUE(std::ranges::none_of(takeSounds(), isWord));
+}
+
+// Back while the balloons rise, while they float, and just after a card is closed (its fountains and rocket still
+// going): the screen it came from is as it was.
+TEST_F(BalloonCardsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
+  enter(kAside);
+  const Json before = running();
+  for (const int moment : {1500, 6000, 0}) {
+    run(std::string("goto ") + kCards);
+    if (moment > 0) {
+      wait(moment);
+    } else {
+      wait(5000);
+      tap(*topLetter());
+      ASSERT_TRUE(waitForClose());
+      tap(*closeButton());
+      wait(700);
+    }
+    back();
+    wait(10000);
+    EXPECT_EQ(scene(), kAside) << "left at " << moment;
+    EXPECT_EQ(running(), before) << "left at " << moment;
+  }
+}
+
+}  // namespace
