@@ -1,0 +1,155 @@
+// The title page's column of the maker's apps, against canned store pages: who is looked up, when, in which order the
+// found ones stand, what a tap on one opens, and what the page does when the network is away.
+#include <fmt/core.h>
+
+#include "app/app_fixture.hpp"
+#include "config.hpp"
+#include "engine/widgets/alert.hpp"
+#include "src/prototypes/welcome_page/promoted_apps.hpp"
+#include "src/prototypes/welcome_page/scene_welcome.hpp"
+#include "support/baked_pictures.hpp"
+
+namespace app {
+namespace {
+
+constexpr double kLaunch = 1700000000;  // The fake device's calendar at launch.
+const std::string kExplorerIcon = "images/share/icon_u_01_05_0010.png";
+const std::string kOwnIcon = "images/share/icon_fablewicks.png";
+
+class WelcomePageTest : public AppTest {
+ protected:
+  WelcomePageTest() { testing_support::declareBakedPictures(fake.graphics); }
+
+  // Starts the app as first used `secondsOfUse` ago and builds the page at once, before the clock moves on.
+  void openPage(double secondsOfUse, platform::System system = platform::System::Android) {
+    fake.device.kind = system;
+    put("firstStartTime", fmt::format("{}", kLaunch - secondsOfUse));
+    start();
+    goToScene(SceneWelcome::kName);
+  }
+  // Frames pass with the network answering between them, as the device's loop does.
+  void pass(Millis time) {
+    for (Millis done{}; done < time; done += kFrameTime) {
+      fake.network.poll();
+      frames(1);
+    }
+  }
+  static std::string explorerPage() { return promotedApps()[0].android_url; }
+  static std::string ownPage() { return promotedApps()[1].android_url; }
+  void answer(const std::string& url, std::string body, bool ok = true) {
+    fake.network.pages[url] = {.ok = ok, .status = 200, .body = std::move(body)};
+  }
+  std::vector<std::string> storePagesAsked() const {
+    std::vector<std::string> pages;
+    for (const std::string& url : fake.network.asked) {
+      if (url.find("/store/apps/details") != std::string::npos) pages.push_back(url);
+    }
+    return pages;
+  }
+
+  // The pictures shown, bottom first, that are the maker's icons.
+  static std::vector<std::string> shownIcons(Object object, bool isShown = true) {
+    isShown = isShown && object.isVisible();
+    std::vector<std::string> icons;
+    if (const Group group = asGroup(object)) {
+      for (const Object& child : group.children()) {
+        for (std::string& icon : shownIcons(child, isShown)) icons.push_back(std::move(icon));
+      }
+    } else if (const std::string path = Shape(*object.node()).imagePath();
+               isShown && path.find("/icon_") != std::string::npos) {
+      icons.push_back(path);
+    }
+    return icons;
+  }
+  std::vector<std::string> column() const { return shownIcons(scenes::currentView()); }
+};
+
+TEST_F(WelcomePageTest, TheAppsWhosePagesShowAVersionJoinTheColumnInTheOrderAsked) {
+  const std::string version = R"(x","1.4.2","y)";
+  const struct {
+    std::string explorer, own;
+    bool explorerFails = false;
+    std::vector<std::string> icons;
+  } cases[] = {
+      {version, version, false, {kExplorerIcon, kOwnIcon}},
+      {"no version here", version, false, {kOwnIcon}},
+      {version, "", false, {kExplorerIcon}},  // No page for this app: the request fails.
+      {"", "", true, {}},
+  };
+  for (const auto& each : cases) {
+    fake.network.pages.clear();
+    answer(explorerPage(), each.explorer, !each.explorerFails);
+    if (!each.own.empty()) answer(ownPage(), each.own);
+    openPage(2 * 3600);
+    pass(2s);
+    EXPECT_EQ(column(), each.icons) << each.explorer << " / " << each.own;
+  }
+}
+
+TEST_F(WelcomePageTest, TheLookupWaitsForHalfAnHourOfUseExceptInTheSimulator) {
+  const struct {
+    double secondsOfUse;
+    platform::System system;
+    std::size_t pagesAsked;
+  } cases[] = {
+      {1800, platform::System::Android, 0},
+      {1801, platform::System::Android, 2},
+      {0, platform::System::Simulator, 2},
+      {86400, platform::System::Ios, 0},  // Neither app has a page there.
+  };
+  for (const auto& each : cases) {
+    fake.network.asked.clear();
+    openPage(each.secondsOfUse, each.system);
+    pass(2s);
+    EXPECT_EQ(storePagesAsked().size(), each.pagesAsked) << each.secondsOfUse;
+  }
+}
+
+TEST_F(WelcomePageTest, AnUnreachableNetworkAtTheStartLooksNothingUpAndEachWatchTickSaysSo) {
+  answer(explorerPage(), R"(x","1.4.2","y)");
+  fake.network.isUp = false;
+  openPage(2 * 3600);
+  pass(2s);
+  EXPECT_TRUE(storePagesAsked().empty());
+  EXPECT_TRUE(column().empty());
+  fake.network.isUp = true;
+  pass(SceneWelcome::kNetworkWatch);
+  EXPECT_EQ(openAlert(), nullptr) << "the next ticks test again, and the network is back";
+  EXPECT_TRUE(storePagesAsked().empty()) << "nothing is looked up for the life of the page";
+  fake.network.isUp = false;
+  pass(SceneWelcome::kNetworkWatch);
+  ASSERT_NE(openAlert(), nullptr);
+  EXPECT_EQ(openAlert()->message, "Disconnected...\nPlease check the network!");
+}
+
+TEST_F(WelcomePageTest, ATapOnAnIconOpensItsStorePageOnceAMoment) {
+  answer(explorerPage(), R"(x","1.4.2","y)");
+  answer(ownPage(), R"(x","0.0.14","y)");
+  openPage(2 * 3600);
+  pass(2s);
+  ASSERT_EQ(column(), (std::vector<std::string>{kExplorerIcon, kOwnIcon}));
+  const auto tapIcon = [&](const std::string& icon) {
+    std::optional<Vec2> at;
+    std::function<void(Object)> seek = [&](Object object) {
+      if (const Group group = asGroup(object)) {
+        for (const Object& child : group.children()) seek(child);
+      } else if (Shape(*object.node()).imagePath() == icon) {
+        const Bounds box = object.contentBounds();
+        at = Vec2{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+      }
+    };
+    seek(scenes::currentView());
+    ASSERT_TRUE(at);
+    engine().touch(TouchPhase::Began, *at);
+    engine().touch(TouchPhase::Ended, *at);
+  };
+  tapIcon(kExplorerIcon);
+  tapIcon(kExplorerIcon);  // Within the moment after the first.
+  EXPECT_EQ(fake.device.openedUrls, std::vector<std::string>{explorerPage()});
+  pass(700ms);
+  tapIcon(kExplorerIcon);
+  EXPECT_EQ(fake.device.openedUrls, (std::vector<std::string>{explorerPage(), explorerPage()}));
+}
+
+}  // namespace
+}  // namespace app
