@@ -2,11 +2,17 @@
 // found ones stand, what a tap on one opens, and what the page does when the network is away.
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "app/app_fixture.hpp"
 #include "config.hpp"
 #include "engine/widgets/alert.hpp"
+#include "qox/globals/device.hpp"
+#include "qox/globals/var.hpp"
+#include "src/ads/ad_globals.hpp"
 #include "src/prototypes/welcome_page/promoted_apps.hpp"
 #include "src/prototypes/welcome_page/scene_welcome.hpp"
+#include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
 #include "support/baked_pictures.hpp"
 
 namespace app {
@@ -34,6 +40,38 @@ class WelcomePageTest : public AppTest {
       frames(1);
     }
   }
+  // The app started as a child would find it, with test adverts, past the splash; then the page with these params.
+  void openSettledPage(const SceneParams& params, const std::function<void(config::Settings&)>& tweak = {}) {
+    std::ofstream(fake.folder / "support" / "privacyPolicy") << "agree";
+    LaunchOptions options{.homeScene = std::string(FrameAlone::kName)};
+    options.settings.adTestMode = true;
+    if (tweak) tweak(options.settings);
+    start(options);
+    pass(8s);
+    goToScene(SceneWelcome::kName, params);
+    pass(1500ms);
+  }
+  // The middle of the first shown picture of that path in the current scene, if any.
+  static std::optional<Vec2> pictureAt(const std::string& path, Object object = scenes::currentView()) {
+    if (!object.isVisible()) return std::nullopt;
+    if (const Group group = asGroup(object)) {
+      for (const Object& child : group.children()) {
+        if (const auto found = pictureAt(path, child)) return found;
+      }
+      return std::nullopt;
+    }
+    if (Shape(*object.node()).imagePath() != path) return std::nullopt;
+    const Bounds box = object.contentBounds();
+    return Vec2{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+  }
+  void tapPicture(const std::string& path) {
+    const std::optional<Vec2> at = pictureAt(path);
+    ASSERT_TRUE(at) << path << " is not shown";
+    engine().touch(TouchPhase::Began, *at);
+    engine().touch(TouchPhase::Ended, *at);
+  }
+  int toastsSaying(std::string_view text) const { return consoleLinesWith(fmt::format("Toast:\t{}\t", text)); }
+
   static std::string explorerPage() { return promotedApps()[0].android_url; }
   static std::string ownPage() { return promotedApps()[1].android_url; }
   void answer(const std::string& url, std::string body, bool ok = true) {
@@ -149,6 +187,84 @@ TEST_F(WelcomePageTest, ATapOnAnIconOpensItsStorePageOnceAMoment) {
   pass(700ms);
   tapIcon(kExplorerIcon);
   EXPECT_EQ(fake.device.openedUrls, (std::vector<std::string>{explorerPage(), explorerPage()}));
+}
+
+TEST_F(WelcomePageTest, TheArrowAsksForAnInterstitialAfterADayOfUseAndGoesHomeWhenThereIsOne) {
+  const struct {
+    double secondsOfUse;
+    std::string homeScene;
+    bool showsInterstitial;
+    std::string_view after;
+  } cases[] = {
+      {86400, std::string(FrameAlone::kName), false, FrameAlone::kName},
+      {86401, std::string(FrameAlone::kName), true, FrameAlone::kName},
+      {86401, "", true, SceneWelcome::kName},
+  };
+  for (const auto& each : cases) {
+    openSettledPage({.homeScene = each.homeScene});
+    ASSERT_FALSE(AD_INTERSTITIAL_INTERVAL_SHOW);
+    gV.FIRST_START_TIME = std::floor(clockSeconds()) - each.secondsOfUse;
+    tapPicture("qox/qox_images/arrow_43.png");
+    EXPECT_EQ(AD_INTERSTITIAL_INTERVAL_SHOW.has_value(), each.showsInterstitial) << each.secondsOfUse;
+    pass(1s);
+    EXPECT_EQ(scenes::currentName(), each.after) << each.secondsOfUse;
+  }
+}
+
+TEST_F(WelcomePageTest, TheRecordBookOpensOnlyWithARecordAndARefusalLastsAMoment) {
+  openSettledPage({});
+  const std::string book = "images/share/book_8.png";
+  tapPicture(book);
+  pass(300ms);
+  tapPicture(book);  // Still refused: ignored without a word.
+  EXPECT_EQ(toastsSaying("No record."), 1);
+  pass(400ms);
+  tapPicture(book);
+  pass(3s);  // The second toast shows once the first has gone.
+  EXPECT_EQ(toastsSaying("No record."), 2) << "ignored within 600 ms of a refusal, usable again after";
+  EXPECT_EQ(scenes::currentName(), SceneWelcome::kName);
+
+  put("recordWordEnglish_v1", R"({"verNum":1,"apple":{"sound":1}})");
+  pass(700ms);
+  tapPicture(book);
+  pass(1s);
+  EXPECT_EQ(scenes::currentName(), "src.scene_fablewicks.scene_learn_record");
+}
+
+TEST_F(WelcomePageTest, EachEntryShowsOnlyWhileItsSwitchIsOn) {
+  const struct { bool book, shop; } cases[] = {{true, true}, {false, true}, {true, false}};
+  for (const auto& each : cases) {
+    openSettledPage({}, [&](config::Settings& settings) {
+      settings.WS_IS_SHOW_RECORD_BOOK = each.book;
+      settings.WS_IS_SHOW_SHOP = each.shop;
+    });
+    EXPECT_EQ(pictureAt("images/share/book_8.png").has_value(), each.book);
+    EXPECT_EQ(pictureAt("qox/qox_images/gift_6.png").has_value(), each.shop);
+  }
+}
+
+TEST_F(WelcomePageTest, BackFromTheHubThePageIsAsItWasAndTheKeyAsksToQuit) {
+  openSettledPage({.homeScene = std::string(kHubScene), .welcomeSceneTitle = "Fablewick"});
+  const std::optional<Vec2> arrow = pictureAt("qox/qox_images/arrow_43.png");
+  tapPicture("qox/qox_images/arrow_43.png");
+  pass(2s);
+  ASSERT_EQ(scenes::currentName(), kHubScene);
+  gCurrentBackBtn.callFirstTouchListener({.phase = TouchPhase::Began, .target = gCurrentBackBtn});
+  gCurrentBackBtn.callFirstTouchListener({.phase = TouchPhase::Ended, .target = gCurrentBackBtn});
+  pass(1500ms);
+  ASSERT_EQ(scenes::currentName(), SceneWelcome::kName);
+  EXPECT_EQ(consoleLinesWith("| src.scene_other.scene_welcome | create --"), 1) << "shown again, not built anew";
+  EXPECT_EQ(pictureAt("qox/qox_images/arrow_43.png").has_value(), arrow.has_value());
+
+  key(KeyPhase::Down, "back");
+  key(KeyPhase::Up, "back");
+  ASSERT_NE(openAlert(), nullptr);
+  EXPECT_EQ(openAlert()->title, "Title");
+  EXPECT_EQ(openAlert()->message, "Exit App!?");
+  answerAlert("NO");
+  pass(700ms);
+  tapPicture("images/share/book_8.png");
+  EXPECT_EQ(toastsSaying("No record."), 1) << "the page takes taps";
 }
 
 }  // namespace

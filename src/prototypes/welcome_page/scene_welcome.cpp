@@ -35,6 +35,7 @@ namespace {
 
 constexpr double kTitleWidth = 660, kTitleHeight = 160;
 constexpr double kSpacer = 30;
+constexpr double kAboveBanner = 150;  // The entries' middle over the bottom edge, clear of a banner advert there.
 
 FrameOptions welcomeFrame() {
   return {.layerCount = 7, .backLayer = 6, .backKind = BackKind::Tap, .staysAlways = true};
@@ -158,7 +159,7 @@ void SceneWelcome::buildStartArrow() {
 void SceneWelcome::buildRecordBook() {
   const Shape book = layer(6).insert(newPicture(stage(), imagesPath, "book_8.png"));
   f_objScaleToPixelSize(book, 99);
-  book.at(screenRight - 75, screenBottom - 70);
+  book.at(screenRight - 75, screenBottom - kAboveBanner);
   book.onTouch([this, book](const TouchEvent& touch) {
     onRecordBook(book, touch);
     return kConsume;
@@ -168,7 +169,7 @@ void SceneWelcome::buildRecordBook() {
 void SceneWelcome::buildGiftShop() {
   const Shape gift = layer(6).insert(newPicture(stage(), qoxImgPath, "gift_6.png"));
   f_objScaleToPixelSize(gift, 99);
-  gift.at(screenRight - 175, screenBottom - 70);
+  gift.at(screenRight - 175, screenBottom - kAboveBanner);
   gift.onTouch([this](const TouchEvent& touch) {
     onGiftShop(touch);
     return kConsume;
