@@ -9,6 +9,7 @@
 #include "engine/widgets/alert.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 #include "src/ads/ad_globals.hpp"
 #include "src/prototypes/welcome_page/promoted_apps.hpp"
 #include "src/prototypes/welcome_page/scene_welcome.hpp"
@@ -265,6 +266,27 @@ TEST_F(WelcomePageTest, BackFromTheHubThePageIsAsItWasAndTheKeyAsksToQuit) {
   pass(700ms);
   tapPicture("images/share/book_8.png");
   EXPECT_EQ(toastsSaying("No record."), 1) << "the page takes taps";
+}
+
+TEST_F(WelcomePageTest, TheGiftShopIsBehindTheGrownUpsChallengeEvenWithAPasswordStored) {
+  for (const bool hasPassword : {false, true}) {
+    if (hasPassword) put("parentPassword", "123456");
+    openSettledPage({});
+    tapPicture("qox/qox_images/gift_6.png");
+    Ref<GrownUpsGate> gate;
+    for (const Object& child : stage().children()) {
+      if (!gate) gate = widgetOf<GrownUpsGate>(child);
+    }
+    ASSERT_TRUE(gate) << hasPassword;
+    for (const char digit : gate->code()) {
+      const std::optional<Vec2> key = pictureAt(fmt::format("qox/qox_images/num_7_{}.png", digit), gate);
+      ASSERT_TRUE(key);
+      engine().touch(TouchPhase::Began, *key);
+      engine().touch(TouchPhase::Ended, *key);
+    }
+    pass(1500ms);
+    EXPECT_EQ(scenes::currentName(), "src.scene_other.scene_gift_shop") << hasPassword;
+  }
 }
 
 }  // namespace

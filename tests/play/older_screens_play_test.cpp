@@ -34,6 +34,8 @@ struct Row {
   std::vector<const char*> keptOnTheWay;   // Scenes it leads to that stay in memory.
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.scene; }
+
 class OlderScreens : public ::testing::TestWithParam<Row> {
  public:
   void SetUp() override {
