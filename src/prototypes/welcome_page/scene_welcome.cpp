@@ -105,21 +105,22 @@ void SceneWelcome::buildSleepingLetters(Vec2 chicken) {
   }
 }
 
+// In front of the trees, which would hide it at the right edge.
 void SceneWelcome::buildColumn() {
-  const Vec2 at{screenRight - 110, centerY - 30};
-  column_ = slot(7).insert(mScrollView({.x = at.x,
-                                        .y = at.y,
-                                        .svW = 160,
-                                        .svH = 240,
-                                        .t_children = std::vector<Object>{},
-                                        .gapPixel_children = kSpacer,
-                                        .isOrientation = Orientation::Vertical,
-                                        .isBounceEnabled = true,
-                                        .fun_touchTarget = [this](const TouchEvent&) { onColumnTapped(); },
-                                        .fun_reachedTopLimit = [] { printLine("sv fun_reachedTopLimit "); },
-                                        .fun_reachedBottomLimit = [] { printLine("sv fun_reachedBottomLimit "); },
-                                        .fun_reachedLeftLimit = [] { printLine("sv fun_reachedLeftLimit "); },
-                                        .fun_reachedRightLimit = [] { printLine("sv fun_reachedRightLimit "); }}));
+  const Vec2 at{screenRight - 110, centerY - 10};
+  column_ = slot(10).insert(mScrollView({.x = at.x,
+                                         .y = at.y,
+                                         .svW = 160,
+                                         .svH = 240,
+                                         .t_children = std::vector<Object>{},
+                                         .gapPixel_children = kSpacer,
+                                         .isOrientation = Orientation::Vertical,
+                                         .isBounceEnabled = true,
+                                         .fun_touchTarget = [this](const TouchEvent&) { onColumnTapped(); },
+                                         .fun_reachedTopLimit = [] { printLine("sv fun_reachedTopLimit "); },
+                                         .fun_reachedBottomLimit = [] { printLine("sv fun_reachedBottomLimit "); },
+                                         .fun_reachedLeftLimit = [] { printLine("sv fun_reachedLeftLimit "); },
+                                         .fun_reachedRightLimit = [] { printLine("sv fun_reachedRightLimit "); }}));
   column_.hide();
   columnLabel_ =
       slot(7).insert(fst_newTextRoundRect({.w = 90, .h = 40, .strokeWidth = 0, .text = "Reco", .textColor = _W_}));
