@@ -99,7 +99,7 @@ void SceneWelcome::buildSleepingLetters(Vec2 chicken) {
                                                             .addRate = 1.2,
                                                             .gapPixel = -15,
                                                             .angle = trail.angle,
-                                                            .t_color = {_W_}}));
+                                                            .t_color = {_W_, _W_, _W_, _W_}}));
     letters.at(chicken + trail.offset);
     letters->fun_animPlay({.time = 600ms});
   }
