@@ -71,6 +71,12 @@ class WelcomePageTest : public AppTest {
     engine().touch(TouchPhase::Began, *at);
     engine().touch(TouchPhase::Ended, *at);
   }
+  static Ref<GrownUpsGate> openGate() {
+    for (const Object& child : stage().children()) {
+      if (const Ref<GrownUpsGate> gate = widgetOf<GrownUpsGate>(child)) return gate;
+    }
+    return {};
+  }
   int toastsSaying(std::string_view text) const { return consoleLinesWith(fmt::format("Toast:\t{}\t", text)); }
 
   static std::string explorerPage() { return promotedApps()[0].android_url; }
@@ -273,10 +279,7 @@ TEST_F(WelcomePageTest, TheGiftShopIsBehindTheGrownUpsChallengeEvenWithAPassword
     if (hasPassword) put("parentPassword", "123456");
     openSettledPage({});
     tapPicture("qox/qox_images/gift_6.png");
-    Ref<GrownUpsGate> gate;
-    for (const Object& child : stage().children()) {
-      if (!gate) gate = widgetOf<GrownUpsGate>(child);
-    }
+    const Ref<GrownUpsGate> gate = openGate();
     ASSERT_TRUE(gate) << hasPassword;
     for (const char digit : gate->code()) {
       const std::optional<Vec2> key = pictureAt(fmt::format("qox/qox_images/num_7_{}.png", digit), gate);
@@ -287,6 +290,15 @@ TEST_F(WelcomePageTest, TheGiftShopIsBehindTheGrownUpsChallengeEvenWithAPassword
     pass(1500ms);
     EXPECT_EQ(scenes::currentName(), "src.scene_other.scene_gift_shop") << hasPassword;
   }
+}
+
+TEST_F(WelcomePageTest, AGateLeftOpenGoesWithThePageAndNeverCoversTheNextScreen) {
+  openSettledPage({});
+  tapPicture("qox/qox_images/gift_6.png");
+  ASSERT_TRUE(openGate());
+  goToScene(FrameAlone::kName);
+  pass(1s);
+  EXPECT_FALSE(openGate());
 }
 
 }  // namespace

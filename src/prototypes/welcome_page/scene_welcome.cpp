@@ -63,6 +63,12 @@ SceneWelcome::SceneWelcome(const SceneParams& params) : SceneFrame(welcomeFrame(
   watchNetwork();
 }
 
+// The gate belongs to the page: it never stays over the screen that shows next, whatever led there.
+void SceneWelcome::willHide() {
+  SceneFrame::willHide();
+  gate_.remove();
+}
+
 // Nothing pauses while the page is away: it stays as it is, clouds, arrow and snores included.
 void SceneWelcome::didHide() { logScene(name(), "hide did"); }
 
@@ -266,11 +272,12 @@ void SceneWelcome::onRecordBook(Object book, const TouchEvent& touch) {
 void SceneWelcome::onGiftShop(const TouchEvent& touch) {
   if (!touch.began()) return;
   f_audioPlay();
-  sia_show_for_grown_ups({.isClose = true, .onClose = [] { f_audioPlay(); }, .onComplete = view().whileAlive([this] {
-                            f_touchBan(600ms);
-                            fun_goScene(SceneGiftShop::kName);
-                            fun_adShow(AdKind::Interstitial);
-                          })});
+  gate_ = sia_show_for_grown_ups(
+      {.isClose = true, .onClose = [] { f_audioPlay(); }, .onComplete = view().whileAlive([this] {
+         f_touchBan(600ms);
+         fun_goScene(SceneGiftShop::kName);
+         fun_adShow(AdKind::Interstitial);
+       })});
 }
 
 }  // namespace app

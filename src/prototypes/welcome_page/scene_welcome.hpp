@@ -5,6 +5,7 @@
 
 #include "qox/display/mScrollView.hpp"
 #include "qox/globals/fun_simple_tool/plate.hpp"
+#include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 #include "src/frame/scene_frame.hpp"
 #include "src/prototypes/welcome_page/promoted_apps.hpp"
 
@@ -23,6 +24,7 @@ class SceneWelcome final : public SceneFrame {
 
   explicit SceneWelcome(const SceneParams& params);
 
+  void willHide() override;
   void didHide() override;
 
  private:
@@ -54,6 +56,7 @@ class SceneWelcome final : public SceneFrame {
   Plate columnLabel_;
   std::vector<PromotedApp> found_;    // In the order the store answered.
   std::vector<ColumnEntry> entries_;  // What the column shows now, spacers included.
+  Ref<GrownUpsGate> gate_;            // Open over the page, for the gift shop.
 };
 
 }  // namespace app
