@@ -24,11 +24,12 @@ Tally tallyOf(const nlohmann::json& stats) {
           .loadedSounds = stats["loadedSounds"]};
 }
 
-// The base scene's own ambient work (the hub's word bubbles) comes and goes, so one look could catch it high or low:
-// the floor of a few looks over some seconds is what a leak would raise.
+// The base scene's own ambient work (the hub's word bubbles, its falling petals) comes and goes, so one look could
+// catch it high or low: the floor of many looks over some seconds is what a leak would raise. A dozen looks missed
+// the petals' low point often enough to read as growth.
 template <class Run>
 Tally settledTally(const Run& run) {
-  constexpr int kLooks = 12;
+  constexpr int kLooks = 30;
   Tally floor = tallyOf(run("stats"));
   for (int look = 1; look < kLooks; ++look) {
     run("wait 500");
