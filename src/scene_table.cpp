@@ -3,6 +3,11 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/prototypes/older_menus/english_theme.hpp"
+#include "src/prototypes/older_menus/space_home.hpp"
+#include "src/prototypes/older_menus/subject_english.hpp"
+#include "src/prototypes/scene_templates/scene_template.hpp"
+#include "src/prototypes/welcome_page/scene_welcome.hpp"
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
 #include "src/scene_fablewicks/scene_learn_record.hpp"
 #include "src/scene_other/gift_shop/scene_gift_shop.hpp"
@@ -55,6 +60,12 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SpellToReveal::kName), maker<SpellToReveal>()},
       {std::string(PopTheLetter::kName), maker<PopTheLetter>()},
       {std::string(BalloonWordCards::kName), maker<BalloonWordCards>()},
+      {std::string(SceneWelcome::kName), maker<SceneWelcome>()},
+      {std::string(SpaceHome::kName), maker<SpaceHome>()},
+      {std::string(SubjectEnglish::kName), maker<SubjectEnglish>()},
+      {std::string(EnglishTheme::kName), maker<EnglishTheme>()},
+      {std::string(SceneTemplate::kName), maker<SceneTemplate>()},
+      {std::string(SceneTemplateOld::kName), maker<SceneTemplateOld>()},
   };
   return scenes;
 }
