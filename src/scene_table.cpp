@@ -17,6 +17,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
+#include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 namespace app {
 namespace {
@@ -37,6 +38,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(UnitMenu::kName), maker<UnitMenu>()},
       {std::string(FindTheWord::kName), maker<FindTheWord>()},
       {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
+      {std::string(ConnectPairs::kName), maker<ConnectPairs>()},
       {std::string(SceneSetting::kName), maker<SceneSetting>()},
       {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
       {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},
