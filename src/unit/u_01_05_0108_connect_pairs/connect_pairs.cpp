@@ -1,5 +1,7 @@
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
+#include <memory>
+
 #include "qox/display/mCheckBox.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
@@ -148,13 +150,14 @@ void ConnectPairs::fun_showPicker() {
                                       }});
   layer(7).insert(picker_);
 
-  const Group showWord = mCheckBoxText({.w = 300, .h = 100, .isOn = true, .text = "Show Word"});
+  // The box tells its state through its own handle, which exists only once it is made.
+  const auto showWord = std::make_shared<Group>();
+  *showWord = mCheckBoxText({.w = 300, .h = 100, .isOn = true, .text = "Show Word", .onComplete = [this, showWord] {
+                               isShowWord_ = widgetOf<CheckBox>(*showWord)->isOn();
+                               f_audioPlay();
+                             }});
   const Plate selectAll = picker_->g_trr_select_all();
-  picker_.insert(showWord).at(selectAll.x() - 300, selectAll.y());
-  widgetOf<CheckBox>(showWord)->setState(true, [this, showWord] {
-    isShowWord_ = widgetOf<CheckBox>(showWord)->isOn();
-    f_audioPlay();
-  });
+  picker_.insert(*showWord).at(selectAll.x() - 300, selectAll.y());
 }
 
 void ConnectPairs::fun_initCardData(const std::vector<std::string>& labels) {
