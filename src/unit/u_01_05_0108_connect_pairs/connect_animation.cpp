@@ -65,6 +65,10 @@ void ConnectPairs::fun_pairCorrectConnect(const unit::connect_pairs::Touch& pair
     run->trail.start();
   }
 
+  std::erase_if(connectRuns_, [](Object object) { return !object; });
+  connectRuns_.push_back(run->picture);
+  connectRuns_.push_back(run->trail);
+
   const Group second = card(pair.second).view;
   const char mark = pair.mark;
   run->listener = run->picture.eachFrame([this, run, second, mark] {
@@ -95,6 +99,19 @@ void ConnectPairs::fun_pairCorrectConnect(const unit::connect_pairs::Touch& pair
                                     }});
     scene->fun_onCompleteConnect(pairMark);
   });
+}
+
+// A scene on its way out finishes no run and pays for none; the end of a board waits no more either.
+void ConnectPairs::willHide() {
+  fun_stopConnectRuns();
+  timer::cancel(ownTag());
+  tween::cancelTag(ownTag());
+  SceneFrame::willHide();
+}
+
+void ConnectPairs::fun_stopConnectRuns() {
+  for (const Object object : connectRuns_) object.remove();
+  connectRuns_.clear();
 }
 
 void ConnectPairs::fun_onCompleteConnect(char mark) {

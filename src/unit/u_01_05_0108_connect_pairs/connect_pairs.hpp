@@ -24,6 +24,8 @@ class ConnectPairs final : public SceneFrame {
 
   explicit ConnectPairs(const SceneParams& params);
 
+  void willHide() override;
+
  private:
   using Cell = unit::connect_pairs::Cell;
   using Grid = unit::connect_pairs::Grid;
@@ -53,6 +55,8 @@ class ConnectPairs final : public SceneFrame {
   void fun_onCompleteConnect(char mark);
   void fun_onCompleteAllConnect();
   void fun_sendCoin(int coins);
+  void fun_stopConnectRuns();
+  void onLeaving() override { fun_stopConnectRuns(); }
 
   void fun_promptPairCorrect();
   void fun_showHearts(Vec2 at);
@@ -69,6 +73,7 @@ class ConnectPairs final : public SceneFrame {
   int landed_ = 0;
   Timer landingPoll_;
   Timer hintCountdown_;
+  std::vector<Object> connectRuns_;  // The pictures and trails of the runs still going or flashing.
 
   Shape curtainLeft_, curtainRight_, valance_;
   Ref<MultiSelectPanel> picker_;
