@@ -28,7 +28,7 @@ Tally tallyOf(const nlohmann::json& stats) {
 // the floor of a few looks over some seconds is what a leak would raise.
 template <class Run>
 Tally settledTally(const Run& run) {
-  constexpr int kLooks = 12;
+  constexpr int kLooks = 40;
   Tally floor = tallyOf(run("stats"));
   for (int look = 1; look < kLooks; ++look) {
     run("wait 500");

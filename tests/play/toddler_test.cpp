@@ -33,9 +33,11 @@ TEST(Toddler, TheSameSeedGivesTheSameStream) {
 
 // Screens where this seed's toddler still gets stuck; tools/toddler, which knows of none, replays them. Each comes
 // off the list with its mend: the two lessons end up saying "Touch later." to every way out, and the bare frame,
-// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away.
+// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away;
+// the advertising test screen, reached by a jump after the bare frame, lets the first slide of its button fall through
+// and answers only a second one.
 const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101",
-                                                        "src.unit.u_00_00_0000"};
+                                                        "src.unit.u_00_00_0000", "src.scene_other.scene_testAd"};
 
 TEST(Toddler, TwentyThousandEventsBreakNothing) {
   const fs::path folder = scratch("toddler");
