@@ -28,6 +28,7 @@
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 #include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
 #include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
+#include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 namespace app {
 namespace {
@@ -50,6 +51,7 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(AlphabetTracing::kName), maker<AlphabetTracing>()},
       {std::string(LetterLinkGame::kName), maker<LetterLinkGame>()},
       {std::string(BeachWordBuilder::kName), maker<BeachWordBuilder>()},
+      {std::string(ConnectPairs::kName), maker<ConnectPairs>()},
       {std::string(SceneSetting::kName), maker<SceneSetting>()},
       {std::string(SceneSetPassword::kName), maker<SceneSetPassword>()},
       {std::string(SceneEyeCare::kName), maker<SceneEyeCare>()},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -86,6 +87,81 @@ INSTANTIATE_TEST_SUITE_P(
                                {2, 2},
                                {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A plain search to hold the real one to: every path of at most three straight runs, written out run by run, the
+// shortest winning and, of equally short ones, the greatest in the order of their steps up, down, left, right.
+std::vector<Cell> plainSearch(const Grid& grid, Cell first, Cell second) {
+  if (first == second || grid.at(first) == 0 || grid.at(first) != grid.at(second)) return {};
+  constexpr Cell kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  std::vector<Cell> best;
+  std::vector<int> bestSteps;
+  std::vector<Cell> path{first};
+  std::vector<int> steps;
+  auto consider = [&] {
+    if (best.empty() || path.size() < best.size() || (path.size() == best.size() && steps > bestSteps)) {
+      best = path;
+      bestSteps = steps;
+    }
+  };
+  // Extends the path by one straight run in each direction that leaves the last run's axis.
+  std::function<void(int)> runs = [&](int left) {
+    for (int direction = 0; direction < 4; ++direction) {
+      if (!steps.empty() && (direction / 2) == (steps.back() / 2)) continue;
+      const std::size_t size = path.size();
+      for (Cell at = path.back();;) {
+        at = {at.row + kSteps[direction].row, at.column + kSteps[direction].column};
+        if (!Grid::inside(at)) break;
+        path.push_back(at);
+        steps.push_back(direction);
+        if (at == second) {
+          consider();
+          break;
+        }
+        if (grid.at(at) != 0) break;
+        if (left > 1) runs(left - 1);
+      }
+      path.resize(size);
+      steps.resize(size - 1);
+    }
+  };
+  runs(3);
+  return best;
+}
+
+TEST(ConnectPairsPathTest, AgreesWithAPlainSearchOnRandomBoards) {
+  engine::Random random(20260108);
+  int joined = 0;
+  for (int board = 0; board < 3000; ++board) {
+    // From nearly full to nearly empty, with few marks so that pairs are common.
+    const int emptyPercent = random.between(0, 95);
+    Grid grid;
+    for (int row = 1; row <= Grid::kRows; ++row) {
+      for (int column = 1; column <= Grid::kColumns; ++column) {
+        if (random.between(1, 100) > emptyPercent)
+          grid.set({row, column}, static_cast<char>('A' + random.between(0, 3)));
+      }
+    }
+    std::vector<Cell> cards;
+    for (int row = 1; row <= Grid::kRows; ++row) {
+      for (int column = 1; column <= Grid::kColumns; ++column) {
+        if (grid.at({row, column})) cards.push_back({row, column});
+      }
+    }
+    if (cards.size() < 2) continue;
+    for (int probe = 0; probe < 20; ++probe) {
+      // Mostly two cards, so that the marks often agree; now and then any two cells.
+      const bool anyCells = random.between(1, 10) == 1;
+      const Cell first = anyCells ? Cell{random.between(1, Grid::kRows), random.between(1, Grid::kColumns)}
+                                  : cards[static_cast<std::size_t>(random.between(0, std::ssize(cards) - 1))];
+      const Cell second = anyCells ? Cell{random.between(1, Grid::kRows), random.between(1, Grid::kColumns)}
+                                   : cards[static_cast<std::size_t>(random.between(0, std::ssize(cards) - 1))];
+      const std::vector<Cell> expected = plainSearch(grid, first, second);
+      ASSERT_EQ(findPath(grid, first, second), expected) << "board " << board << " probe " << probe;
+      joined += !expected.empty();
+    }
+  }
+  EXPECT_GT(joined, 4000) << "the boards must join many pairs for the comparison to mean something";
+}
 
 // The block's layout seen the same whichever of its four ways it was turned.
 std::string layoutKey(const Grid& grid) {

@@ -21,20 +21,6 @@ TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
   EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
-TEST_F(HubPlay, ACarWhoseLessonIsMissingSaysSoAndTheHubTakesTapsAgain) {
-  open();
-  std::optional<json> car;
-  for (const char* lesson : {"u_01_05_0010", "u_01_05_0105", "u_01_05_0106", "u_01_05_0107", "u_01_05_0108"}) {
-    if (app::sceneMaker(fmt::format("src.unit.{}", lesson))) continue;
-    if ((car = findImage(fmt::format("images/share/icon_{}.png", lesson)))) break;
-  }
-  if (!car) GTEST_SKIP() << "every lesson on screen is there";
-  tap(*car, 100, 0.5, 0.25);  // Above the scroll arrow.
-  EXPECT_TRUE(shows("Temporary closed!"));
-  EXPECT_EQ(run("wait 700")["scene"], kHub);
-  EXPECT_TRUE(has(tapLocomotive(), "sounds/se/chick_m_2.mp3"));
-}
-
 TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
   open();
   const json sounds = tapLocomotive(700);
