@@ -23,11 +23,11 @@
 #include "src/unit/u_01_05_0011_find_the_word/find_the_word.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 #include "src/unit/u_01_05_0102_letter_link/letter_link_game.hpp"
+#include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
+#include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
 #include "src/unit/u_01_05_0105_memory_pairs/picture_memory.hpp"
 #include "src/unit/u_01_05_0106_spell_reveal/spell_to_reveal.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
-#include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
-#include "src/unit/u_01_05_0104_balloon_cards/balloon_word_cards.hpp"
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 namespace app {
