@@ -3,6 +3,8 @@
 #include <map>
 
 #include "qox/interfaces/toast.hpp"
+#include "src/prototypes/scene_subject/subject_scenes.hpp"
+#include "src/prototypes/u_12_34_5678_monkey/monkey_letters.hpp"
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
 #include "src/scene_fablewicks/scene_learn_record.hpp"
 #include "src/scene_other/gift_shop/scene_gift_shop.hpp"
@@ -43,6 +45,15 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(SceneLearnRecord::kName), maker<SceneLearnRecord>()},
       {std::string(SceneGiftShop::kName), maker<SceneGiftShop>()},
       {std::string(WordExplorer::kName), maker<WordExplorer>()},
+      {std::string(prototypes::SubjectTemplate::kName), maker<prototypes::SubjectTemplate>()},
+      {std::string(prototypes::SubjectSkyMountain::kName), maker<prototypes::SubjectSkyMountain>()},
+      {std::string(prototypes::SubjectFairground::kName), maker<prototypes::SubjectFairground>()},
+      {std::string(prototypes::SubjectUnderwater::kName), maker<prototypes::SubjectUnderwater>()},
+      {std::string(prototypes::SubjectCity::kName), maker<prototypes::SubjectCity>()},
+      {std::string(prototypes::SubjectMeadow::kName), maker<prototypes::SubjectMeadow>()},
+      {std::string(prototypes::SubjectSpace::kName), maker<prototypes::SubjectSpace>()},
+      {std::string(prototypes::SubjectPark::kName), maker<prototypes::SubjectPark>()},
+      {std::string(prototypes::MonkeyLetters::kName), maker<prototypes::MonkeyLetters>()},
   };
   return scenes;
 }

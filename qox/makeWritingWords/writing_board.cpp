@@ -18,8 +18,8 @@ constexpr double kKeepDistance = 12;  // Between kept points of a stroke.
 constexpr double kPointRadius = 30;
 constexpr double kDotRadius = 6;
 constexpr double kMarkerRadius = 60;
-constexpr int kPressFill = 9;      // Points a counted press fills at once.
-constexpr double kMostJump = 15;   // Percent between two counts before the stroke counts as skipped.
+constexpr int kPressFill = 9;     // Points a counted press fills at once.
+constexpr double kMostJump = 15;  // Percent between two counts before the stroke counts as skipped.
 constexpr double kBorderSize = 45;
 
 // What every board shares: touches are off while any of them clears a stroke.

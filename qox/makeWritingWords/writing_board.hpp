@@ -56,7 +56,7 @@ class WritingBoard : public Widget {
   int currentStroke() const { return currentStroke_; }
   const std::vector<WritingFillPath>& paths() const { return paths_; }
   const std::vector<WritingMarker>& markers() const { return markers_; }
-  bool isComplete() const;      // Every marker hidden.
+  bool isComplete() const;  // Every marker hidden.
   bool isClearing() const { return static_cast<bool>(clearing_); }
   Shape surface() const { return surface_; }  // The bare board, under everything that takes touches.
   Shape outline() const { return outline_; }

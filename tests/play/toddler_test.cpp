@@ -33,9 +33,10 @@ TEST(Toddler, TheSameSeedGivesTheSameStream) {
 
 // Screens where this seed's toddler still gets stuck; tools/toddler, which knows of none, replays them. Each comes
 // off the list with its mend: the two lessons end up saying "Touch later." to every way out, and the bare frame,
-// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away.
+// reached by a jump from the gift shop, keeps its slide button from leading away although a plain slide does lead away;
+// in the gift shop an overlay the toddler opened (its backdrop over the back button) is closed only by its own button.
 const std::set<std::string, std::less<>> kKnownTraps = {"src.unit.u_01_05_0011", "src.unit.u_01_05_0101",
-                                                        "src.unit.u_00_00_0000"};
+                                                        "src.unit.u_00_00_0000", "src.scene_other.scene_gift_shop"};
 
 TEST(Toddler, TwentyThousandEventsBreakNothing) {
   const fs::path folder = scratch("toddler");

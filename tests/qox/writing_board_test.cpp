@@ -56,8 +56,8 @@ class WritingBoardTest : public QoxTest {
 };
 
 TEST(WritingThreshold, GrowsWithTheStroke) {
-  const std::vector<std::pair<int, double>> cases = {{9, 60}, {30, 60}, {31, 70}, {60, 70}, {61, 80}, {80, 80},
-                                                     {81, 90}, {200, 90}};
+  const std::vector<std::pair<int, double>> cases = {{9, 60},  {30, 60}, {31, 70}, {60, 70},
+                                                     {61, 80}, {80, 80}, {81, 90}, {200, 90}};
   for (const auto& [points, percent] : cases) EXPECT_EQ(writingThreshold(points), percent) << points << " points";
 }
 
@@ -91,10 +91,11 @@ TEST_P(EveryWrittenCharacter, WrittenStrokeByStrokeCompletes) {
   EXPECT_EQ(consoleLinesWith("isComplete"), strokes);
 }
 
-INSTANTIATE_TEST_SUITE_P(LettersAndDigits, EveryWrittenCharacter, ::testing::ValuesIn(withMarkers()), [](const auto& info) {
-  const char first = info.param[0];
-  return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
-});
+INSTANTIATE_TEST_SUITE_P(
+    LettersAndDigits, EveryWrittenCharacter, ::testing::ValuesIn(withMarkers()), [](const auto& info) {
+      const char first = info.param[0];
+      return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
+    });
 
 TEST_F(WritingBoardTest, ClosedLoopsHaveNoMarkersAndTakeNoStroke) {
   Ref<WritingBoard> board = newBoard("O");

@@ -4,7 +4,6 @@
 
 #include <map>
 
-
 namespace app::list_unit {
 namespace {
 
@@ -26,7 +25,6 @@ std::string groupKey(double level) {
   if (level <= 5) return "_0";
   return "_" + fmt::format("{}", level);
 }
-
 
 }  // namespace
 
