@@ -91,7 +91,9 @@ double writingThreshold(int pointCount) {
 WritingBoard::WritingBoard(WritingWordOptions options) : word_(options.word.empty() ? "A" : options.word) {
   class_ = classify(word_.substr(0, 1));
   view().setPosition(centerX, centerY);
-  const std::optional<Vec2> outlineSize = imageSize(pictureOf(class_, false));
+  // A character of no class has no pictures and no strokes: only its bare board and frame show.
+  const std::optional<Vec2> outlineSize =
+      class_.isAlphabetOrNumber ? imageSize(pictureOf(class_, false)) : std::nullopt;
   const Vec2 size = outlineSize.value_or(Vec2{400, 500});
 
   // The bare board takes what the points pass on.
@@ -100,9 +102,9 @@ WritingBoard::WritingBoard(WritingWordOptions options) : word_(options.word.empt
     if (touch.ended() && writingTouchOn()) clearTest();
     return kConsume;
   });
-  if (imageSize(pictureOf(class_, true))) newImage(view(), pictureOf(class_, true));
+  if (class_.isAlphabetOrNumber && imageSize(pictureOf(class_, true))) newImage(view(), pictureOf(class_, true));
   buildPaths(class_.isAlphabetOrNumber ? loadWritingStrokes(class_, word_) : std::vector<Stroke>{});
-  outline_ = newImage(view(), pictureOf(class_, false));
+  if (outlineSize) outline_ = newImage(view(), pictureOf(class_, false));
   if (outline_) outline_.tinted(_S_).faded(0.3);
 
   const table::JsonFile startEnd =

@@ -1,5 +1,6 @@
 // The screens no road of a normal run leads to, each opened by its name: their scenery's rules and their motions.
 #include <cmath>
+#include <regex>
 
 #include "app/app_fixture.hpp"
 #include "qox/globals/var.hpp"
@@ -219,8 +220,15 @@ TEST_F(MonkeyTest, ALetterCrossingTheMonkeyIsReportedOnTheConsole) {
   open<MonkeyLetters>();
   // The letters cross at 480, 240 or 80 down; the monkey stands about 530 and reaches 150 up from there.
   wait(60000ms);
-  EXPECT_GT(consoleLinesWith("contact: "), 0);
-  EXPECT_EQ(consoleLinesWith("contact: letter"), consoleLinesWith("contact: letter  monkey"));
+  const std::regex contact(R"(contact: (monkey  letter [A-Za-z]|letter [A-Za-z] monkey ))");
+  int contacts = 0;
+  for (const std::string& line : fake.console) {
+    if (line.find("contact: ") == std::string::npos) continue;
+    ++contacts;
+    EXPECT_TRUE(std::regex_search(line, contact)) << line;  // Always the monkey and a letter, with its character.
+  }
+  EXPECT_GT(contacts, 0);
+  EXPECT_LE(contacts, 30);  // Once a crossing at most, not every frame of it.
 }
 
 }  // namespace

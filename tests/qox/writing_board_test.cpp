@@ -106,6 +106,14 @@ TEST_F(WritingBoardTest, ClosedLoopsHaveNoMarkersAndTakeNoStroke) {
   EXPECT_EQ(filled(board->paths()[0]), 0);
 }
 
+TEST_F(WritingBoardTest, ACharacterOfNoClassShowsABareBoardAndNamesNoPicture) {
+  Ref<WritingBoard> board = newBoard("#");
+  EXPECT_TRUE(board->paths().empty());
+  EXPECT_TRUE(board->markers().empty());
+  EXPECT_FALSE(board->outline());
+  EXPECT_TRUE(engine.takeMissing().empty());
+}
+
 TEST_F(WritingBoardTest, ALiftOnTheStartMarkerClearsPointByPointWithTheMarkersDimmed) {
   Ref<WritingBoard> board = newBoard("L");
   const WritingFillPath& path = board->paths()[0];
