@@ -61,10 +61,16 @@ TEST(WritingThreshold, GrowsWithTheStroke) {
   for (const auto& [points, percent] : cases) EXPECT_EQ(writingThreshold(points), percent) << points << " points";
 }
 
+// Loops, dots and strokes that curl back over their own end carry no markers: no press could start them, or the
+// finger would arrive at the end marker too soon.
+const std::string kUnmarked = "OQbijop068";
+
 std::vector<std::string> withMarkers() {
   std::vector<std::string> found;
   for (const char* set : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789"}) {
-    for (const char* c = set; *c; ++c) found.emplace_back(1, *c);
+    for (const char* c = set; *c; ++c) {
+      if (kUnmarked.find(*c) == std::string::npos) found.emplace_back(1, *c);
+    }
   }
   return found;
 }
@@ -74,7 +80,7 @@ class EveryWrittenCharacter : public WritingBoardTest, public ::testing::WithPar
 TEST_P(EveryWrittenCharacter, WrittenStrokeByStrokeCompletes) {
   Ref<WritingBoard> board = newBoard(GetParam());
   ASSERT_FALSE(board->paths().empty());
-  if (board->markers().empty()) GTEST_SKIP() << "a closed stroke: no markers";
+  ASSERT_EQ(board->markers().size(), 2 * board->paths().size());
   const int strokes = static_cast<int>(board->paths().size());
   for (int stroke = 1; stroke <= strokes; ++stroke) {
     writeStroke(*board, stroke);
@@ -97,13 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
     });
 
-TEST_F(WritingBoardTest, ClosedLoopsHaveNoMarkersAndTakeNoStroke) {
-  Ref<WritingBoard> board = newBoard("O");
-  EXPECT_FALSE(board->paths().empty());
-  EXPECT_TRUE(board->markers().empty());
-  engine.touch(TouchPhase::Began, at(board->paths()[0].t_[0].circle));
-  writeAlong(board->paths()[0], 10);
-  EXPECT_EQ(filled(board->paths()[0]), 0);
+TEST_F(WritingBoardTest, CharactersThatCannotBeMarkedShowTheirStrokesAndTakeNone) {
+  for (const char c : kUnmarked) {
+    Ref<WritingBoard> board = newBoard(std::string(1, c));
+    EXPECT_FALSE(board->paths().empty()) << c;
+    EXPECT_TRUE(board->markers().empty()) << c;
+    engine.touch(TouchPhase::Began, at(board->paths()[0].t_[0].circle));
+    writeAlong(board->paths()[0], 10);
+    EXPECT_EQ(filled(board->paths()[0]), 0) << c;
+    board.remove();
+    frames(1);
+  }
 }
 
 TEST_F(WritingBoardTest, ACharacterOfNoClassShowsABareBoardAndNamesNoPicture) {
