@@ -1,6 +1,8 @@
 #include "src/prototypes/physics_bodies.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/basics.hpp"
 
@@ -22,14 +24,18 @@ void PhysicsBodies::addBody(Object object, const platform::BodyOptions& options,
   Body body{.id = *id, .object = object, .name = std::move(name), .letter = std::move(letter)};
   if (outlines_) {
     body.outline = newGroup(outlines_).at(at).rotated(object.rotation());
+    std::vector<Vec2> corners;
     if (options.radius) {
-      newCircle(body.outline, *options.radius).stroked(3, kOutline).setFillColor({0, 0, 0, 0});
+      constexpr int kSides = 32;  // A line round the circle: a clear circle would not be drawn at all.
+      for (int side = 0; side <= kSides; ++side) {
+        const double turn = 2 * std::numbers::pi * side / kSides;
+        corners.push_back(Vec2{std::cos(turn), std::sin(turn)} * *options.radius);
+      }
     } else {
-      std::vector<Vec2> corners;
       for (const platform::PhysicsPoint corner : options.outline) corners.push_back({corner.x, corner.y});
       corners.push_back(corners.front());
-      newLine(body.outline, corners).stroked(3, kOutline);
     }
+    newLine(body.outline, corners).stroked(3, kOutline);
   }
   bodies_.push_back(std::move(body));
 }

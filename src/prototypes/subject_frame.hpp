@@ -39,8 +39,6 @@ class SubjectFrame : public Scene {
   Group layer(int number) const { return layers_.at(static_cast<std::size_t>(number - 1)); }  // From 1.
   Group slot(int number) const { return slots_.at(static_cast<std::size_t>(number - 1)); }    // From 1, bottom.
   const std::vector<Group>& slots() const { return slots_; }
-  // Raises the back button over whatever the scene built after the frame.
-  void raiseBackButton() const { backButton_.toFront(); }
 
  private:
   void fun_goto_home() const;

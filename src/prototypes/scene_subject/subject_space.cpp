@@ -59,7 +59,6 @@ SubjectSpace::SubjectSpace(const SceneParams& /*ignored*/) : SubjectFrame({.slot
   newImage(slot(1), std::string(qoxImgPath) + "bg_star_sky.png").at(centerX, centerY).scaled(2).faded(0.6);
   buildStars();
   buildPlanet();
-  raiseBackButton();
   buildPicker();
 }
 

@@ -1,5 +1,6 @@
 #include "src/prototypes/u_12_34_5678_monkey/monkey_letters.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/console.hpp"
@@ -27,9 +28,11 @@ MonkeyLetters::MonkeyLetters(const SceneParams& params)
                  params) {
   bodies_ = layer(7).insert(make<PhysicsBodies>(layer(7)));  // Debug outlines over everything but the back button.
   bodies_->setGravity({0, 0});
+  // Taller where the screen is taller than the content, so that no black band shows above or below.
+  const double yScale = 2 * std::max(1.0, actualH / h);
   slot(1)
       .insert(sia_make_landscapeBg(
-          {.imgName = "bg_beach_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = 2}))
+          {.imgName = "bg_beach_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = yScale}))
       .at(centerX, centerY);
   buildArrows();
   buildMonkey();
