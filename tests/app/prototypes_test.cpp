@@ -147,6 +147,17 @@ TEST_F(PrototypeTest, TheBackButtonActsOnReleaseAndAMissingTargetKeepsThePrototy
   EXPECT_GE(consoleLinesWith("Temporary closed!"), 1);
 }
 
+TEST_F(PrototypeTest, ScreensNotWrittenYetAreTemporarilyClosed) {
+  open<SubjectPark>();
+  int toasts = 0;
+  for (const char* name : {"src.scene_theme_learn_paradise", "src.unit.u_01_05_0001", "src.unit.u_01_05_0009"}) {
+    goToScene(name);
+    wait(1500ms);
+    EXPECT_EQ(consoleLinesWith("Temporary closed!"), ++toasts) << name;
+    EXPECT_EQ(scenes::currentName(), SubjectPark::kName) << name;
+  }
+}
+
 TEST_F(PrototypeTest, ADriftingCloudCrossesUnmirroredFromItsSecondCrossingOn) {
   Ref<SubjectMeadow> meadow = open<SubjectMeadow>();
   ASSERT_EQ(meadow->clouds().size(), 3u);
