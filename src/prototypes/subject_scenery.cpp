@@ -13,7 +13,11 @@ Shape picture(Group parent, std::string_view name) {
 }
 
 void skyOverGrass(Group slot) {
-  picture(slot, "bg_sky_440_2.png").anchored(0.5, 1).at(centerX, centerY + 50).scaled(1.6, 2.3);
+  // 1.6 across, or wider where the screen is, so that no edge of it shows.
+  picture(slot, "bg_sky_440_2.png")
+      .anchored(0.5, 1)
+      .at(centerX, centerY + 50)
+      .scaled(std::max(1.6, actualW / 840), 2.3);
   newRect(slot, actualW, screenBottom - centerY).anchored(0.5, 0).at(centerX, centerY).tinted(_M_GRASS_GREEN_);
 }
 

@@ -20,13 +20,13 @@ SubjectFairground::SubjectFairground(const SceneParams& /*ignored*/)
   buildFerrisWheel();
   const double across = std::max(1.2, actualW / 840);  // Edge to edge on the widest screens too.
   picture(slot(6), "grass_flower.png").anchored(0.5, 1).at(centerX, centerY + 120).scaled(across, 1);
-  // Four rows of grass, each nearer and lower than the one behind, from hazy to full.
+  // Four rows of grass, each nearer and lower than the one behind, from pale to full green.
   for (int row = 0; row < 4; ++row) {
     picture(slot(7 + row), "grass_840_1.png")
         .anchored(0.5, 1)
         .at(centerX, centerY + 140 + 50 * row)
         .scaled(row % 2 == 0 ? across : -across, 1)
-        .faded(0.55 + 0.15 * row);
+        .tinted({1 - 0.1 * row, 1 - 0.05 * row, 1 - 0.12 * row, 1});
   }
   picture(slot(7), "board_1.png").at(centerX - 200, centerY + 40).rotated(90).scaled(1.5, 1.2);
   fun_make_unit_list_scroll();

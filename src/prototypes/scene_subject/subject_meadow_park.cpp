@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/core/console.hpp"
@@ -24,7 +25,10 @@ void scatterInto(std::vector<GrassSprite>& sprites, const std::string& image, in
 SubjectMeadow::SubjectMeadow(const SceneParams& /*ignored*/) : SubjectFrame({}) {
   newRect(slot(1), actualW, actualH / 2).anchored(0.5, 1).at(centerX, centerY).tinted(_M_LIGHT_SKY_BLUE_);
   newRect(slot(1), actualW, actualH / 2).anchored(0.5, 0).at(centerX, centerY).tinted(_M_GRASS_GREEN_);
-  picture(slot(2), "bg_sky_440_2.png").anchored(0.5, 1).at(centerX, centerY + 50).scaled(1.6, 2.3);
+  picture(slot(2), "bg_sky_440_2.png")
+      .anchored(0.5, 1)
+      .at(centerX, centerY + 50)
+      .scaled(std::max(1.6, actualW / 840), 2.3);
   picture(slot(8), "cloud_840_1.png").at(centerX, centerY - 170);
   for (int cloud = 0; cloud < 3; ++cloud) addCloud();
   picture(slot(9), "mountain_6.png").anchored(0.5, 1).at(centerX, centerY + 60);
