@@ -6,7 +6,9 @@
 #include "src/prototypes/older_menus/english_theme.hpp"
 #include "src/prototypes/older_menus/space_home.hpp"
 #include "src/prototypes/older_menus/subject_english.hpp"
+#include "src/prototypes/scene_subject/subject_scenes.hpp"
 #include "src/prototypes/scene_templates/scene_template.hpp"
+#include "src/prototypes/u_12_34_5678_monkey/monkey_letters.hpp"
 #include "src/prototypes/welcome_page/scene_welcome.hpp"
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
 #include "src/scene_fablewicks/scene_learn_record.hpp"
@@ -68,6 +70,15 @@ const std::map<std::string, SceneMaker, std::less<>>& table() {
       {std::string(EnglishTheme::kName), maker<EnglishTheme>()},
       {std::string(SceneTemplate::kName), maker<SceneTemplate>()},
       {std::string(SceneTemplateOld::kName), maker<SceneTemplateOld>()},
+      {std::string(prototypes::SubjectTemplate::kName), maker<prototypes::SubjectTemplate>()},
+      {std::string(prototypes::SubjectSkyMountain::kName), maker<prototypes::SubjectSkyMountain>()},
+      {std::string(prototypes::SubjectFairground::kName), maker<prototypes::SubjectFairground>()},
+      {std::string(prototypes::SubjectUnderwater::kName), maker<prototypes::SubjectUnderwater>()},
+      {std::string(prototypes::SubjectCity::kName), maker<prototypes::SubjectCity>()},
+      {std::string(prototypes::SubjectMeadow::kName), maker<prototypes::SubjectMeadow>()},
+      {std::string(prototypes::SubjectSpace::kName), maker<prototypes::SubjectSpace>()},
+      {std::string(prototypes::SubjectPark::kName), maker<prototypes::SubjectPark>()},
+      {std::string(prototypes::MonkeyLetters::kName), maker<prototypes::MonkeyLetters>()},
   };
   return scenes;
 }

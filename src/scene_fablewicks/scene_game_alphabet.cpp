@@ -65,6 +65,7 @@ void SceneGameAlphabet::didShow() {
 
 void SceneGameAlphabet::willHide() {
   SceneFrame::willHide();
+  destroyFall();  // Whatever road leads away: its own roads stop the petals first, but a rest or a jump may not.
   bubble_.pause();
   emitter_firefly.stop();
   if (audio::isPlaying(bgm_channel)) audio::pause(bgm_channel);

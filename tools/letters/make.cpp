@@ -1,5 +1,6 @@
 #include "tools/letters/make.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -14,6 +15,22 @@ namespace {
 
 // The space between words, as wide as the style's small letters are spaced and as high as they stand.
 constexpr int kSpaceWidth = 170, kSpaceHeight = 470;
+
+// Whether the writing board can mark the stroke's ends: its end marker (60 round) must leave the start marker free
+// to press, and the finger must not pass over the end marker before it arrives there, since arriving early drops
+// the stroke. So loops, dots and strokes that curl back to their end get no markers.
+bool markable(const Path& points) {
+  constexpr double kApart = 120, kClear = 90;
+  const Point end = points.back();
+  auto from = [](Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  if (from(points.front(), end) < kApart) return false;
+  double toGo = 0;
+  for (size_t i = points.size() - 1; i > 0; --i) {
+    toGo += from(points[i - 1], points[i]);
+    if (toGo > kApart && from(points[i - 1], end) < kClear) return false;
+  }
+  return true;
+}
 
 bool writeText(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
@@ -50,11 +67,21 @@ std::vector<std::string> makeLetters(const StrokeSource& source, const fs::path&
       continue;
     }
     const Frame frame = frameOf(character, source.pen);
+    Path ends;  // The writing board's markers: where each stroke starts and ends.
+    bool unmarkable = false;
     for (size_t i = 0; !placement->folder.empty() && i < character.strokes.size(); ++i) {
       const std::string name = fmt::format("{}_{}.json", character.text, i + 1);
       const fs::path file = resources / placement->folder / name;
-      check(writeText(file, strokeFileText(evenlySpaced(character.strokes[i], kPointSpacing), frame.centre())), file);
+      const Path points = evenlySpaced(character.strokes[i], kPointSpacing);
+      check(writeText(file, strokeFileText(points, frame.centre())), file);
       indexes[placement->folder].push_back(name);
+      ends.push_back(points.front());
+      ends.push_back(points.back());
+      unmarkable = unmarkable || !markable(points);
+    }
+    if (!placement->emptyPicture.empty() && !ends.empty() && !unmarkable) {
+      const fs::path file = resources / placement->folder / fmt::format("_startEnd_{}.json", character.text);
+      check(writeText(file, strokeFileText(ends, frame.centre())), file);
     }
     check(baker::writePng(drawCharacter(character, frame, source.pen, Look::Solid),
                           (resources / placement->picture).string()),
