@@ -163,6 +163,7 @@ TEST_F(MemoryPairsPlay, AHardRoundIsEightPairsOnSixteenCardsAndAMissTurnsBack) {
   EXPECT_EQ(gold(), 0) << "a miss pays nothing";
   EXPECT_EQ(findEveryPair(cards), 8);
   EXPECT_EQ(gold(), 8);
+  EXPECT_EQ(heardInAll(), 8) << "each pair's word heard once, the miss not at all";
   ASSERT_TRUE(waitForDeal());
 }
 
