@@ -191,6 +191,15 @@ TEST_F(MonkeyTest, LettersComeInTheirSequenceWithoutEnd) {
   EXPECT_EQ(game->bodyCount(), game->letters().size() + 1);
 }
 
+TEST_F(MonkeyTest, ALetterCrossesAtAnEvenPace) {
+  Ref<MonkeyLetters> game = open<MonkeyLetters>();
+  for (int frame = 0; frame < 1000 && game->letters().empty(); ++frame) frames(1);
+  ASSERT_EQ(game->letters().size(), 1u);
+  const Group letter = game->letters().begin()->second;
+  wait(3000ms);  // Half its crossing, from 150 beyond one edge to 150 beyond the other.
+  EXPECT_NEAR(letter.x(), centerX, 20);
+}
+
 TEST_F(MonkeyTest, TheMonkeyWalksWithinTheScreenAndAnyReleaseStopsIt) {
   Ref<MonkeyLetters> game = open<MonkeyLetters>();
   const double start = game->monkey().x();

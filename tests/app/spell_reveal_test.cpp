@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "app/app_fixture.hpp"
 #include "src/unit/u_01_05_0106_spell_reveal/spell_reveal.hpp"
+#include "src/unit/u_01_05_0106_spell_reveal/spell_to_reveal.hpp"
 
 namespace app::unit::spell_reveal {
 namespace {
@@ -118,6 +120,23 @@ TEST_F(SpellRevealTest, TheFinishedWordClearsTheRestAndANewWordLaysAllAgain) {
   game.newWord(random_);
   EXPECT_EQ(game.blocks().size(), 76u);
   EXPECT_EQ(game.lettersPlaced(), 0);
+}
+
+class SpellRevealSceneTest : public AppTest {};
+
+// Each visit tells the console where the lesson is written, whatever the debug switch.
+TEST_F(SpellRevealSceneTest, EachVisitNamesItsSourceOnTheConsole) {
+  start();
+  wait(1s);
+  for (int visit = 1; visit <= 2; ++visit) {
+    goToScene(SpellToReveal::kName);
+    wait(1s);
+    goToScene("src.unit.u_00_00_0000");
+    wait(1s);
+    EXPECT_EQ(consoleLinesWith("info.source\tsrc/unit/u_01_05_0106_spell_reveal/spell_to_reveal.cpp"), visit);
+    EXPECT_EQ(consoleLinesWith("screenFileName\tspell_to_reveal.cpp"), visit);
+    EXPECT_EQ(consoleLinesWith("sceneName\tsrc.unit.u_01_05_0106"), visit);
+  }
 }
 
 }  // namespace

@@ -62,9 +62,8 @@ class BalloonCardsPlay : public LessonPlay {
 };
 
 TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsItsWord) {
-  enter(kAside);
-  enter(kCards);
-  wait(1000);  // Rising.
+  fromHub("images/share/icon_mu_01_05_0001.png", "images/share/icon_u_01_05_0104.png");
+  ASSERT_EQ(scene(), kCards);  // Rising.
   ASSERT_TRUE(topLetter());
   tap(*topLetter());
   EXPECT_TRUE(showsText("Touch later."));
@@ -107,7 +106,7 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
   wait(3000);
   back();
   wait(1000);
-  EXPECT_EQ(scene(), kAside);
+  EXPECT_EQ(scene(), "src.unit.mu_01_05_0001") << "back to the menu it was opened from";
 }
 
 // A card opened straight after the last one closed keeps its picture mute: the last card's voice, due 600 ms after

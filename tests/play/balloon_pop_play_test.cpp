@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* kPop = "src.unit.u_01_05_0103";
+constexpr const char* kMenu = "src.unit.mu_01_05_0001";
+constexpr const char* kMenuCar = "images/share/icon_mu_01_05_0001.png";
 
 class BalloonPopPlay : public LessonPlay {
  protected:
@@ -75,8 +77,8 @@ class BalloonPopPlay : public LessonPlay {
 };
 
 TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNextLetter) {
-  enter(kAside);
-  enter(kPop);
+  fromHub(kMenuCar, "images/share/icon_u_01_05_0103.png");
+  ASSERT_EQ(scene(), kPop);
   const int first = waitForTarget();
   ASSERT_NE(first, 0);
 
@@ -127,7 +129,7 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
   wait(1000);
   back();
   wait(1000);
-  EXPECT_EQ(scene(), kAside);
+  EXPECT_EQ(scene(), kMenu);
 }
 
 // Only a balloon's body bursts it: a tap on its string, where a balloon behind may show, does nothing.

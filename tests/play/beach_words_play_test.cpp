@@ -28,8 +28,10 @@ class BeachPlay : public LessonPlay {
     char letter = ' ';
   };
 
+  // As a child opens it: by its car on the hub's train.
   void open(int level) {
-    enter(kBeach);
+    fromHub("images/share/icon_u_01_05_0107.png");
+    ASSERT_EQ(scene(), kBeach);
     chooseLevel(level);
   }
   void chooseLevel(int level) {

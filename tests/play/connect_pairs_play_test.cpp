@@ -59,8 +59,13 @@ class ConnectPairsPlay : public LessonPlay {
     wait(100);
   }
   // Picks the topics, turns the word card off when asked, and waits until every card has landed.
-  void startBoard(const std::vector<std::string>& topics, bool showWord = true) {
-    enter(kPairs);
+  void startBoard(const std::vector<std::string>& topics, bool showWord = true, bool fromTheHub = false) {
+    if (fromTheHub) {
+      fromHub("images/share/icon_u_01_05_0108.png");
+      ASSERT_EQ(scene(), kPairs);
+    } else {
+      enter(kPairs);
+    }
     for (const std::string& topic : topics) pick(topic);
     if (!showWord) tap(textObject("Show Word"));
     ok();
@@ -139,7 +144,7 @@ TEST_F(ConnectPairsPlay, ThePickerWantsATopicAndOffersEveryOne) {
 }
 
 TEST_F(ConnectPairsPlay, AWholeBoardWithMistakesPaysFortyTwoGoldAndCountsEveryWordOnce) {
-  startBoard({"SHAPES"});
+  startBoard({"SHAPES"}, true, true);
 
   // Two different pictures: both shake and nothing is paid or counted.
   const std::vector<Card> all = cards();

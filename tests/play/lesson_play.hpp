@@ -96,6 +96,33 @@ class LessonPlay : public ::testing::Test {
     run("down " + at);
     run("up " + at);
   }
+  // A lesson opened as a child opens it: the hub's train pushed along until its car shows and the car touched, then,
+  // for a lesson of the unit menu, its card there. An advert that comes between is closed.
+  void fromHub(const std::string& car, const std::string& card = "") {
+    enter("src.scene_fablewicks.scene_game_alphabet");
+    for (int drag = 0; drag < 12 && !findImage(car); ++drag) {
+      run("down 800 300");
+      for (int x = 760; x >= 520; x -= 40) run("move " + std::to_string(x) + " 300"), wait(16);
+      run("up 520 300");
+      wait(500);
+    }
+    const auto found = findImage(car);
+    ASSERT_TRUE(found) << car << " on the train";
+    tapAt(midX(*found), (*found)["box"][1].get<double>() + 30);  // Above the scroll arrow.
+    closeAdvert();
+    if (card.empty()) return;
+    const auto shown = findImage(card);
+    ASSERT_TRUE(shown) << card << " in the unit menu";
+    const Json& box = (*shown)["box"];
+    tapAt(0.8 * box[0].get<double>() + 0.2 * box[2].get<double>(),
+          midY(*shown));  // The last card reaches past the edge.
+    closeAdvert();
+  }
+  void closeAdvert() {
+    wait(1500);
+    if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), wait(500);
+  }
+
   void back() {
     const auto button = findImage("qox/qox_images/btn_back_3.png");
     ASSERT_TRUE(button) << "no back button on " << scene();

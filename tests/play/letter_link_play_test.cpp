@@ -1,6 +1,6 @@
-// The letter link game played by touches: reached from the hub, right and wrong links and what they leave in the
-// gold and the word record, a start kept over a lifted finger, whole rounds with their celebration, a balloon tapped
-// in flight, and leaving at any moment.
+// The letter link game played by touches: reached from the hub and played a round, right and wrong links and what they
+// leave in the gold and the word record, a start kept over a lifted finger, whole rounds with their celebration, a
+// balloon tapped in flight, and leaving at any moment.
 #include <algorithm>
 #include <set>
 
@@ -93,6 +93,16 @@ TEST_F(LetterLinkPlay, TheHubReachesItThroughTheMenuAndBackKeepsTheWayHome) {
   tap(*card);
   wait(2000);
   ASSERT_EQ(scene(), kGame);
+
+  // A whole round with a miss on the way: each right link pays and counts both its cases, the miss nothing.
+  const auto all = balloons();
+  ASSERT_EQ(all.size(), 6u);
+  link(all[0], all[1]);
+  EXPECT_EQ(gold(), 0);
+  linkAll();
+  EXPECT_EQ(gold(), 3);
+  for (const Balloon& balloon : all) EXPECT_EQ(heard(balloon.shown()), 1) << balloon.shown();
+  wait(6000);  // The celebration, and the next letters fly in.
   EXPECT_EQ(balloons().size(), 6u);
 
   back();

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kMemory = "src.unit.u_01_05_0105";
+constexpr const char* kCar = "images/share/icon_u_01_05_0105.png";
 
 class MemoryPairsPlay : public LessonPlay {
  protected:
@@ -104,7 +105,8 @@ class MemoryPairsPlay : public LessonPlay {
 };
 
 TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsAgain) {
-  enter(kMemory);
+  fromHub(kCar);
+  ASSERT_EQ(scene(), kMemory);
   chooseLevel("EASY");
   wait(2500);
   tapAt(480, 275);
@@ -146,14 +148,22 @@ TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsA
   EXPECT_EQ(watchPreview(9).size(), 9u) << "the next round at the same level";
 }
 
-TEST_F(MemoryPairsPlay, AHardRoundIsEightPairsOnSixteenCards) {
-  enter(kMemory);
+TEST_F(MemoryPairsPlay, AHardRoundIsEightPairsOnSixteenCardsAndAMissTurnsBack) {
+  fromHub(kCar);
+  ASSERT_EQ(scene(), kMemory);
   chooseLevel("HARD");
   const std::vector<Card> cards = watchPreview(16);
   ASSERT_EQ(cards.size(), 16u);
   EXPECT_TRUE(std::ranges::none_of(cards, [](const Card& card) { return card.face.empty(); }));
+  const auto mismatch = std::ranges::find_if(cards, [&](const Card& card) { return card.face != cards[0].face; });
+  ASSERT_NE(mismatch, cards.end());
+  tapCard(cards[0]);
+  tapCard(*mismatch);
+  wait(2200);
+  EXPECT_EQ(gold(), 0) << "a miss pays nothing";
   EXPECT_EQ(findEveryPair(cards), 8);
   EXPECT_EQ(gold(), 8);
+  EXPECT_EQ(heardInAll(), 8) << "each pair's word heard once, the miss not at all";
   ASSERT_TRUE(waitForDeal());
 }
 

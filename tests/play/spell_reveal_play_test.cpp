@@ -66,8 +66,8 @@ class SpellRevealPlay : public LessonPlay {
 };
 
 TEST_F(SpellRevealPlay, AWordSpeltLetterByLetterClearsTheBoardPaysAndCountsAndTheArrowBringsTheNext) {
-  enter(kSpell);
-  wait(300);  // The blocks are still flying in.
+  fromHub("images/share/icon_u_01_05_0106.png");
+  ASSERT_EQ(scene(), kSpell);  // The blocks are still flying in.
   const auto early = choices();
   ASSERT_FALSE(early.empty());
   tapChoice(early.front());

@@ -14,6 +14,7 @@
 
 #include "drive/session.hpp"
 #include "qox/globals/fun/audio_words.hpp"
+#include "src/scene_table.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
 
@@ -352,5 +353,32 @@ TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
   EXPECT_EQ(stats["objectCount"], before["objectCount"]);
 }
+
+// Slid back with no view open, the explorer goes home, whatever screen came before it; when it is home itself, to the
+// title page in front of it.
+struct BackCase {
+  app::SceneParams given;
+  std::string_view lands;
+};
+
+class WordExplorerBackPlay : public WordExplorerPlay, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(WordExplorerBackPlay, LeadsHomeRatherThanToTheScreenBefore) {
+  ASSERT_TRUE(session);
+  run("wait 4500");
+  run("goto src.unit.u_01_05_0011");
+  run("wait 1500");
+  app::goToScene(kExplorer, GetParam().given);
+  run("wait 1500");
+  slideBack();
+  EXPECT_EQ(run("wait 1500")["scene"], GetParam().lands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, WordExplorerBackPlay,
+    ::testing::Values(BackCase{{.homeScene = std::string(kHome)}, kHome},
+                      BackCase{{.homeScene = std::string(kExplorer), .welcomeScene = std::string(kHome)}, kHome},
+                      BackCase{{.homeScene = std::string(kExplorer)}, "src.scene_other.scene_welcome"},
+                      BackCase{{}, "src.unit.u_01_05_0011"}));
 
 }  // namespace

@@ -97,7 +97,6 @@ void MonkeyLetters::makeLetter() {
   tween::to(letter,
             {.time = kCrossing,
              .x = to,
-             .transition = easing::outQuad,
              .onStart = [this, letter,
                          character] { bodies_->addBody(letter, {.density = 0, .radius = 30}, "letter", character); },
              .onComplete =

@@ -29,6 +29,7 @@ namespace explorer = unit::word_explorer;
 namespace {
 
 constexpr Color kTeal{0.3, 0.6, 0.6, 1};
+constexpr std::string_view kWelcomePage = "src.scene_other.scene_welcome";
 constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
 // The test picker and the test lie over everything in the top layer, so that they go with the scene.
 constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7, kLayerTest = 8;
@@ -184,6 +185,15 @@ void WordExplorer::refuseDuringAutoplay() const {
   if (qox::Toast::stackLength() == 0) {
     qox::Toast::show("Please turn off automatic first!", 2000ms, qox::Toast::Place::Middle);
   }
+}
+
+// Home rather than the screen before; when the explorer is home itself, the title page in front of it. Entered with
+// no params at all, as only tools do, it simply goes back.
+std::string WordExplorer::backTarget() const {
+  const SceneParams& given = params();
+  if (given.homeScene.empty()) return SceneFrame::backTarget();
+  if (given.homeScene != name()) return given.homeScene;
+  return given.welcomeScene.empty() ? std::string(kWelcomePage) : given.welcomeScene;
 }
 
 bool WordExplorer::backStaysHere() {

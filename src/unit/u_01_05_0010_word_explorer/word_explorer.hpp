@@ -20,6 +20,7 @@ class WordExplorer final : public SceneFrame {
 
  private:
   bool backStaysHere() override;
+  std::string backTarget() const override;
 
   void buildBackground();
   void buildGear();

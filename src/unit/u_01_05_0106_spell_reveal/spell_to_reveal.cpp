@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <source_location>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/audio_words.hpp"
+#include "qox/globals/fun/print.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun_simple_tool/border_frame.hpp"
 #include "qox/globals/fun_simple_tool/local_num_data.hpp"
@@ -60,6 +62,16 @@ const std::array<Planet, 11> kPlanets = {{{"sun", ""},
 // Where the choices stand, the two outer ones only on very wide screens.
 const std::array<Vec2, 6> kChoiceCentres = {{{150, 150}, {810, 150}, {90, 310}, {870, 310}, {-90, 210}, {1049, 210}}};
 
+// Where the lesson is written, told on the console whatever the debug switch: its source, that file's name and the
+// scene's name.
+void announceSource() {
+  std::string_view source = std::source_location::current().file_name();
+  if (const std::size_t at = source.rfind("src/"); at != std::string_view::npos) source.remove_prefix(at);
+  print("info.source\t{}", source);
+  print("screenFileName\t{}", f_matchFileName(source).value_or(""));
+  print("sceneName\t{}", SpellToReveal::kName);
+}
+
 // Moves through the legs one after another, over and over, until the object goes or the tag is cancelled.
 void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 0) {
   TweenOptions options = legs[leg];
@@ -76,6 +88,7 @@ SpellToReveal::SpellToReveal(const SceneParams& params)
                   .staysWhenOwnHome = false,
                   .cancelsOwnTimers = true},
                  params) {
+  announceSource();
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) {
     game_.emplace(std::move(*lists), SpellReveal::choiceCountFor(actualW));
