@@ -29,6 +29,8 @@ constexpr const char* kHub = "src.scene_fablewicks.scene_game_alphabet";
 constexpr const char* kTracing = "src.unit.u_01_05_0101";
 constexpr const char* kQuiz = "src.unit.u_01_05_0011";
 constexpr const char* kShop = "src.scene_other.scene_gift_shop";
+// The template that draws the screen reference lines for the rest of the run goes last, so that they cover no other.
+constexpr const char* kReferenceLines = "src.scene_old";
 constexpr const char* kBackButton = "qox/qox_images/btn_back_3.png";
 
 struct Shot {
@@ -317,17 +319,15 @@ int main(int argc, char** argv) {
   playStart(player);
   const std::map<std::string, std::function<void(Player&)>> plays = {
       {kTracing, playTracing}, {kQuiz, playQuiz}, {kShop, playShop}};
-  for (const std::string& name : app::sceneNames()) {
+  std::vector<std::string> names = app::sceneNames();
+  std::ranges::stable_partition(names, [](const std::string& name) { return name != kReferenceLines; });
+  for (const std::string& name : names) {
     if (name == kHub || name == "src.scene_brandedSplashScreen" || name == "src.scene_privacyPolicy") continue;
     player.closeAlert();
     player.run("goto " + name);
     const auto special = plays.find(name);
     (special == plays.end() ? playAny : special->second)(player);
   }
-  player.closeAlert();
-  player.run("goto " + std::string(kHub));
-  player.wait(1500);
-  player.shot("home again");
 
   fs::remove_all(data);
   if (!writeSheet(player.shots(), fmt::format("Fablewick at {}", size), width, height, out)) {
