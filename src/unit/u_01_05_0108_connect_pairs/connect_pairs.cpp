@@ -1,7 +1,6 @@
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 #include <algorithm>
-
 #include <memory>
 
 #include "qox/display/mCheckBox.hpp"
