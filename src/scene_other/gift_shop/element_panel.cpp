@@ -38,7 +38,8 @@ Shape icon(Group parent, const ElementLook& look) {
 
 Group fun_makeElementPanel(const MonsterRecord& record) {
   Group inner = newAnchoredGroup();
-  newRoundedRect(inner, 512, 512, 30).tinted(Color{0, 0, 0, 0.1});
+  // A card of its own, so that the gallery's silhouettes behind the detail page never show through it.
+  newRoundedRect(inner, 512, 512, 30).tinted(_xw_1_1.withAlpha(0.96));
   for (const ElementLook& look : looks()) {
     icon(inner, look).at(look.corner);
     newImage(inner, std::string(imagesPath) + "arrow_28.png")

@@ -35,14 +35,22 @@ const Tag kCardInTag{"tag_card_in"};
 
 std::string se(std::string_view file) { return std::string(sePath) + std::string(file); }
 
-// Where place `place` (from 0, row by row) stands: three columns spread with the screen's width, or four fixed ones.
-Vec2 placeCentre(Level level, int place) {
+constexpr double kEasyCard = 200, kHardCard = 120;
+
+// A card's tile, at most a little smaller than its picture's diagonal, so that neighbouring tiles keep a gap.
+double tileSize(double cardSize) { return std::min(cardSize, 170.0); }
+
+// Where place `place` (from 0, row by row) stands: three columns spread with the screen's width, or four fixed ones,
+// drawn closer together where the back button would cover the top-left tile. The rows stand clear of the top edge.
+Vec2 placeCentre(Level level, int place, double clearLeft) {
+  const int columns = level == Level::Easy ? 3 : 4;
+  const int column = place % columns, row = place / columns;
+  const double middle = (columns - 1) / 2.0;
+  const double room = (centerX - tileSize(level == Level::Easy ? kEasyCard : kHardCard) / 2 - clearLeft) / middle;
   if (level == Level::Easy) {
-    const int column = place % 3, row = place / 3;
-    return {centerX + (column - 1) * 0.27 * actualW, centerY - 45 + (row - 1) * 200};
+    return {centerX + (column - 1) * std::min(0.27 * actualW, room), centerY - 35 + (row - 1) * 190};
   }
-  const int column = place % 4, row = place / 4;
-  return {centerX + (column - 1.5) * 180, centerY - 120 + (row - 1) * 150};
+  return {centerX + (column - middle) * std::min(180.0, room), centerY - 20 + (row - middle) * 140};
 }
 
 // The touch listener of a control that waits while the cards are being dealt: the same hint as the busy rule's.
@@ -115,11 +123,12 @@ void PictureMemory::fun_make_q() {
 
   const unit::memory_pairs::Deal& deal = game_->deal(randomSource());
   const Level level = game_->pairs() == 4 ? Level::Easy : Level::Hard;
-  const double size = level == Level::Easy ? 200 : 120;
+  const double size = level == Level::Easy ? kEasyCard : kHardCard;
+  const double clearLeft = backButton().contentBounds().xMax + 12;
   const int count = static_cast<int>(deal.cards.size());
   for (int place = 0; place < count; ++place) {
     const Group card = fun_makeMemoryCard(deal.cards[static_cast<std::size_t>(place)], size);
-    card.at(placeCentre(level, place));
+    card.at(placeCentre(level, place, clearLeft));
     t_g_card_.push_back(card);
     easyGoInScreen(card, {.delay = 300ms, .time = 600ms, .plusMinusAngle = 120, .tag = kCardInTag});
     card.onTouch([this, place](const TouchEvent& touch) { return onCardTouched(place, touch); });
@@ -134,15 +143,17 @@ void PictureMemory::fun_make_q() {
   }
 }
 
+// The face lies on a light tile, as a printed card does, so that its picture stands out on the meadow.
 Group PictureMemory::fun_makeMemoryCard(const unit::memory_pairs::Card& card, double size) {
+  const double tile = tileSize(size);
   const Group view = newGroup(slot(3));
   const Group face = newGroup(view).hidden();
-  newRect(face, size, size).tinted(_K_.withAlpha(0.3));
+  newRoundedRect(face, tile, tile, 18).tinted(_W_.withAlpha(0.85));
   const Shape picture =
       card.word.empty() ? newImage(face, std::string(imagesPath) + card.back) : unit::newWordPicture(face, card.face);
   f_objScaleToPixelSize(picture, size);
   const Group back = newGroup(view);
-  newRect(back, size, size).tinted(_W_.withAlpha(0.3));
+  newRoundedRect(back, tile, tile, 18).tinted(_W_.withAlpha(0.3));
   f_objScaleToPixelSize(newImage(back, std::string(imagesPath) + card.back), size);
   return view;
 }

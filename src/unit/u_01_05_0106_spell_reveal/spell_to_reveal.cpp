@@ -72,6 +72,19 @@ void announceSource() {
   print("sceneName\t{}", SpellToReveal::kName);
 }
 
+// Where the back button would cover the top-left letter (a narrow screen), the side rows move down below it, both
+// sides alike, keeping a gap between the rows.
+std::array<Vec2, 6> choiceCentres(const Bounds& backButton) {
+  constexpr double kHalfWidth = 60, kHalfHeight = 75, kGap = 12;
+  std::array<Vec2, 6> places = kChoiceCentres;
+  if (backButton.xMax + kGap <= places[0].x - kHalfWidth) return places;
+  const double top = std::max(places[0].y, backButton.yMax + kGap + kHalfHeight);
+  const double lower = std::max(places[2].y, top + 2 * kHalfHeight + kGap);
+  places[0].y = places[1].y = top;
+  places[2].y = places[3].y = lower;
+  return places;
+}
+
 // Moves through the legs one after another, over and over, until the object goes or the tag is cancelled.
 void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 0) {
   TweenOptions options = legs[leg];
@@ -238,13 +251,14 @@ void SpellToReveal::fun_makeWordBox(const std::string& word) {
 
 void SpellToReveal::fun_makeLetterChoices() {
   const std::vector<unit::spell_reveal::Choice> choices = game_->makeChoices(randomSource());
+  const std::array<Vec2, 6> places = choiceCentres(backButton().contentBounds());
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const unit::spell_reveal::Choice& choice = choices[i];
     const char character =
         choice.index == SpellReveal::kSpace ? ' ' : static_cast<char>((choice.upper ? 64 : 96) + choice.index);
     const auto glyph = sia_make_letter(std::string(1, character), 1);
     if (!glyph) continue;
-    const Group view = newGroup(slot(10)).at(kChoiceCentres[i]);
+    const Group view = newGroup(slot(10)).at(places[i]);
     const double w = glyph->width(), h = glyph->height();
     const Shape backing = newRoundedRect(view, w + 30, h + 30, 30).tinted(_K_.withAlpha(0.3));
     view.insert(static_cast<Group>(*glyph)).at(0, 0);

@@ -1,5 +1,6 @@
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "qox/display/mCheckBox.hpp"
@@ -97,13 +98,24 @@ ConnectPairs::ConnectPairs(const SceneParams& params)
   fun_buildContent();
 }
 
-// A cell's point: the rows of cards lie 120 apart, the empty rows above and below them a little closer.
-Vec2 ConnectPairs::cellPoint(Cell cell) {
+// A cell's point: the rows of cards lie 120 apart, the empty rows above and below them a little closer. Where the
+// back button would cover the top-left card (a narrow screen), the whole board stands lower, clear of it.
+Vec2 ConnectPairs::cellPoint(Cell cell) const {
   const bool ringRow = cell.row == 1 || cell.row == Grid::kRows;
-  return {centerX + (cell.column - 4.5) * 120, centerY - 40 + (cell.row - 3.5) * (ringRow ? 105 : 120)};
+  return {centerX + (cell.column - 4.5) * 120, centerY - 40 + boardDrop_ + (cell.row - 3.5) * (ringRow ? 105 : 120)};
+}
+
+// How much lower the board stands so that the back button, on a narrow screen, covers no card.
+double ConnectPairs::dropClearOfBackButton() const {
+  constexpr double kHalfCard = 52, kGap = 8;
+  const Bounds button = backButton().contentBounds();
+  const Vec2 topLeft = cellPoint({2, 2}) - Vec2{0, boardDrop_};
+  if (button.xMax + kGap <= topLeft.x - kHalfCard) return 0;
+  return std::max(0.0, button.yMax + kGap - (topLeft.y - kHalfCard));
 }
 
 void ConnectPairs::fun_buildContent() {
+  boardDrop_ = dropClearOfBackButton();
   slot(1)
       .insert(sia_make_landscapeBg({.imgName = "bg_grass_rainbow_cloud_sky_1.png",
                                     .imagesPath = std::string(imagesPath),

@@ -62,7 +62,10 @@ class ConnectPairs final : public SceneFrame {
   void fun_showHearts(Vec2 at);
 
   CardView& card(Cell cell) { return cells_[cell.row - 1][cell.column - 1]; }
-  static Vec2 cellPoint(Cell cell);
+  Vec2 cellPoint(Cell cell) const;
+  double dropClearOfBackButton() const;
+
+  double boardDrop_ = 0;
 
   unit::WordPictureMap cataloguePictures_;
   unit::WordPictureMap pictures_;  // The catalogue's, with this lesson's own body and family pictures over it.
