@@ -45,6 +45,10 @@ void Object::removeWith(Object owner) const {
   keeper->dependants.push_back(*this);
 }
 
+void Object::keepFrom(Object owner) const {
+  if (Node* keeper = owner.node()) std::erase(keeper->dependants, *this);
+}
+
 Vec2 Object::position() const { return read(*this, &Node::position); }
 
 void Object::setX(double x) const { setPosition({x, y()}); }

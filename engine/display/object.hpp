@@ -33,6 +33,7 @@ class Object {
   // stale at once, but memory lasts until the current event is over, so any listener may remove anything.
   void remove() const;
   void removeWith(Object owner) const;  // For a thing that lives outside its owner's group and must not outlast it.
+  void keepFrom(Object owner) const;    // Undoes `removeWith`: the owner's removal leaves this object be.
 
   // Placement, in the parent's coordinates.
   double x() const { return position().x; }

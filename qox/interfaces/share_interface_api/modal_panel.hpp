@@ -11,6 +11,10 @@ class ModalPanel : public Widget {
  public:
   Shape backdrop() const { return backdrop_; }
 
+  // For a caller that keeps the panel in a group of its own outside every screen (the rest overlay): the panel then
+  // goes with that group, or when it is done, and no longer with the screen that was up when it opened.
+  void keepFromScreen() const { view().keepFrom(screen_); }
+
  protected:
   // `swallows` false is for the one panel whose dim backdrop lets touches through to what lies behind.
   explicit ModalPanel(const Color& backdropColor, bool swallows = true);
@@ -19,6 +23,7 @@ class ModalPanel : public Widget {
 
  private:
   Shape backdrop_;
+  Group screen_;
 };
 
 }  // namespace qox

@@ -116,9 +116,10 @@ void RestOverlay::onLeave() {
     closeOverlay();
     return;
   }
-  // Inside the overlay, so that it stays on top with it.
+  // Inside the overlay, so that it stays on top with it and outlasts the screens that change underneath.
   const Group gate = view().insert(showParentGate([this] { closeOverlay(); }));
   gate.setPosition(centerX, centerY);
+  if (const auto panel = widgetOf<ModalPanel>(gate)) panel->keepFromScreen();
 }
 
 void RestOverlay::closeOverlay() {

@@ -119,7 +119,8 @@ TEST_F(ParentGateTest, ThePasswordPadOpensOnTheRightDigitsAndKeepsThemToItself) 
   EXPECT_EQ(completed, 1);
 
   for (const std::string& line : fake.console) EXPECT_EQ(line.find("2468"), std::string::npos) << line;
-  for (const auto& file : std::filesystem::directory_iterator(fake.folder / "documents")) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fake.folder)) {  // Every folder the app has.
+    if (!file.is_regular_file()) continue;
     std::ifstream in(file.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(bytes.find("2468"), std::string::npos) << file.path();

@@ -1,4 +1,5 @@
 #include "qox/interfaces/share_interface_api/rest_overlay.hpp"
+#include "engine/scene/scene.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
@@ -120,6 +121,25 @@ TEST_F(RestOverlayTest, LeavingEarlyAsksAGrownUpInsideTheOverlay) {
   for (const char digit : gate->code()) tap(shownPictures(fmt::format("num_7_{}.png", digit)).at(0));
   EXPECT_EQ(overlaysUp(), 0);
   EXPECT_EQ(stored().playRecordOsTime, now() + 1200);
+}
+
+// Removed when hidden, as lessons are.
+class Lesson : public Scene {
+ public:
+  void didHide() override { scenes::remove(name()); }
+};
+
+TEST_F(RestOverlayTest, AGateOpenedFromTheRestOutlastsTheScreensThatChangeUnderneath) {
+  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(600ms);
+  storeRecord("on", now() - 1);
+  sia_check_eyeCareOnOrOff();
+  tap(leaveButton());
+  ASSERT_EQ(shownPictures("x.png").size(), 1u);
+  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  wait(600ms);
+  EXPECT_EQ(overlaysUp(), 1);
+  EXPECT_EQ(shownPictures("x.png").size(), 1u) << "the grown-up's half-typed entry goes on";
 }
 
 TEST_F(RestOverlayTest, WithAPasswordSetLeavingEarlyAsksForIt) {
