@@ -193,4 +193,113 @@ TEST_F(GiftShopPlay, AThrowOfTheCaptureGameEndsInAResultThatCostsThePrice) {
   EXPECT_EQ(stored("p1_gold_total"), "30");
 }
 
+// A whole visit and the next: gold earned by a video, the chest opened, a sticker bought and a monster caught; after a
+// restart the shop shows all of it again.
+class GiftShopJourney : public GiftShopPlay {
+ protected:
+  // Picks a ball, carries it onto the middle of the rings, holds it still there and lets go.
+  static void throwAtTheRings(drive::Session& shop) {
+    ASSERT_TRUE(tap(shop, "image", "images/share/gashapon_2.png")) << "a ball";
+    run(shop, "wait 1200");
+    const std::optional<json> ball = find(shop, "image", "images/share/gashapon_2.png");
+    ASSERT_TRUE(ball);
+    const json& at = (*ball)["box"];
+    const double x = (at[0].get<double>() + at[2].get<double>()) / 2,
+                 y = (at[1].get<double>() + at[3].get<double>()) / 2;
+    run(shop, fmt::format("down {} {}", x, y));
+    run(shop, "wait 50");
+    std::optional<json> widest;  // The outer ring.
+    const json seen = run(shop, "look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("shape", "") != "circle") continue;
+      const auto width = [](const json& box) { return box[2].get<double>() - box[0].get<double>(); };
+      if (!widest || width(object["box"]) > width(*widest)) widest = object["box"];
+    }
+    ASSERT_TRUE(widest) << "the rings show while the ball is held";
+    const double toX = ((*widest)[0].get<double>() + (*widest)[2].get<double>()) / 2;
+    const double toY = ((*widest)[1].get<double>() + (*widest)[3].get<double>()) / 2;
+    for (int step = 1; step <= 10; ++step) {
+      run(shop, fmt::format("move {} {}", x + (toX - x) * step / 10, y + (toY - y) * step / 10));
+      run(shop, "wait 17");
+    }
+    for (int still = 0; still < 10; ++still) {
+      run(shop, fmt::format("move {} {}", toX, toY));
+      run(shop, "wait 17");
+    }
+    run(shop, "wait 300");
+    run(shop, fmt::format("up {} {}", toX, toY));
+  }
+  // The result of the throw under way, once it shows.
+  static std::optional<std::string> result(drive::Session& shop) {
+    for (int second = 0; second < 20; ++second) {
+      run(shop, "wait 1000");
+      for (const std::string text : {"Get: Yes!", "Get: No!"}) {
+        if (find(shop, "text", text)) return text;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(GiftShopJourney, GoldEarnedAndSpentOnAStickerAndAMonsterIsAllThereAfterARestart) {
+  store("p1_gold_total", "9000");  // Enough for thirty throws, so that luck cannot fail the test.
+  {
+    const auto shop = openShop();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(tap(*shop, "text", "Get 200P"));
+    run(*shop, "wait 300");
+    run(*shop, "answer OK");
+    bool isEarned = false;
+    for (int second = 0; second < 60 && !isEarned; ++second)
+      isEarned = (run(*shop, "wait 1000"), find(*shop, "text", "Reward earned")).has_value();
+    ASSERT_TRUE(isEarned) << "the video runs to its reward";
+    ASSERT_TRUE(tap(*shop, "text", "Close"));
+    run(*shop, "wait 500");
+    EXPECT_EQ(stored("p1_gold_inTheGame"), "200");
+
+    ASSERT_TRUE(tapTab(*shop, "GOLD")) << "as the shop asks, so that the page counts the reward";
+    ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
+    run(*shop, "wait 4000");
+    EXPECT_EQ(stored("p1_gold_total"), "9200");
+    EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
+
+    ASSERT_TRUE(tapTab(*shop, "STICKER"));
+    ASSERT_TRUE(tap(*shop, "image", "images/share/airplane_.png"));
+    run(*shop, "wait 300");
+    ASSERT_TRUE(tap(*shop, "image", "qox/qox_images/btn_yes_1.png"));
+    run(*shop, "wait 300");
+    EXPECT_EQ(stored("p1_gold_total"), "9100");
+
+    ASSERT_TRUE(tapTab(*shop, "MONSTER"));
+    ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
+    run(*shop, "wait 300");
+    ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
+    run(*shop, "wait 1200");
+    int throws = 0;
+    std::optional<std::string> outcome;
+    while (throws < 30 && outcome != "Get: Yes!") {
+      ++throws;
+      throwAtTheRings(*shop);
+      outcome = result(*shop);
+      ASSERT_TRUE(outcome) << "throw " << throws << " ends in a result";
+      ASSERT_TRUE(tap(*shop, "text", "OK"));
+      run(*shop, "wait 1200");
+    }
+    ASSERT_EQ(outcome, "Get: Yes!") << "caught within " << throws << " throws";
+    EXPECT_EQ(stored("p1_gold_total"), std::to_string(9100 - 200 * throws)) << "each throw costs the price";
+  }
+
+  const std::string total = stored("p1_gold_total");
+  const auto shop = openShop();
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(find(*shop, "image", "qox/qox_images/num_3_" + std::string(1, total.front()) + ".png"));
+  EXPECT_EQ(stored("p1_gold_total"), total);
+  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  EXPECT_EQ((*find(*shop, "image", "images/share/airplane_.png"))["tint"][0], 1.0) << "the sticker is still bought";
+  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
+  const std::optional<json> monster = find(*shop, "image", "images/share/monster_1_1.png");
+  ASSERT_TRUE(monster);
+  EXPECT_EQ((*monster)["tint"][0], 1.0) << "the monster is still caught";
+}
+
 }  // namespace

@@ -38,9 +38,11 @@ class HubPlay : public ::testing::Test {
 
   // Starts the app and waits until the hub has appeared. `standIns` are scenes the app lacks, played by the frame.
   void open(std::set<std::string> standIns = {}) {
+    session.reset();  // One app at a time: a second open is a restart.
     platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
                                      .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
-                                     .settings = {"adTestMode=true"}};
+                                     .settings = {"adTestMode=true"},
+                                     .clock = clock};
     auto opened = drive::Session::open(options);
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
@@ -117,6 +119,7 @@ class HubPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  std::int64_t clock = 1700000000;  // Calendar seconds at the next launch.
   std::unique_ptr<drive::Session> session;
 };
 

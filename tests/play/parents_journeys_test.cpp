@@ -1,0 +1,184 @@
+// A parent's errands from the hub, by touch alone and over restarts of the app: the grown-ups gate, a language and a
+// password that then guards the menu, and eye care from the setting to the rest and out of it.
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "play/hub_fixture.hpp"
+#include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
+
+namespace hub_play {
+namespace {
+
+constexpr std::string_view kGear = "qox/qox_images/gear_10.png";
+constexpr std::string_view kEyeCare = "images/share/girl_eye_care_1.png";
+constexpr std::string_view kGateFrame = "qox/qox_images/frame_wood_1.png";
+constexpr std::string_view kSleepingChicken = "qox/qox_images/chicken_rest_.png";
+constexpr std::string_view kAwakeChicken = "qox/qox_images/chicken_run_1.png";
+constexpr std::string_view kLeaveArrow = "qox/qox_images/arrow_43.png";
+constexpr std::string_view kSettings = "src.scene_other.scene_setting";
+constexpr std::string_view kPassword = "src.scene_other.scene_setPassword";
+constexpr std::string_view kEyeCareScene = "src.scene_other.scene_eyeCare";
+
+class ParentJourney : public HubPlay {
+ protected:
+  std::optional<json> findText(std::string_view text) {
+    return find([text](const json& object) { return object.value("text", "") == text; });
+  }
+  void tapText(std::string_view text, int ms = 100) {
+    const std::optional<json> box = findText(text);
+    ASSERT_TRUE(box) << '"' << text << "\" is not on screen";
+    tap(*box, ms);
+  }
+  void typeDigits(std::string_view digits) {
+    for (const char digit : digits) tapImage(fmt::format("qox/qox_images/num_7_{}.png", digit));
+  }
+
+  // Reads the six numbers the grown-ups gate spells out in letter pictures and presses their keys.
+  void solveGate() {
+    static const std::regex kLetter(R"(qox/qox_images/az_([ul])_\d+_(\d+)\.png)");
+    std::map<long, std::map<double, char>> rows;  // The letters of each line, by their place along it.
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      std::smatch parts;
+      const std::string image = object.value("image", "");
+      if (!std::regex_match(image, parts, kLetter)) continue;
+      const char first = parts[1] == "u" ? 'A' : 'a';
+      const json& box = object["box"];
+      rows[std::lround(midY(box) / 20)][midX(box)] = static_cast<char>(first + std::stoi(parts[2]) - 1);
+    }
+    std::string challenge;
+    for (const auto& [row, letters] : rows) {
+      std::string line;
+      for (const auto& [x, letter] : letters) line += letter;
+      if (const std::string digits = digitsOf(line); digits.size() == 6) challenge = digits;
+    }
+    ASSERT_EQ(challenge.size(), 6u) << "no challenge on screen";
+    typeDigits(challenge);
+  }
+  // The digits that a run of digit names stands for, or nothing when it is not one.
+  static std::string digitsOf(std::string_view line) {
+    std::string digits;
+    while (!line.empty()) {
+      int digit = 0;
+      while (digit < 10 && !line.starts_with(qox::digitName(digit))) ++digit;
+      if (digit == 10) return {};
+      digits += static_cast<char>('0' + digit);
+      line.remove_prefix(qox::digitName(digit).size());
+    }
+    return digits;
+  }
+  static double midX(const json& box) { return (box[0].get<double>() + box[2].get<double>()) / 2; }
+  static double midY(const json& box) { return (box[1].get<double>() + box[3].get<double>()) / 2; }
+
+  // The gear lies past the end of the menu's strip, which a parent drags along to find it.
+  void tapGear() {
+    const std::optional<json> book = findImage("images/share/book_8.png");
+    ASSERT_TRUE(book);
+    const double x = midX(*book), y = midY(*book);
+    run(fmt::format("down {} {}", x, y));
+    for (int step = 1; step <= 10; ++step) run(fmt::format("move {} {}", x - step * 40, y));
+    run(fmt::format("up {} {}", x - 400, y));
+    run("wait 1500");
+    tapImage(kGear);
+  }
+  // Arrives at a scene, with the advert that may come first closed.
+  std::string arrive() {
+    run("wait 1500");
+    closeAdvert();
+    return scene();
+  }
+
+  std::string scene() { return run("wait 0")["scene"]; }
+  json document(std::string_view name) const {
+    std::ifstream in(folder / "data" / "documents" / name);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return json::parse(bytes.str(), nullptr, false);
+  }
+  std::string text(std::string_view name) const {
+    std::ifstream in(folder / "data" / "documents" / name);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  double seconds() { return static_cast<double>(clock) + run("wait 0")["ms"].get<double>() / 1000; }
+};
+
+TEST_F(ParentJourney, TheGateOpensTheSettingsWhereALanguageAndAPasswordAreChosenThatGuardTheMenuFromThenOn) {
+  open();
+  tapGear();
+  ASSERT_TRUE(findImage(kGateFrame));
+  solveGate();
+  ASSERT_EQ(arrive(), kSettings);
+
+  tapText("Settings", 700);
+  tapText("简", 700);
+  EXPECT_EQ(text("languageCode"), "cn");
+  tapText("密码设定");
+  ASSERT_EQ(arrive(), kPassword);
+  typeDigits("580314580314");
+  tapText("OK");
+  EXPECT_EQ(arrive(), kSettings);
+  EXPECT_EQ(text("parentPassword").find("580314"), std::string::npos);
+
+  // The next day the gear asks for the password, in the language chosen, and nothing else opens it.
+  open();
+  tapGear();
+  EXPECT_TRUE(findText("请输入密码")) << "the password pad, not the grown-ups challenge";
+  typeDigits("580315");
+  tapText("OK", 1500);
+  EXPECT_EQ(scene(), kHub);
+  while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(*erase);
+  typeDigits("580314");
+  tapText("OK");
+  EXPECT_EQ(arrive(), kSettings);
+}
+
+TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
+  open();
+  tapImage(kEyeCare);
+  solveGate();
+  ASSERT_EQ(arrive(), kEyeCareScene);
+  tapText("--");
+  tapText("OK", 700);
+  const json set = document("eyeCare");
+  ASSERT_EQ(set.value("isOnOrOff", ""), "on");
+  const long long playTime = set["playTime"], restTime = set["restTime"];
+  ASSERT_GT(playTime, 0);
+  ASSERT_GT(restTime, 0);
+
+  // Started again once the play time has run out, the app opens on the rest.
+  clock = set["playRecordOsTime"].get<long long>() + 60;
+  open();
+  ASSERT_TRUE(findImage(kSleepingChicken));
+  const json resting = document("eyeCare");
+  const long long restEnd = resting["restRecordOsTime"];
+  EXPECT_NEAR(static_cast<double>(restEnd), seconds() + static_cast<double>(restTime), 10);
+
+  // A child's tap on the arrow only brings the gate; closed, the rest goes on.
+  tapImage(kLeaveArrow);
+  EXPECT_TRUE(findImage(kGateFrame));
+  tapImage("qox/qox_images/x.png");
+  EXPECT_TRUE(findImage(kSleepingChicken));
+
+  // Started again near its end, the rest keeps its end, wakes the animals, and the arrow then lets the child go.
+  clock = restEnd - 20;
+  open();
+  ASSERT_TRUE(findImage(kSleepingChicken)) << "the rest outlives a restart";
+  EXPECT_EQ(document("eyeCare")["restRecordOsTime"], restEnd);
+  run("wait 20000");
+  EXPECT_FALSE(findImage(kSleepingChicken));
+  EXPECT_TRUE(findImage(kAwakeChicken));
+  tapImage(kLeaveArrow, 700);
+  EXPECT_FALSE(findImage(kAwakeChicken));
+  EXPECT_EQ(scene(), kHub);
+  const json played = document("eyeCare");
+  EXPECT_EQ(played["restRecordOsTime"], 0);
+  EXPECT_NEAR(played["playRecordOsTime"].get<double>(), seconds() + static_cast<double>(playTime), 10);
+}
+
+}  // namespace
+}  // namespace hub_play
