@@ -23,13 +23,18 @@ struct FillEffect {
   bool isTimed = false;
 };
 
+// Begins a picture path that names a file of the documents folder, where the developer tools find what they saved;
+// every other picture path names one among the resources.
+inline constexpr std::string_view kDocumentsPicture = "documents:";
+
 // Pictures, letters and the screen they are drawn on.
 class Graphics {
  public:
   virtual ~Graphics() = default;
 
   // The natural size of a picture among the resources, in content units, read from its header. A picture that has an
-  // "@2x" sibling keeps the size of the plain one.
+  // "@2x" sibling keeps the size of the plain one. A path that begins with kDocumentsPicture names a picture of the
+  // documents folder instead; it has no sibling.
   virtual std::optional<Extent> imageSize(std::string_view path) = 0;
   virtual Extent measureText(std::string_view text, const TextStyle& style) = 0;
 

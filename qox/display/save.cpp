@@ -1,7 +1,11 @@
 #include "qox/display/save.hpp"
 
+#include <cmath>
+
 #include "engine/display/capture.hpp"
+#include "platform/graphics.hpp"
 #include "qox/extensions/io.hpp"
+#include "qox/globals/device.hpp"
 #include "qox/globals/var.hpp"
 
 namespace qox {
@@ -37,7 +41,7 @@ void fst_makeScreenScreenshot() {
   engine::onKey(stage(), [](const KeyEvent& key) {
     if (key.keyName != "c" || key.phase != KeyPhase::Down) return kPassOn;
     stage().after(100ms, [] {
-      const std::string name = fmt::format("appScreenshot_{}.png", static_cast<long long>(now().count() / 1000));
+      const std::string name = fmt::format("appScreenshot_{}.png", static_cast<long long>(std::floor(clockSeconds())));
       if (!saveScreen(name)) print("Could not save {}.", name);
     });
     return kConsume;
@@ -54,7 +58,7 @@ Group fst_makeIcon(const std::string& srcImgPathName) {
   }
   Group group = newGroup();
   if (srcImgPathName.empty()) return group;
-  Shape picture = newImage(group, srcImgPathName);
+  Shape picture = newImage(group, std::string(platform::kDocumentsPicture) + srcImgPathName);
   if (!picture) {
     print("No picture {} to make icons of.", srcImgPathName);
     return group;

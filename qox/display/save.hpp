@@ -8,7 +8,8 @@ namespace qox {
 // one more listener, owned by the group.
 void simulationSaveScreenPicture(Group group);
 
-// On the simulator, key "c" saves the whole screen as "appScreenshot_<clock seconds>.png" a moment later.
+// On the simulator, key "c" saves the whole screen as "appScreenshot_<calendar seconds>.png" a moment later, the
+// seconds kept on the engine's clock.
 void fst_makeScreenScreenshot();
 
 // The sixteen app-icon files and their sides, in the order they are written.
@@ -22,8 +23,9 @@ inline constexpr IconFile kIconFiles[] = {
     {"Icon-180.png", 180}, {"Icon-1024.png", 1024}, {"Icon-ldpi.png", 36},    {"Icon-mdpi.png", 48},
     {"Icon-hdpi.png", 72}, {"Icon-xhdpi.png", 96},  {"Icon-xxhdpi.png", 144}, {"Icon-xxxhdpi.png", 192}};
 
-// Saves a picture of the documents as every icon file, a moment after it shows; the group holds the picture. Only
-// on the simulator, on a screen of the content's own shape; otherwise it says why and makes nothing.
+// Saves a picture of the documents (a name inside that folder) as every icon file, a moment after it shows; the group
+// holds the picture. Only on the simulator, on a screen of the content's own shape; otherwise it says why and makes
+// nothing.
 Group fst_makeIcon(const std::string& srcImgPathName);
 
 }  // namespace qox

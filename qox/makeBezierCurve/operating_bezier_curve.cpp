@@ -221,7 +221,10 @@ void OperatingBezierCurve::save() {
     points.push_back({point.x, point.y});
   }
   const std::string name = "bezierCurveEP_" + fst_getTimeStr() + ".json";
-  if (table::saveXY2Json(points, name)) lastStroke_ = name;
+  if (table::saveXY2Json(points, name))
+    lastStroke_ = name;
+  else
+    print("File error: cannot write {}; the curve is kept, save again.", name);
 }
 
 void OperatingBezierCurve::showOverlay() {

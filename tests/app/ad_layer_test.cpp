@@ -5,6 +5,7 @@
 #include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "src/ads/ad_globals.hpp"
 #include "src/ads/ad_layer.hpp"
+#include "src/scene_table.hpp"
 
 namespace app {
 namespace {
@@ -140,6 +141,27 @@ TEST_F(AdLayerTest, FailuresLeaveOnePendingFreshStartThatAllowsTheBannerAgain) {
 
   layer->show(AdKind::Banner);
   EXPECT_EQ(ads->shows[AdKind::Banner], 2) << "the still loaded banner shows again after a fresh start";
+}
+
+TEST_F(AdLayerTest, TheTestScreensButtonsAnswerAtOnceAndLoadAsksForEveryKindNotInHand) {
+  ads->local.failsLoads = true;
+  layer->show(AdKind::Interstitial);
+  closeCover();  // Its replacement fails: no interstitial in hand.
+  ASSERT_FALSE(ads->isLoaded(AdKind::Interstitial));
+  goToScene("src.scene_other.scene_testAd");
+  wait(1s);
+  const auto tap = [this](Vec2 at) {
+    engine().touch(TouchPhase::Began, at);
+    engine().touch(TouchPhase::Ended, at);
+  };
+  const std::size_t interstitials = ads->loads[AdKind::Interstitial].size();
+  const std::size_t banners = ads->loads[AdKind::Banner].size();
+  tap({480, 260});
+  EXPECT_EQ(consoleLinesWith("load ..."), 1);
+  EXPECT_EQ(ads->loads[AdKind::Interstitial].size(), interstitials + 1);
+  EXPECT_EQ(ads->loads[AdKind::Banner].size(), banners) << "one in hand is not asked for again";
+  tap({180, 120});
+  EXPECT_EQ(ads->shows[AdKind::Banner], 1);
 }
 
 }  // namespace

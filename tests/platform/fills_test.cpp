@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "render_fixture.hpp"
 
@@ -106,6 +108,20 @@ TEST_F(FillsTest, DenseSiblingIsDrawnFromOneAndAHalfPixelsPerUnit) {
   EXPECT_EQ(at(40, 32).r, 255);
   drawFilled(ImageFill{"badge.png"}, {}, 1.5);
   EXPECT_EQ(at(40, 32).g, 255);
+  EXPECT_EQ(at(40, 32).r, 0);
+}
+
+TEST_F(FillsTest, APictureOfTheDocumentsIsNamedByItsPrefixAndNeverTakenFromTheResources) {
+  writePicture("saved.png", 12, 10, Rgba8{0, 0, 255, 255});
+  std::filesystem::create_directories(scratch() / "documents");
+  std::filesystem::rename(resources() / "saved.png", scratch() / "documents" / "saved.png");
+  writePicture("saved@2x.png", 24, 20, Rgba8{255, 0, 0, 255});  // A resource sibling: not the saved one's.
+  const std::string saved = std::string(platform::kDocumentsPicture) + "saved.png";
+  ASSERT_TRUE(renderer().imageSize(saved));
+  EXPECT_EQ(renderer().imageSize(saved)->width, 12);
+  EXPECT_EQ(renderer().imageSize(saved)->height, 10);
+  drawFilled(ImageFill{saved}, {}, 1.5);
+  EXPECT_EQ(at(40, 32).b, 255);
   EXPECT_EQ(at(40, 32).r, 0);
 }
 

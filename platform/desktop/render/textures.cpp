@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/render/png.hpp"
@@ -62,6 +63,12 @@ gl::Texture levelTexture(int width, int height, const std::uint8_t* texels) {
   return texture;
 }
 
+// The folder that a picture path names, and the path inside it.
+std::pair<Folder, std::string_view> placeOf(std::string_view path) {
+  if (path.starts_with(kDocumentsPicture)) return {Folder::Documents, path.substr(kDocumentsPicture.size())};
+  return {Folder::Resources, path};
+}
+
 }  // namespace
 
 std::string denseName(std::string_view path) {
@@ -95,16 +102,18 @@ Textures::Textures(const Files& files, Console console, std::size_t budget)
     : files_(files), console_(std::move(console)), budget_(budget) {}
 
 std::optional<Extent> Textures::naturalSize(std::string_view path) {
-  const auto sizeOf = [this](std::string_view file) -> std::optional<png::Size> {
-    const auto located = files_.locate(Folder::Resources, file);
-    if (!located || !files_.exists(Folder::Resources, file)) return std::nullopt;
+  const auto sizeOf = [this](std::string_view name) -> std::optional<png::Size> {
+    const auto [folder, file] = placeOf(name);
+    const auto located = files_.locate(folder, file);
+    if (!located || !files_.exists(folder, file)) return std::nullopt;
     auto size = png::readSize(*located);
     if (auto* size_ = std::get_if<png::Size>(&size)) return *size_;
-    console_("The picture " + std::string(file) + " " + std::get<std::string>(size) + "; it is left out.");
+    console_("The picture " + std::string(name) + " " + std::get<std::string>(size) + "; it is left out.");
     return std::nullopt;
   };
   if (const auto plain = sizeOf(path)) return Extent{double(plain->width), double(plain->height)};
-  if (files_.exists(Folder::Resources, path)) return std::nullopt;  // Damaged, and said so.
+  const auto [folder, file] = placeOf(path);
+  if (folder != Folder::Resources || files_.exists(folder, file)) return std::nullopt;  // Damaged, and said so.
   if (const auto dense = sizeOf(denseName(path))) return Extent{dense->width / 2.0, dense->height / 2.0};
   return std::nullopt;
 }
@@ -113,7 +122,7 @@ std::optional<std::string> Textures::denseSibling(const std::string& path) {
   const auto known = dense_.find(path);
   if (known != dense_.end()) return known->second;
   std::optional<std::string> sibling = denseName(path);
-  if (!files_.exists(Folder::Resources, *sibling)) sibling.reset();
+  if (placeOf(path).first != Folder::Resources || !files_.exists(Folder::Resources, *sibling)) sibling.reset();
   return dense_.emplace(path, sibling).first->second;
 }
 
@@ -121,7 +130,7 @@ Picture* Textures::get(std::string_view path, bool isDense) {
   std::string file(path);
   if (isDense) {
     if (auto sibling = denseSibling(file)) file = std::move(*sibling);
-  } else if (!files_.exists(Folder::Resources, file) && denseSibling(file)) {
+  } else if (!files_.exists(placeOf(file).first, placeOf(file).second) && denseSibling(file)) {
     file = denseName(path);  // Only the dense one was shipped.
   }
   const auto found = pictures_.find(file);
@@ -132,7 +141,8 @@ Picture* Textures::get(std::string_view path, bool isDense) {
 
 Picture* Textures::load(const std::string& file) {
   if (failed_.contains(file)) return nullptr;
-  const auto bytes = files_.read(Folder::Resources, file);
+  const auto [folder, inside] = placeOf(file);
+  const auto bytes = files_.read(folder, inside);
   std::string problem = bytes.status == ReadResult::Status::Missing ? "is missing" : "cannot be read";
   if (bytes.ok()) {
     auto decoded = png::decode(bytes.bytes);

@@ -159,7 +159,9 @@ std::optional<DesignTool::LayoutImage> DesignTool::newLayoutImage(const ImageRec
     image.kindName = record->kindName;
     image.initW = record->initW;
     image.initH = record->initH;
-    newRect(image.view, image.initW, image.initH).tinted(Color::grey(0, 0.6)).stroked(9, {1, 0, 0, 0.6});
+    // A flat record carries no size; its stand-in still shows where it lies.
+    const double shownW = image.initW > 0 ? image.initW : 100, shownH = image.initH > 0 ? image.initH : 100;
+    newRect(image.view, shownW, shownH).tinted(Color::grey(0, 0.6)).stroked(9, {1, 0, 0, 0.6});
     newText(image.view, "loading...", {.size = 33});
   }
   image.view.anchored(0.5, 1).at(centerX, centerY);

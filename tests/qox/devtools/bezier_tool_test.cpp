@@ -1,6 +1,7 @@
 #include "qox/makeBezierCurve/operating_bezier_curve.hpp"
 
 #include "qox/extensions/table.hpp"
+#include "qox/globals/fun_simple_tool/time_str.hpp"
 #include "qox/makeWritingWords/makeTraceWords/stroke_files.hpp"
 #include "qox/qox_fixture.hpp"
 
@@ -82,6 +83,17 @@ TEST_F(BezierToolTest, ASpacingBeyondTheCurveSavesOnlyTheWorkingFileAndSaysWhy) 
   EXPECT_TRUE(tool->lastStrokeFile().empty());
   EXPECT_EQ(consoleLinesWith("a stroke needs two"), 1);
   EXPECT_TRUE(contents(OperatingBezierCurve::kWorkingFile));
+}
+
+TEST_F(BezierToolTest, AStrokeThatCannotBeWrittenSaysSoAndKeepsTheCurve) {
+  hold("x", 1);
+  makeUnreadable("bezierCurveEP_" + fst_getTimeStr() + ".json");  // A folder where the stroke would go.
+  const std::vector<Vec2> before = tool->controlPoints();
+  hold("enter", 0);
+  EXPECT_TRUE(tool->lastStrokeFile().empty());
+  EXPECT_EQ(consoleLinesWith("File error: cannot write bezierCurveEP_"), 1);
+  EXPECT_EQ(tool->controlPoints(), before);
+  EXPECT_GE(tool->equalSpacingPoints().size(), 2u);
 }
 
 TEST_F(BezierToolTest, TheOverlayShowsTheWorkingFileFromWhereControlPointOneStandsNow) {

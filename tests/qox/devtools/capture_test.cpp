@@ -1,5 +1,7 @@
 #include "qox/display/save.hpp"
 
+#include "platform/graphics.hpp"
+
 #include "qox/globals/var.hpp"
 #include "qox/qox_fixture.hpp"
 
@@ -8,11 +10,14 @@ namespace {
 
 class CaptureTest : public QoxTest {
  protected:
-  CaptureTest() { fake.graphics.images["images/share/logo_1.png"] = {512, 512}; }
+  CaptureTest() {
+    fake.graphics.images["images/share/logo_1.png"] = {512, 512};
+    fake.graphics.images[std::string(platform::kDocumentsPicture) + "my_icon.png"] = {512, 512};
+  }
 };
 
 TEST_F(CaptureTest, TheIconsAreWrittenInOrderEachAtItsSide) {
-  const Group group = fst_makeIcon("images/share/logo_1.png");
+  const Group group = fst_makeIcon("my_icon.png");
   ASSERT_TRUE(group);
   wait(150ms);
   ASSERT_EQ(fake.graphics.captures.size(), 16u);
@@ -21,6 +26,26 @@ TEST_F(CaptureTest, TheIconsAreWrittenInOrderEachAtItsSide) {
     EXPECT_NE(capture.file.find(kIconFiles[i].name), std::string::npos);
     EXPECT_NEAR(capture.area.xMax - capture.area.xMin, kIconFiles[i].side, 1) << kIconFiles[i].name;
   }
+}
+
+TEST_F(CaptureTest, TheIconSourceIsAPictureOfTheDocumentsNotOfTheResources) {
+  const Group group = fst_makeIcon("images/share/logo_1.png");
+  wait(150ms);
+  EXPECT_TRUE(group);
+  EXPECT_TRUE(fake.graphics.captures.empty());
+  EXPECT_EQ(consoleLinesWith("No picture images/share/logo_1.png"), 1);
+}
+
+TEST_F(CaptureTest, KeyCNamesTheScreenshotByTheCalendarSecondsOfTheEngineClock) {
+  wait(2500ms);
+  fst_makeScreenScreenshot();
+  EXPECT_TRUE(engine.key({.phase = KeyPhase::Down, .keyName = "c"}));
+  EXPECT_FALSE(engine.key({.phase = KeyPhase::Down, .keyName = "p"}));
+  wait(150ms);
+  ASSERT_EQ(fake.graphics.captures.size(), 1u);
+  const long long seconds = static_cast<long long>(fake.device.launchSeconds()) + 2;  // Taken 100 ms after the key.
+  EXPECT_NE(fake.graphics.captures[0].file.find(fmt::format("appScreenshot_{}.png", seconds)), std::string::npos)
+      << fake.graphics.captures[0].file;
 }
 
 TEST_F(CaptureTest, KeyPSavesTheGroupUnderTheFirstFreeNumber) {

@@ -3,6 +3,7 @@
 #include "qox/extensions/lfs.hpp"
 #include "qox/extensions/table.hpp"
 #include "qox/globals/fun_simple_tool/sort_out_scenes_image_point.hpp"
+#include "qox/globals/fun_simple_tool/time_str.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/qox_fixture.hpp"
 
@@ -144,6 +145,39 @@ TEST_F(DesignToolTest, ZoomCyclesBackToFullSizeBelowItsFloor) {
   EXPECT_NEAR(tool->canvas().xScale(), 0.5, 1e-9);
   press("o");
   EXPECT_EQ(tool->canvas().xScale(), 1);
+}
+
+TEST_F(DesignToolTest, TheOlderToolKeepsAMissingPictureOfAFlatLayoutAndSaysWhenASaveFails) {
+  Ref<DesignTool> older = interface_newScenesImagePoint();
+  frames(1);
+  const std::string real = listFolderPng(imagesPath, Folder::Resources).front();
+  const std::vector<ImageRecord> records = {
+      {.kindName = "ghost", .imgName = "ghost_99.png", .g_momIndex = 2, .x = 10, .y = 20},
+      {.kindName = real.substr(0, real.find('_')), .imgName = real, .g_momIndex = 4, .x = 30, .y = 40}};
+  writeDocument(std::string(kLayoutFolder) + "/flat_imgData_.json", toJson(flatLayoutJson(records)));
+  writeDocument(std::string(kLayoutFolder) + "/broken_imgData_.json", "[1, 2");
+  EXPECT_FALSE(older->loadLayoutFile("broken_imgData_.json"));
+  ASSERT_TRUE(older->loadLayoutFile("flat_imgData_.json"));
+  EXPECT_EQ(older->handleCount(), 2);
+  EXPECT_EQ(older->layerGroup(2).numChildren(), 1);
+  EXPECT_GT(older->layerGroup(2).contentBounds().yMax - older->layerGroup(2).contentBounds().yMin,
+            80);  // Not the words alone.
+
+  makeUnreadable(std::string(kLayoutFolder) + "/ds_" + fst_getTimeStr() + "_imgData_.json");
+  older->fun_saveLayout();
+  EXPECT_EQ(consoleLinesWith("was not saved whole"), 1);
+  EXPECT_EQ(older->handleCount(), 2);
+  frames(70);  // The next second: a save whole again.
+  older->fun_saveLayout();
+  const table::JsonFile saved =
+      table::load(std::string(kLayoutFolder) + "/ds_" + older->lastSaveStamp() + "_imgData_.json");
+  ASSERT_TRUE(saved.ok());
+  const auto back = flatLayoutFrom(saved.value);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ((*back)[0].imgName, "ghost_99.png");
+  EXPECT_EQ((*back)[0].g_momIndex, 2);
+  EXPECT_EQ((*back)[1].imgName, real);
 }
 
 TEST(FlatLayoutTest, TheOlderToolsFlatFilesKeepTheMakingOrderAndEachLayer) {
