@@ -14,9 +14,11 @@
 
 #include "drive/session.hpp"
 #include "qox/globals/fun/audio_words.hpp"
+#include "src/list/englishWordList_v1.hpp"
 #include "src/scene_table.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
 
 namespace {
 
@@ -380,5 +382,79 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{{.homeScene = std::string(kExplorer), .welcomeScene = std::string(kHome)}, kHome},
                       BackCase{{.homeScene = std::string(kExplorer)}, "src.scene_other.scene_welcome"},
                       BackCase{{}, "src.unit.u_01_05_0011"}));
+
+// A drag that begins on a picture is no tap, yet it stops the title's spelling and chooses that picture for tracing.
+TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing) {
+  ASSERT_TRUE(session);
+  enter();
+  const auto space = std::ranges::find_if(explorer::categories(), [](const auto& c) { return c.key == "SPACE"; });
+  ASSERT_NE(space, explorer::categories().end());
+  const auto cover = findCover(*space);
+  ASSERT_TRUE(cover);
+  tap(*cover);
+  run("wait 700");
+  closeAdvert();
+  const std::vector<std::string> words = explorer::wordsOf(*space);
+  const auto spoken = [](const std::string& word) {
+    return fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(word));
+  };
+  std::set<std::string> files;  // Of the category's pictures.
+  const auto map = app::words::englishWordList().fun_getList_englishWordImageName_1to26();
+  for (const std::string& word : words) {
+    if (const auto entry = map.find(app::words::pictureKey(word)); entry != map.end()) {
+      for (const std::string& file : entry->second) files.insert("images/share/" + file);
+    }
+  }
+  // The strip's pictures, left first.
+  const auto pictures = [this, &files] {
+    std::vector<json> found;
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("touch", false) && files.contains(object.value("image", std::string()))) {
+        found.push_back(object["box"]);
+      }
+    }
+    std::ranges::sort(found, {}, [](const json& box) { return box[0].get<double>(); });
+    return found;
+  };
+  // The second picture tapped, centred, titled, and its title spelling.
+  std::vector<json> shown = pictures();
+  ASSERT_GE(shown.size(), 2u);
+  tap(shown[1]);
+  run("wait 800");
+  const json titled = run("look");
+  std::optional<json> letter;
+  for (const json& object : titled["objects"]) {
+    const json& box = object["box"];
+    if (object.value("touch", false) && object.value("image", std::string()).starts_with("qox/qox_images/az_") &&
+        box[1].get<double>() < 200) {
+      letter = box;
+    }
+  }
+  ASSERT_TRUE(letter) << "the title";
+  tap(*letter);
+  const json spelling = run("wait 1100");
+  ASSERT_TRUE(soundsOf(spelling).contains(spoken(words[1].substr(0, 1)))) << "the title spells its first letter";
+  // A drag from the edge of the first picture, still in view at the left.
+  shown = pictures();
+  ASSERT_FALSE(shown.empty());
+  const double y = (shown[0][1].get<double>() + shown[0][3].get<double>()) / 2;
+  run(fmt::format("down 40 {}", y));
+  for (int x = 80; x <= 360; x += 40) run(fmt::format("move {} {}", x, y)), run("wait 16");
+  run(fmt::format("up 360 {}", y));
+  const json after = run("wait 6000");
+  const std::string key = qox::wordKey(words[1]);
+  EXPECT_FALSE(soundsOf(after).contains(spoken(words[1]))) << "the spelling stopped before its word";
+  std::ifstream record(folder / "data" / "documents" / "recordWordEnglish_v1");
+  const std::string recorded((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(recorded.find('"' + key + '"'), std::string::npos) << "nothing counted as heard";
+  // The first picture's word is traced: "Sun" pays one gold where "Mercury" would pay two.
+  ASSERT_EQ(explorer::goldFor(words[0]), 1);
+  ASSERT_EQ(explorer::goldFor(words[1]), 2);
+  tap(*findImage(kTraceButton));
+  run("wait 3000");
+  EXPECT_TRUE(traceUntilPaid(0));
+  EXPECT_EQ(storedGold(), 1);
+}
 
 }  // namespace

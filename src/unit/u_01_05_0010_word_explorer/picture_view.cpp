@@ -31,6 +31,15 @@ PictureView::PictureView(std::string categoryKey, const std::vector<std::string>
     qox::WordPicture image = words::englishWordList().fun_getWordImage(words_[i], key());
     picture.insert(image);
     qox::f_objScaleToPixelSize(image, kPictureSize);
+    // A finger that lands on a picture stops a spelling and chooses the picture for the trace button, even when it
+    // goes on to drag the strip; the strip decides whether it was a tap.
+    picture.onTouch([this, picture](const TouchEvent& touch) {
+      if (touch.began()) {
+        if (!host().isAutoPlay()) timer::cancel(host().tag);
+        current_tWbSv_TouchTarget_ = picture;
+      }
+      return !kConsume;
+    });
     t_children_.push_back(picture);
   }
   t_children_.push_back(spacer(view(), 273));
