@@ -10,5 +10,7 @@ namespace engine {
 // background. Each says whether the file was written.
 bool saveGroup(Group group, std::string_view fileName);  // All of it, also where it reaches beyond the screen.
 bool saveScreen(std::string_view fileName);              // The whole screen, letterbox margins included.
+// Only the part of the group that lies on the screen, on opaque black: the group as it is seen there.
+bool saveGroupOnScreen(Group group, std::string_view fileName);
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void simulationSaveScreenPicture(Group group) {
     int number = 1;
     while (exists("tmp_sssp_" + std::to_string(number) + ".png")) ++number;
     const std::string name = "tmp_sssp_" + std::to_string(number) + ".png";
-    if (!saveGroup(group, name)) print("Could not save {}.", name);
+    if (!saveGroupOnScreen(group, name)) print("Could not save {}.", name);
     return kConsume;
   });
 }

@@ -4,7 +4,8 @@
 
 namespace qox {
 
-// On the simulator, key "p" saves the group as the first free "tmp_sssp_<n>.png" of the documents. Each call adds
+// On the simulator, key "p" saves what of the group is on the screen, on black, as the first free "tmp_sssp_<n>.png"
+// of the documents. Each call adds
 // one more listener, owned by the group.
 void simulationSaveScreenPicture(Group group);
 

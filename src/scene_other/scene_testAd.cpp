@@ -9,7 +9,7 @@
 namespace app {
 
 SceneTestAd::SceneTestAd(const SceneParams& params) : SceneFrame({}, params) {
-  newRect(slot(9), w, h).at(centerX, centerY).tinted(_S_);
+  newRect(slot(9), actualW, actualH).at(centerX, centerY).tinted(_S_);  // Edge to edge on any screen.
   button("banner", 200, {centerX - 300, 120}, [] { fun_adShow(AdKind::Banner); });
   button("interstitial", 240, {centerX, 120}, [] { fun_adShow(AdKind::Interstitial); });
   button("rewardedVideo", 240, {centerX + 300, 120}, [] { fun_adShow(AdKind::RewardedVideo); });

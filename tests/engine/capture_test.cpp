@@ -36,6 +36,18 @@ TEST_F(CaptureTest, NothingIsWrittenForAGoneGroupOrANameOutsideTheDocuments) {
   EXPECT_TRUE(fake.graphics.captures.empty());
 }
 
+TEST_F(CaptureTest, AGroupAsSeenOnTheScreenIsCutToItAndLaidOnBlack) {
+  Group card = newGroup().at(900, 100);
+  newRect(card, 200, 100);  // Reaches 100 beyond the right edge.
+  ASSERT_TRUE(saveGroupOnScreen(card, "seen.png"));
+  const auto& capture = fake.graphics.captures.at(0);
+  EXPECT_TRUE(near(Bounds{capture.area.xMin, capture.area.yMin, capture.area.xMax, capture.area.yMax},
+                   {800, 50, engine.screenBounds.xMax, 150}));
+  EXPECT_EQ(capture.itemCount, 2u);  // The black backing and the card.
+  card.setPosition(2000, 100);
+  EXPECT_FALSE(saveGroupOnScreen(card, "unseen.png")) << "nothing of it on the screen";
+}
+
 TEST_F(CaptureTest, TheScreenIsDrawnWithItsMargins) {
   newRect(stage(), 960, 640).at(480, 320);
   ASSERT_TRUE(saveScreen("screen.png"));

@@ -138,15 +138,16 @@ void DesignTool::buildKeypad() {
   setButtonPoint(1);
 }
 
-// The button rests half its width in from a side, 100 units in from the top or the bottom of the screen, so that
-// in either orientation it stays on the screen.
+// The button rests half its width in from a side and 100 units below the top of the screen, or above its bottom:
+// 100 in portrait, 200 in landscape, where the screen is short and the info text at the bottom left would lie under
+// it. Either way it stays on the screen.
 void DesignTool::setButtonPoint(int number) {
   if (!keypadButton_) return;
   buttonPoint_ = number;
   const double half = keypadButton_.width() / 2;
   const bool isLeft = number == 1 || number == 3, isTop = number <= 2;
-  keypadButton_.setPosition(
-      {isLeft ? screenLeft + half : screenRight - half, isTop ? screenTop + 100 : screenBottom - 100});
+  const double lowerY = screenBottom - (isPortrait ? 100 : 200);
+  keypadButton_.setPosition({isLeft ? screenLeft + half : screenRight - half, isTop ? screenTop + 100 : lowerY});
   const double dx = 0.8 * 400, dy = 0.8 * 400;
   keypad_.setPosition({isLeft ? screenLeft + dx : screenRight - dx, isTop ? screenTop + dy : screenBottom - dy});
 }

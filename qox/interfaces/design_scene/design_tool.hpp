@@ -54,6 +54,7 @@ class DesignTool : public Widget {
   std::string lastSaveStamp() const { return lastStamp_; }
   std::vector<std::string> layoutFiles() const;
   std::string keyOrientation() const { return keyOrientation_; }
+  Group infoText() const { return info_; }
 
  private:
   struct LayoutImage {

@@ -36,6 +36,16 @@ TEST_F(CaptureTest, TheIconSourceIsAPictureOfTheDocumentsNotOfTheResources) {
   EXPECT_EQ(consoleLinesWith("No picture images/share/logo_1.png"), 1);
 }
 
+TEST_F(CaptureTest, OnAScreenOfAnotherShapeNoIconIsMadeAndTheConsoleSaysWhy) {
+  const double contentW = actualW;
+  actualW = contentW * 1.4;  // A wider phone: letterbox margins would show in every icon.
+  EXPECT_FALSE(fst_makeIcon("my_icon.png"));
+  actualW = contentW;
+  wait(150ms);
+  EXPECT_TRUE(fake.graphics.captures.empty());
+  EXPECT_EQ(consoleLinesWith("device width 960 or 640, height 960 or 640"), 1);
+}
+
 TEST_F(CaptureTest, KeyCNamesTheScreenshotByTheCalendarSecondsOfTheEngineClock) {
   wait(2500ms);
   fst_makeScreenScreenshot();

@@ -110,6 +110,7 @@ TEST_F(DesignToolTest, TheKeypadSavesInItsChosenDirectionAndItsButtonStaysOnTheL
     if (child.hasTouchListener() && child.width() == 120) button = child;
   ASSERT_TRUE(button);
   EXPECT_LE(button.contentBounds().yMax, screenBottom);
+  EXPECT_LE(button.contentBounds().yMax, tool->infoText().contentBounds().yMin) << "the info text stays readable";
   tap(button.position());  // Opens the keypad at its lower left corner.
   const Vec2 corner{screenLeft + 320, screenBottom - 320};
   tap(corner + Vec2{0, 160});    // "←"
