@@ -98,6 +98,9 @@ void SceneEyeCare::makeLanguageChooser() {
                                              .touchEn = [this] { setLanguage("en"); },
                                              .touchCn = [this] { setLanguage("cn"); },
                                              .touchTw = [this] { setLanguage("tw"); }});
+  // The boxes straddle the teal window and the cream board: a plate of the window's shade behind them keeps the
+  // yellow of the chosen box and the grey of the others readable on both.
+  newRoundedRect(slot(9), 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(_My_1_2_).at(centerX + 300, centerY + 40);
   slot(9).insert(chooser).at(centerX + 300, centerY + 40);
 }
 

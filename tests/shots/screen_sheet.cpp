@@ -29,8 +29,6 @@ constexpr const char* kHub = "src.scene_fablewicks.scene_game_alphabet";
 constexpr const char* kTracing = "src.unit.u_01_05_0101";
 constexpr const char* kQuiz = "src.unit.u_01_05_0011";
 constexpr const char* kShop = "src.scene_other.scene_gift_shop";
-// The template that draws the screen reference lines for the rest of the run goes last, so that they cover no other.
-constexpr const char* kReferenceLines = "src.scene_old";
 constexpr const char* kBackButton = "qox/qox_images/btn_back_3.png";
 
 struct Shot {
@@ -42,10 +40,23 @@ struct Shot {
 // The app steered by touches at what `look` shows, with a shot wherever a person should look.
 class Player {
  public:
-  Player(drive::Session& session, fs::path folder) : session_(session), folder_(std::move(folder)) {}
+  Player(platform::DesktopOptions options, fs::path folder)
+      : options_(std::move(options)), folder_(std::move(folder)) {}
+
+  // A new life of the app on the same stored files, so that no screen is seen through what an earlier one left.
+  bool start() {
+    session_.reset();
+    auto opened = drive::Session::open(options_);
+    if (const auto* complaint = std::get_if<std::string>(&opened)) {
+      fmt::print(stderr, "screen-sheet: {}\n", *complaint);
+      return false;
+    }
+    session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
+    return true;
+  }
 
   Json run(const std::string& command) {
-    Json answer = Json::parse(session_.run(command));
+    Json answer = Json::parse(session_->run(command));
     if (answer.contains("error")) fmt::print(stderr, "screen-sheet: {}: {}\n", command, answer["error"].dump());
     for (const Json& missing : answer["missing"]) fmt::print(stderr, "screen-sheet: missing {}\n", missing.dump());
     return answer;
@@ -95,46 +106,25 @@ class Player {
   }
   void tap(const Json& object) { tapAt(midX(object), midY(object)); }
 
-  // Any question left open is answered with its last button, which keeps the app where it is.
-  void closeAlert() {
-    for (int tries = 0; tries < 3; ++tries) {
-      const Json alert = run("wait 0")["alert"];
-      if (alert.is_null() || alert["buttons"].empty()) return;
-      run("answer " + alert["buttons"].back().get<std::string>());
-      wait(500);
-    }
-  }
-
-  // The tracing board's touch points, in writing order: nearly clear circles.
-  std::vector<Json> tracePoints() {
-    std::vector<Json> points;
-    for (const Json& object : touchable()) {
-      if (object.value("shape", "") == "circle" && !object.contains("image") && object["alpha"] < 0.05) {
-        points.push_back(object);
+  // The board's first mode: each stroke's start marker (a nearly clear odd number) pressed once the last stroke is
+  // drawn, and the nib draws it.
+  void traceBoard(const std::function<void()>& afterFirstStroke) {
+    for (int stroke = 1; stroke <= 8; ++stroke) {
+      const std::string number = std::to_string(2 * stroke - 1);
+      std::optional<Json> marker;
+      for (int tries = 0; tries < 40 && !marker; ++tries) {
+        marker = find([&](const Json& object) { return object.value("text", "") == number && object["alpha"] < 0.05; });
+        if (!marker) wait(250);
       }
+      if (!marker) return;
+      tap(*marker);
+      if (stroke == 1) afterFirstStroke();
     }
-    return points;
-  }
-  void traceBoard() {
-    const std::vector<Json> points = tracePoints();
-    if (points.empty()) return;
-    const auto at = [](const Json& point) { return fmt::format("{} {}", midX(point), midY(point)); };
-    run("down " + at(points.front()));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      if (std::hypot(midX(points[i]) - midX(points[i - 1]), midY(points[i]) - midY(points[i - 1])) > 30) {
-        run("up " + at(points[i - 1]));
-        wait(100);
-        run("down " + at(points[i]));
-      } else {
-        run("move " + at(points[i]));
-      }
-      wait(60);
-    }
-    run("up " + at(points.back()));
   }
 
  private:
-  drive::Session& session_;
+  platform::DesktopOptions options_;
+  std::unique_ptr<drive::Session> session_;
   fs::path folder_;
   std::vector<Shot> shots_;
 };
@@ -168,7 +158,10 @@ void playTracing(Player& player) {
     player.tap(*tile);
     player.wait(3500);
     player.shot("the letter A to trace");
-    player.traceBoard();
+    player.traceBoard([&] {
+      player.wait(1000);
+      player.shot("the nib drawing its first stroke");
+    });
     player.wait(600);
     player.shot("the letter traced");
     player.wait(3000);
@@ -176,7 +169,7 @@ void playTracing(Player& player) {
   }
 }
 
-// The quiz: the three pictures asked about, and a right answer (the one that names the word last spoken).
+// The quiz: a question asked, and the next.
 void playQuiz(Player& player) {
   player.wait(5000);
   player.shot("the question");
@@ -189,22 +182,16 @@ void playShop(Player& player) {
   player.wait(1500);
   player.shot("gold");
   for (const char* tab : {"STICKER", "MONSTER"}) {
-    const auto found = player.find([&](const Json& object) {
-      return object.value("text", "") == tab || object.value("image", "").find(tab) != std::string::npos;
-    });
-    if (found) {
-      player.tap(*found);
-    } else {
-      // The tab plates are pictures of text: the second and third thirds of the strip under the wallet.
-      const auto strip = player.find([](const Json& object) { return Player::midY(object) < 140; });
-      if (!strip) continue;
-    }
+    const auto found = player.findText(tab);
+    if (!found) continue;
+    player.tap(*found);
     player.wait(1500);
     player.shot(std::string(tab) == "STICKER" ? "stickers" : "monsters");
   }
   const auto monster = player.find([](const Json& object) {
     const std::string image = object.value("image", "");
-    return image.find("monster") != std::string::npos && Player::midY(object) > 200;
+    return image.find("monster") != std::string::npos && std::abs(Player::midX(object) - 480) < 120 &&
+           Player::midY(object) > 140;
   });
   if (monster) {
     player.tap(*monster);
@@ -308,22 +295,15 @@ int main(int argc, char** argv) {
   const fs::path data = shots / "data";
   fs::remove_all(shots);
   fs::create_directories(data);
-  auto opened = drive::Session::open(
-      {.dataFolder = data.string(), .resourceFolder = resources, .width = width, .height = height});
-  if (const auto* complaint = std::get_if<std::string>(&opened)) {
-    return fmt::print(stderr, "screen-sheet: {}\n", *complaint), 1;
-  }
-  drive::Session& session = *std::get<std::unique_ptr<drive::Session>>(opened);
-  Player player(session, shots);
-
+  Player player({.dataFolder = data.string(), .resourceFolder = resources, .width = width, .height = height}, shots);
+  if (!player.start()) return 1;
   playStart(player);
   const std::map<std::string, std::function<void(Player&)>> plays = {
       {kTracing, playTracing}, {kQuiz, playQuiz}, {kShop, playShop}};
-  std::vector<std::string> names = app::sceneNames();
-  std::ranges::stable_partition(names, [](const std::string& name) { return name != kReferenceLines; });
-  for (const std::string& name : names) {
+  for (const std::string& name : app::sceneNames()) {
     if (name == kHub || name == "src.scene_brandedSplashScreen" || name == "src.scene_privacyPolicy") continue;
-    player.closeAlert();
+    if (!player.start()) return 1;
+    player.wait(5000);  // The splash, and home.
     player.run("goto " + name);
     const auto special = plays.find(name);
     (special == plays.end() ? playAny : special->second)(player);
