@@ -34,9 +34,14 @@ void countRow(Group page, std::string_view icon, long long count, double y) {
 
 }  // namespace
 
-Group newRecordPage(const std::string& word, const WordRecord::Counts& counts) {
+Group newRecordPage() {
   const Group page = newAnchoredGroup(stage());
   newRoundedRect(page, 900, 640, 30).tinted(Color{0.9, 0.6, 0.3, 0.6});
+  return page;
+}
+
+Group fillRecordPage(Group page, const std::string& word, const WordRecord::Counts& counts) {
+  page = newGroup(page);
 
   const GlyphWord glyphs = page.insert(sia_make_words(word));
   glyphs.setPosition(0, -195);

@@ -1,6 +1,7 @@
 #include "src/scene_fablewicks/scene_learn_record.hpp"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "qox/extensions/table.hpp"
 #include "qox/globals/fun/audio_play.hpp"
@@ -37,11 +38,13 @@ SceneLearnRecord::SceneLearnRecord(const SceneParams& params)
   for (const std::string& word : fst_getEnglishWordRecordKey()) {
     const auto counts = record.words.find(word);
     if (counts == record.words.end() || !pictures.contains(word)) continue;
-    pages.push_back(newRecordPage(word, counts->second));
+    pages_.push_back({.view = newRecordPage(), .word = word, .counts = counts->second});
+    pages.push_back(pages_.back().view);
     firstPageOf_.try_emplace(lowerInitial(word), static_cast<int>(pages.size()));
   }
   pageCount_ = static_cast<int>(pages.size());
   makePager(std::move(pages));
+  showPagesNear(currentIndex_);
   makeLetterBar();
   makeArrows();
 }
@@ -86,7 +89,19 @@ void SceneLearnRecord::onSwipeEnded(const TouchEvent& touch) {
 void SceneLearnRecord::fun_gotoIndexPosition() {
   currentIndex_ = std::min(std::max(currentIndex_, 1), pageCount_);
   if (pageCount_ == 0) return;
+  showPagesNear(currentIndex_);
   pager_->scrollToPosition({(currentIndex_ - 1) * -kPageStep, 0}, 300ms);
+}
+
+// The page in view and its two neighbours, which a swipe shows beside it, are filled; every other page keeps what it
+// shows hidden, so that its pictures are not drawn.
+void SceneLearnRecord::showPagesNear(int index) {
+  for (int number = 1; number <= pageCount_; ++number) {
+    Page& page = pages_[static_cast<std::size_t>(number - 1)];
+    const bool isNear = std::abs(number - index) <= 1;
+    if (isNear && !page.content) page.content = fillRecordPage(page.view, page.word, page.counts);
+    if (page.content) page.content.setVisible(isNear);
+  }
 }
 
 void SceneLearnRecord::makeArrows() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "qox/display/mScrollView.hpp"
+#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "src/frame/scene_frame.hpp"
 
 namespace app {
@@ -25,10 +26,19 @@ class SceneLearnRecord final : public SceneFrame {
 
   // Clamps the page to the book and scrolls to it.
   void fun_gotoIndexPosition();
+  void showPagesNear(int index);
   void onSwipeEnded(const TouchEvent& touch);
   void onArrow(Shape arrow, int step);
   void onLetterTapped();
 
+  // A page, what it shows once filled, and what it was made for.
+  struct Page {
+    Group view;
+    Group content;
+    std::string word;
+    WordRecord::Counts counts;
+  };
+  std::vector<Page> pages_;
   Ref<ScrollView> pager_;
   int pageCount_ = 0;
   int currentIndex_ = 1;

@@ -1,6 +1,8 @@
 // The record book played by touch: its pages, their heard and written counts, the arrows, a swipe and the letters.
 #include <map>
 
+#include "src/list/englishWordList_v1.hpp"
+
 #include "play/parents_fixture.hpp"
 
 namespace play {
@@ -113,6 +115,31 @@ TEST_F(RecordBookPlay, ARecordThatCannotBeDecodedGivesABookWithoutPages) {
   arrow(true);
   EXPECT_TRUE(played("sounds/se/blip04.mp3"));
   EXPECT_EQ(contents("recordWordEnglish_v1"), "{ not json") << "the book writes nothing";
+}
+
+// A book of every word must not build hundreds of pages to show one: it holds about as much as a book of four.
+TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
+  open("src.scene_fablewicks.scene_learn_record");
+  const auto objects = [this] { return run("stats")["objectCount"].get<int>(); };
+  const int small = objects();
+
+  json every = {{"verNum", 1}};
+  for (const auto& [word, names] : app::words::englishWordList().fun_getList_englishWordImageName_1to26()) {
+    every[word] = {{"sound", 5}, {"write", 2}};
+  }
+  ASSERT_GT(every.size(), 500u);
+  put("recordWordEnglish_v1", every.dump());
+  run("goto src.unit.u_00_00_0000");
+  run("wait 1500");
+  run("goto src.scene_fablewicks.scene_learn_record");
+  run("wait 1500");
+  // A plain sheet is two objects; a filled page is some twenty.
+  EXPECT_LT(objects(), small + static_cast<int>(every.size()) * 4) << "plain sheets beyond the three filled";
+  EXPECT_EQ(counts(), (Counts{{"heard", "005"}, {"written", "002"}}));
+
+  arrow(true);
+  arrow(true);
+  EXPECT_EQ(counts(), (Counts{{"heard", "005"}, {"written", "002"}})) << "a page turned to is filled";
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ class Fonts;
 struct RendererOptions {
   const Files& files;  // Pictures come from its resources; it outlives the renderer.
   Console console;
-  std::size_t textureBudget = std::size_t{256} << 20;
+  // Pictures not drawn in the last frame go, the longest unseen first, while more than this is held: a screen that
+  // turns through hundreds of pictures, as the record book does, holds no more than a screen that shows them all.
+  std::size_t textureBudget = std::size_t{40} << 20;
 };
 
 // Draws lists with OpenGL ES 2 into the current context. A frame is drawn into a framebuffer object of the screen's
