@@ -139,8 +139,10 @@ int main(int argc, char** argv) {
   for (char c = 'a'; c <= 'z'; ++c) texts.emplace_back(1, c);
   for (char c = '0'; c <= '9'; ++c) texts.emplace_back(1, c);
 
-  fs::create_directories(out);
-  const size_t perSheet = kColumns * kRows;
+  if (std::error_code error; !fs::create_directories(out, error) && error) {
+    return fmt::print(stderr, "stroke-sheet: cannot make {}: {}\n", out.string(), error.message()), 1;
+  }
+  const size_t perSheet = std::size_t{kColumns} * kRows;
   for (size_t first = 0, sheet = 1; first < texts.size(); first += perSheet, ++sheet) {
     baker::Surface surface = baker::newSurface(kColumns * kCell, kRows * (kCell + kLabel));
     baker::Context context = baker::drawOn(surface);
