@@ -293,6 +293,7 @@ MarkerEditor::MarkerEditor(const WritingBoard& board) : board_(board.view()), wo
 
 void MarkerEditor::addMarker() {
   std::vector<Color> colours;
+  colours.reserve(rainbowColorsGroup.size() + neutralColorsGroup().size());
   for (const Color* colour : rainbowColorsGroup) colours.push_back(*colour);
   for (const Color* colour : neutralColorsGroup()) colours.push_back(*colour);
   if (markers_.size() >= colours.size()) return;  // One colour a marker, so no more than there are colours.

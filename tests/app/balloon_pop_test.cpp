@@ -36,7 +36,7 @@ TEST(BalloonPopTest, ABalloonCarriesTheTargetOneTimeInFive) {
     families.insert(balloon.family);
     EXPECT_EQ(std::tolower(balloon.shown[0]) - 'a' + 1, balloon.letter);
   }
-  EXPECT_NEAR(targets, kBalloons / 5, kBalloons / 50);
+  EXPECT_NEAR(targets, kBalloons / 5.0, kBalloons / 50.0);
   EXPECT_EQ(others.size(), 25u);
   EXPECT_EQ(families.size(), 3u);
 }

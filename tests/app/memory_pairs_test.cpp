@@ -102,7 +102,8 @@ TEST_F(MemoryPairsTest, APairStaysOpenAndAMissTurnsBack) {
   for (const auto& [word, at] : cards) {
     if (!word.empty()) words.push_back(word);
   }
-  const std::vector<int> a = cards.at(words[0]), b = cards.at(words[1]);
+  const std::vector<int>& a = cards.at(words[0]);
+  const std::vector<int>& b = cards.at(words[1]);
 
   const auto miss = turnUp(a[0], b[0]);
   ASSERT_TRUE(miss);

@@ -1,4 +1,6 @@
-#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/table.hpp"
@@ -14,8 +16,13 @@ using MessagesToParentsTest = qox::QoxTest;
 
 std::vector<std::string> linesOf(std::string_view text) {
   std::vector<std::string> lines;
-  for (const auto line : std::views::split(text, '\n')) lines.emplace_back(line.begin(), line.end());
-  return lines;
+  if (text.empty()) return lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
 }
 
 // About how wide a line is drawn, in half the font's size: a Chinese character takes two, ASCII one.

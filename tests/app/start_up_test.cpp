@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 using StartUpTest = AppTest;
+using std::string_literals::operator""s;
 
 TEST_F(StartUpTest, TheFirstStartWritesLanguageAndTimeAndTheNextReadsThem) {
   start();
@@ -145,7 +146,7 @@ TEST_P(DamagedFileTest, LeavesTheOtherFilesAloneAndTheAppStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest,
                          ::testing::Values(Damage{"Empty", ""}, Damage{"CutShort", "cut"},
-                                           Damage{"Garbage", "\xff\xfe\x00 garbage"}, Damage{"WrongType", "[1, 2]"},
+                                           Damage{"Garbage", "\xff\xfe\x00 garbage"s}, Damage{"WrongType", "[1, 2]"},
                                            Damage{"Unreadable", "folder"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

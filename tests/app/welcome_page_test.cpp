@@ -73,7 +73,7 @@ class WelcomePageTest : public AppTest {
   }
   static Ref<GrownUpsGate> openGate() {
     for (const Object& child : stage().children()) {
-      if (const Ref<GrownUpsGate> gate = widgetOf<GrownUpsGate>(child)) return gate;
+      if (Ref<GrownUpsGate> gate = widgetOf<GrownUpsGate>(child)) return gate;
     }
     return {};
   }

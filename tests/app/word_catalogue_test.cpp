@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/app_fixture.hpp"
 #include "qox/extensions/string.hpp"
 #include "qox/globals/fun/audio_words.hpp"
@@ -74,7 +76,7 @@ TEST_F(WordCatalogueTest, EveryWordHasItsPictureFilesAndItsRecording) {
       if (entry->second.empty() && !colorOfWord(word)) missing.insert(word + ": an empty entry but no colour");
       const char* folder = qox::string::isAlphabet(word) ? "qox/qox_images" : "images/share";
       for (const std::string& file : entry->second)
-        if (!fs::exists(resources() / folder / file)) missing.insert(word + ": no " + file);
+        if (!fs::exists(resources() / folder / file)) missing.insert(fmt::format("{}: no {}", word, file));
     }
   }
   EXPECT_GT(words, 1300);

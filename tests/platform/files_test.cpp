@@ -18,13 +18,15 @@ using Status = platform::ReadResult::Status;
 
 // The three folders in a fresh temporary folder, with a file beside them that no path may reach.
 class FilesTest : public testing::Test {
+ public:
+  ~FilesTest() override { fs::remove_all(root_); }
+
  protected:
   FilesTest() : root_(makeRoot()), files_(root_ / "documents", root_ / "support", root_ / "resources") {
     for (const char* folder : {"documents", "support", "resources"}) fs::create_directory(root_ / folder);
     put(root_ / "outside", "outside");
     put(root_ / "resources" / "shipped", "shipped");
   }
-  ~FilesTest() override { fs::remove_all(root_); }
 
   static fs::path makeRoot() {
     std::string pattern = (fs::temp_directory_path() / "files-test-XXXXXX").string();

@@ -8,7 +8,6 @@ namespace testing_support {
 namespace {
 
 using platform::Color;
-using platform::DrawItem;
 using platform::FillEffect;
 using platform::ImageFill;
 using platform::ItemKind;

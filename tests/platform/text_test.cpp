@@ -8,7 +8,6 @@ namespace testing_support {
 namespace {
 
 using platform::Color;
-using platform::DrawItem;
 using platform::Extent;
 using platform::ItemKind;
 using platform::TextAlign;
@@ -61,7 +60,7 @@ TEST_F(TextTest, LayoutIsTheSameAtEveryDensity) {
   const Ink single = drawText("Hamlet", style, 1);
   const Ink twice = drawText("Hamlet", style, 2);
   EXPECT_NEAR(twice.xMax - twice.xMin, 2 * (single.xMax - single.xMin), 2);
-  EXPECT_NEAR(twice.xMin - kWidth / 2, 2 * (single.xMin - kWidth / 2), 2);
+  EXPECT_NEAR(twice.xMin - kWidth / 2.0, 2 * (single.xMin - kWidth / 2.0), 2);
 }
 
 TEST_F(TextTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {

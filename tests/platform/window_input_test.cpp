@@ -32,6 +32,7 @@ TEST(Letterbox, MarginsGoOnTheLongerSide) {
 
 std::vector<TouchInput> touches(const std::vector<platform::WindowEvent>& events) {
   std::vector<TouchInput> found;
+  found.reserve(events.size());
   for (const auto& event : events) found.push_back(std::get<TouchInput>(event));
   return found;
 }

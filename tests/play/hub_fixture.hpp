@@ -24,13 +24,15 @@ using nlohmann::json;
 inline constexpr std::string_view kHub = "src.scene_fablewicks.scene_game_alphabet";
 
 class HubPlay : public ::testing::Test {
+ public:
+  ~HubPlay() override { fs::remove_all(folder); }
+
  protected:
   HubPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-hub-{}", ::getpid())) {
     fs::create_directories(folder / "data" / "support");
     fs::create_directories(folder / "data" / "documents");
     std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
   }
-  ~HubPlay() override { fs::remove_all(folder); }
 
   void putDocument(std::string_view name, std::string_view bytes) const {
     std::ofstream(folder / "data" / "documents" / name, std::ios::binary) << bytes;

@@ -112,8 +112,7 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
   std::string askedOnExit(const std::string& command) {
     const json asked = run(command);
     if (!asked["alert"].is_object()) return "";
-    const std::string said =
-        asked["alert"]["title"].get<std::string>() + "|" + asked["alert"]["message"].get<std::string>();
+    std::string said = asked["alert"]["title"].get<std::string>() + "|" + asked["alert"]["message"].get<std::string>();
     run("answer NO");
     return said;
   }

@@ -96,7 +96,7 @@ TEST_P(StoredFiles, TheAppStartsAndEveryOtherFileIsKept) {
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<drive::Session>>(opened)) << std::get<std::string>(opened);
   drive::Session& app = *std::get<std::unique_ptr<drive::Session>>(opened);
   const auto run = [&](const std::string& command) {
-    const nlohmann::json answer = nlohmann::json::parse(app.run(command));
+    nlohmann::json answer = nlohmann::json::parse(app.run(command));
     EXPECT_TRUE(answer["missing"].empty()) << command << ": " << answer["missing"];
     return answer;
   };

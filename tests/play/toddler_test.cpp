@@ -22,6 +22,7 @@ fs::path scratch(std::string_view name) {
 std::vector<std::string> stream(std::uint64_t seed, int count) {
   endurance::Toddler toddler(seed, {"src.a", "src.b"});
   std::vector<std::string> commands;
+  commands.reserve(static_cast<std::size_t>(count));
   for (int command = 0; command < count; ++command) commands.push_back(toddler.next());
   return commands;
 }

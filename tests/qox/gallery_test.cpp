@@ -24,7 +24,7 @@
 namespace qox {
 namespace {
 
-constexpr int kColumns = 8, kRows = 5;
+constexpr int kColumns = 8;
 constexpr Vec2 kCell{120, 128};
 constexpr Color kBackdrop = _xw_b1;
 
@@ -52,7 +52,8 @@ class Gallery : public ::testing::Test {
   // Shrinks the object into the next cell, centred there, with its name below.
   void show(const std::string& name, Object object) {
     const int cell = cells++;
-    const Vec2 center{(cell % kColumns + 0.5) * kCell.x, (cell / kColumns + 0.5) * kCell.y - 8};
+    const int row = cell / kColumns;
+    const Vec2 center{(cell % kColumns + 0.5) * kCell.x, (row + 0.5) * kCell.y - 8};
     const Bounds box = object.contentBounds();
     const double fit = std::min({1.0, 104 / std::max(box.width(), 1.0), 96 / std::max(box.height(), 1.0)});
     object.setScale(object.xScale() * fit, object.yScale() * fit);
@@ -139,11 +140,12 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
   ASSERT_EQ(screen->shot(engine->drawList(), "qox-gallery.png"), "");
   const platform::png::Pixels pixels = screen->graphics().readScreen();
   for (int cell = 0; cell < cells; ++cell) {
-    const int left = static_cast<int>(cell % kColumns * kCell.x), top = static_cast<int>(cell / kColumns * kCell.y);
+    const int row = cell / kColumns;
+    const int left = static_cast<int>(cell % kColumns * kCell.x), top = static_cast<int>(row * kCell.y);
     int drawn = 0;
     for (int y = top + 10; y < top + 108; ++y) {
       for (int x = left + 8; x < left + 112; ++x) {
-        const std::uint8_t* p = &pixels.rgba[(y * pixels.width + x) * 4];
+        const std::uint8_t* p = &pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4];
         drawn += std::abs(p[0] - 0x2b) + std::abs(p[1] - 0x3a) + std::abs(p[2] - 0x67) > 60;
       }
     }

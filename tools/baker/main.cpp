@@ -8,7 +8,8 @@
 #include "tools/baker/bake.hpp"
 #include "tools/baker/manifest.hpp"
 
-int main(int argc, char** argv) {
+// Run by the build: a failure to read or write a file ends it with the library's own message, which fails the build.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   baker::BakeOptions options;
   CLI::App app("Bakes the pictures named by assets/manifest/ and copies the other resources.");
   app.add_option("--assets", options.assets, "The assets folder")->required()->check(CLI::ExistingDirectory);

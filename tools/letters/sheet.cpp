@@ -127,7 +127,8 @@ void drawCell(cairo_t* c, const std::string& text, const fs::path& resources, in
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A tool run by hand: a failure to read or make a file ends it with the library's own message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   fs::path resources, out;
   CLI::App app("Draws every stroke over its letter, numbered and with arrows.");
   app.add_option("--resources", resources, "The baked resources")->required()->check(CLI::ExistingDirectory);
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
   for (char c = '0'; c <= '9'; ++c) texts.emplace_back(1, c);
 
   fs::create_directories(out);
-  const size_t perSheet = kColumns * kRows;
+  const size_t perSheet = std::size_t{kColumns} * kRows;
   for (size_t first = 0, sheet = 1; first < texts.size(); first += perSheet, ++sheet) {
     baker::Surface surface = baker::newSurface(kColumns * kCell, kRows * (kCell + kLabel));
     baker::Context context = baker::drawOn(surface);

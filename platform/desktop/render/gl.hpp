@@ -63,4 +63,12 @@ inline Framebuffer newFramebuffer() {
   return Framebuffer(name);
 }
 
+// How the bound 2D texture is sampled: with `filter` both when shrunk and when magnified, clamped at its edges.
+inline void setSampling(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace platform::gl

@@ -1,5 +1,8 @@
 #include "qox/globals/fun_simple_tool/decor_pieces.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "qox/globals/fun/vertices.hpp"
 #include "qox/globals/var.hpp"
 
@@ -27,6 +30,7 @@ std::vector<Shape> fst_newManyRibbon(const RibbonOptions& options) {
 std::vector<Shape> fst_newManyShapeStar(const ShapeStarOptions& options) {
   const double factor = sizeFactor(options.sizeRate);
   std::vector<Shape> stars;
+  stars.reserve(static_cast<std::size_t>(std::max(options.amount, 0)));
   for (int i = 0; i < options.amount; ++i) {
     stars.push_back(
         newPolygon(stage(), f_shapeStarVertices(options.vertices, options.radius * factor, options.radius_2 * factor))

@@ -24,7 +24,9 @@ void ParticleEditor::fillTexturePage(Group page) {
     const std::string path = "particle/" + std::string(name);
     const Plate thumb = page.insert(
         fst_newImgCircle({.radius = kThumbRadius, .objColor = _DARKGREY_, .strokeWidth = 3, .imgPathName = path}));
-    thumb.at(kThumbRadius + step * (index % kThumbsPerRow), 120 + step * (index / kThumbsPerRow));
+    const int row = index / kThumbsPerRow;
+    const int column = index % kThumbsPerRow;
+    thumb.at(kThumbRadius + step * column, 120 + step * row);
     thumb.onTouch([this, path](const TouchEvent& touch) {
       if (touch.began()) fun_rebuildEmitter({{"textureFileName", path}});
       return kConsume;

@@ -91,7 +91,8 @@ long long RestOverlay::remaining() const { return std::max(record_.restRecordOsT
 
 void RestOverlay::update() {
   const long long left = remaining();
-  minutes_->fun_set_num(static_cast<double>(left / 60));
+  const long long wholeMinutes = left / 60;
+  minutes_->fun_set_num(static_cast<double>(wholeMinutes));
   seconds_->fun_set_num(static_cast<double>(left % 60));
   if (left > 0 || isRestOver_) return;
   gTH.eyeCareSaver_remainingTime.cancel();

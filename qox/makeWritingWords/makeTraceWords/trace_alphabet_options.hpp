@@ -12,6 +12,7 @@ namespace qox {
 
 inline std::vector<Color> rainbowColors() {
   std::vector<Color> colors;
+  colors.reserve(rainbowColorsGroup.size());
   for (const Color* color : rainbowColorsGroup) colors.push_back(*color);
   return colors;
 }

@@ -12,7 +12,11 @@ void TraceAlphabetBoard::burst(Vec2 at, const TraceBurst& look, std::vector<std:
                                FlyOutGroupOptions shot) {
   shot.x = at.x;
   shot.y = at.y;
-  shot.t_imgName = look.t_img.empty() ? std::move(fallback) : look.t_img;
+  if (look.t_img.empty()) {
+    shot.t_imgName = std::move(fallback);
+  } else {
+    shot.t_imgName = look.t_img;
+  }
   shot.imgPath = std::string(imagesPath);
   shot.rotationRange = 720;
   // Made on the stage at the point, then taken in: it keeps the point, now in stroke units.

@@ -18,8 +18,6 @@
 
 namespace app {
 
-using unit::find_the_word::Quiz;
-
 namespace {
 
 constexpr int kExtraCopies = 2;  // A word sounds three times at once, louder.

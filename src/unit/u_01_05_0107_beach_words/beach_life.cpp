@@ -44,7 +44,7 @@ void showNext(Group shoal) {
 
 void BeachWordBuilder::buildBackgrounds() {
   auto band = [this](int depth, std::string_view name, double yScale, double above) {
-    const LandscapeBackground bg = sia_make_landscapeBg(
+    LandscapeBackground bg = sia_make_landscapeBg(
         {.imgName = std::string(name), .imagesPath = std::string(imagesPath), .xScale = kAcross, .yScale = yScale});
     slot(depth).insert(bg).at(centerX, centerY - above);
     return bg;

@@ -16,7 +16,6 @@
 
 namespace app {
 
-using unit::connect_pairs::Board;
 using unit::connect_pairs::Touch;
 using unit::connect_pairs::WordPool;
 

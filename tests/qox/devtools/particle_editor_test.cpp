@@ -104,7 +104,7 @@ TEST_F(ParticleEditorTest, TheToggleFlipsOnATapAndMovesOnADrag) {
   const Vec2 home = editor->toggle().position();
   drag(home, home + Vec2{0, 16});
   EXPECT_FALSE(editor->isOpen());
-  EXPECT_EQ(editor->toggle().position(), home + Vec2(0, 16));
+  EXPECT_EQ(editor->toggle().position(), (home + Vec2{0, 16}));
   drag(home + Vec2{0, 16}, home + Vec2{15, 1});  // Within 15 on both axes: a tap.
   EXPECT_TRUE(editor->isOpen());
   for (int tab = 1; tab <= ParticleEditor::kTabs; ++tab) EXPECT_FALSE(editor->page(tab).isVisible()) << tab;
@@ -114,12 +114,12 @@ TEST_F(ParticleEditorTest, TheToggleFlipsOnATapAndMovesOnADrag) {
 
 TEST_F(ParticleEditorTest, TheEmitterFollowsTheHandleAndIsRebuiltThere) {
   drag({480, 320}, {200, 500});
-  EXPECT_EQ(editor->emitter().position(), Vec2(200, 500));
+  EXPECT_EQ(editor->emitter().position(), (Vec2{200, 500}));
   openPanel();
   tap(tabAt(1));
   tap({480, 160});  // "EmitterType 1".
   EXPECT_EQ(editor->emitter().params().emitterType, 1);
-  EXPECT_EQ(editor->emitter().position(), Vec2(200, 500));
+  EXPECT_EQ(editor->emitter().position(), (Vec2{200, 500}));
 }
 
 TEST_F(ParticleEditorTest, EveryPresetLoadsAndEmitsAndItsValuesReachTheRows) {
