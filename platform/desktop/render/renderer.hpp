@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/desktop/render/gl.hpp"
 #include "platform/desktop/render/png.hpp"
@@ -19,7 +20,8 @@ class Fonts;
 struct RendererOptions {
   const Files& files;  // Pictures come from its resources; it outlives the renderer.
   Console console;
-  std::size_t textureBudget = std::size_t{256} << 20;
+  // Pictures held on the GPU, which is main memory on a software renderer: the largest screen draws about 35 MiB.
+  std::size_t textureBudget = std::size_t{48} << 20;
 };
 
 // Draws lists with OpenGL ES 2 into the current context. A frame is drawn into a framebuffer object of the screen's
@@ -37,6 +39,7 @@ class Renderer final : public Graphics {
   png::Pixels readScreen() const;         // What the last `draw` left, top row first.
   void copyScreenTo(GLuint framebuffer);  // Unchanged, pixel for pixel.
   int lastDrawCalls() const { return drawCalls_; }
+  double lastFilledPixels() const { return filledPixels_; }  // Overdraw of the last `draw`, in pixels.
 
   std::optional<Extent> imageSize(std::string_view path) override;
   Extent measureText(std::string_view text, const TextStyle& style) override;
@@ -56,6 +59,8 @@ class Renderer final : public Graphics {
   gl::Texture screen_;
   gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
+  double filledPixels_ = 0;
+  std::vector<bool> covered_;  // Of the items being drawn, those an opaque rectangle hides.
 };
 
 }  // namespace platform::render
