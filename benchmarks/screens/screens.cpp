@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "drive/session.hpp"
 #include "endurance/memory.hpp"
@@ -40,12 +41,16 @@ struct Row {
   std::size_t residentMiB = 0, textureMiB = 0;
 };
 
-// Frames of the screen in view: the app's work alone, then whole frames drawn and finished by the GL.
-Row measure(drive::Session& session, std::string screen, double buildMs, int frames) {
+// Frames of the screen in view: the app's work alone, then whole frames drawn and finished by the GL. `beforeFrame`
+// is called untimed before each frame of both.
+Row measure(
+    drive::Session& session, std::string screen, double buildMs, int frames,
+    const std::function<void(int frame)>& beforeFrame = [](int) {}) {
   engine::Engine& engine = session.app().engine();
   platform::render::Renderer& renderer = session.screen().graphics();
   std::vector<double> work, whole;
   for (int frame = 0; frame < frames; ++frame) {
+    beforeFrame(frame);
     const auto start = Clock::now();
     engine.step();
     engine.drawList();
@@ -54,6 +59,7 @@ Row measure(drive::Session& session, std::string screen, double buildMs, int fra
   double filled = 0;
   int drawCalls = 0;
   for (int frame = 0; frame < frames; ++frame) {
+    beforeFrame(frame);
     const auto start = Clock::now();
     engine.step();
     engine.draw();
@@ -137,9 +143,12 @@ int main(int argc, char** argv) {
     rows.push_back(measure(session, scene, buildMs, frames));
     if (showItems) fmt::print("{}\n", scene), printLargestItems(session.app().engine(), 30);
     if (scene.starts_with("src.unit.u_")) {
+      // Into the thick of it, and a fresh show every five seconds keeps it there.
       celebrate();
-      session.run("wait 3000");  // Into the thick of it.
-      rows.push_back(measure(session, scene + " + celebration", 0, frames));
+      session.run("wait 3000");
+      rows.push_back(measure(session, scene + " + celebration", 0, frames, [](int frame) {
+        if (frame % 300 == 299) celebrate();
+      }));
     }
   }
 
