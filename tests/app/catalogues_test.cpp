@@ -85,7 +85,7 @@ TEST_F(CataloguesTest, MonstersAreOrderedByTheNumbersOfTheirKeys) {
   MonsterMap monsters;
   for (const char* key : {"monster_1_10", "monster_2_1", "monster_1_9", "odd", "monster_1_13", "monster_10_1",
                           "monster_1_x", "monster_1_12"}) {
-    monsters[key] = {.key = key};
+    monsters[key].key = key;
   }
   EXPECT_EQ(monsterOrder(monsters),
             (std::vector<std::string>{"monster_1_9", "monster_1_10", "monster_1_12", "monster_1_13", "monster_2_1",

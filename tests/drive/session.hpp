@@ -29,6 +29,7 @@ class Session {
   std::string run(std::string_view command);
 
   app::App& app() { return *app_; }
+  platform::HeadlessScreen& screen() { return *screen_; }
 
  private:
   Session(platform::Files files, const platform::DesktopOptions& options);

@@ -1,9 +1,55 @@
 #include "platform/desktop/render/batch.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
 namespace platform::render {
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+// The area of a triangle's part inside the target of `width` by `height` pixels: the rasteriser fills no more.
+double areaOnTarget(const Vertex& p, const Vertex& q, const Vertex& r, int width, int height) {
+  Point ring[9] = {{p.x, p.y}, {q.x, q.y}, {r.x, r.y}};
+  Point cut[9];
+  int count = 3;
+  // Each edge of the target in turn keeps the part of the ring on its inner side.
+  for (int edge = 0; edge < 4 && count > 0; ++edge) {
+    const auto inside = [&](Point a) {
+      switch (edge) {
+        case 0: return a.x >= 0;
+        case 1: return a.x <= width;
+        case 2: return a.y >= 0;
+        default: return a.y <= height;
+      }
+    };
+    const auto crossing = [&](Point a, Point b) {
+      const double at = edge < 2 ? (edge == 0 ? 0 : width) : (edge == 2 ? 0 : height);
+      const double t = edge < 2 ? (at - a.x) / (b.x - a.x) : (at - a.y) / (b.y - a.y);
+      return Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const Point a = ring[i], b = ring[(i + 1) % count];
+      if (inside(a)) cut[kept++] = a;
+      if (inside(a) != inside(b)) cut[kept++] = crossing(a, b);
+    }
+    std::copy(cut, cut + kept, ring);
+    count = kept;
+  }
+  double twice = 0;
+  for (int i = 0; i < count; ++i) {
+    const Point a = ring[i], b = ring[(i + 1) % count];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+}  // namespace
 
 Batch::Batch() : vertices_(gl::newBuffer()), indices_(gl::newBuffer()) {}
 
@@ -11,6 +57,7 @@ void Batch::begin(int width, int height, double seconds) {
   width_ = width, height_ = height;
   seconds_ = static_cast<float>(seconds);
   drawCalls_ = 0;
+  filledPixels_ = 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -23,6 +70,12 @@ void Batch::add(const DrawState& state, const Mesh& mesh) {
   if (!(state == state_) || pending_.vertices.size() + mesh.vertices.size() > kMostVertices) {
     flush();
     state_ = state;
+  }
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vertex& p = mesh.vertices[mesh.indices[i]];
+    const Vertex& q = mesh.vertices[mesh.indices[i + 1]];
+    const Vertex& r = mesh.vertices[mesh.indices[i + 2]];
+    filledPixels_ += areaOnTarget(p, q, r, width_, height_);
   }
   const auto base = static_cast<std::uint16_t>(pending_.vertices.size());
   pending_.vertices.insert(pending_.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());

@@ -36,6 +36,9 @@ class Batch {
   void flush();
 
   int drawCalls() const { return drawCalls_; }
+  // The pixels covered by the triangles added since `begin`, counted once for each triangle over them and before any
+  // scissor: a software rasteriser's cost grows with this, so it measures overdraw.
+  double filledPixels() const { return filledPixels_; }
 
  private:
   gl::Buffer vertices_, indices_;
@@ -44,6 +47,7 @@ class Batch {
   int width_ = 1, height_ = 1;
   float seconds_ = 0;
   int drawCalls_ = 0;
+  double filledPixels_ = 0;
 };
 
 }  // namespace platform::render

@@ -1,6 +1,8 @@
 #include "platform/desktop/render/renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/desktop/render/fonts.hpp"
 #include "platform/desktop/render/painter.hpp"
@@ -46,6 +48,105 @@ Scissor toScissor(const Area& clip, const Affine& toPixels, int height) {
   const int y0 = int(std::lround(clip.yMin * toPixels.d + toPixels.ty));
   const int y1 = int(std::lround(clip.yMax * toPixels.d + toPixels.ty));
   return {.isOn = true, .x = x0, .y = height - y1, .width = std::max(0, x1 - x0), .height = std::max(0, y1 - y0)};
+}
+
+// A box in the target's pixels, y down.
+struct PixelBox {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  bool holds(const PixelBox& inner) const {
+    return inner.xMin >= xMin && inner.yMin >= yMin && inner.xMax <= xMax && inner.yMax <= yMax;
+  }
+};
+
+// Whether the covers together hold the whole box: the part outside each cover in turn, in at most four pieces,
+// must be held by the covers after it.
+bool isHeld(const PixelBox& box, std::span<const PixelBox> covers) {
+  if (box.xMax <= box.xMin || box.yMax <= box.yMin) return true;
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    const PixelBox& c = covers[i];
+    if (c.xMin >= box.xMax || c.xMax <= box.xMin || c.yMin >= box.yMax || c.yMax <= box.yMin) continue;
+    if (c.holds(box)) return true;
+    const auto rest = covers.subspan(i + 1);
+    const double top = std::max(box.yMin, c.yMin), bottom = std::min(box.yMax, c.yMax);
+    return isHeld({box.xMin, box.yMin, box.xMax, top}, rest) && isHeld({box.xMin, bottom, box.xMax, box.yMax}, rest) &&
+           isHeld({box.xMin, top, std::max(box.xMin, c.xMin), bottom}, rest) &&
+           isHeld({std::min(box.xMax, c.xMax), top, box.xMax, bottom}, rest);
+  }
+  return false;
+}
+
+PixelBox pixelBox(const Area& box, const Affine& toPixels) {
+  PixelBox around{1e300, 1e300, -1e300, -1e300};
+  for (const Vec corner :
+       {Vec{box.xMin, box.yMin}, Vec{box.xMax, box.yMin}, Vec{box.xMax, box.yMax}, Vec{box.xMin, box.yMax}}) {
+    const Vec p = apply(toPixels, corner);
+    around = {std::min(around.xMin, p.x), std::min(around.yMin, p.y), std::max(around.xMax, p.x),
+              std::max(around.yMax, p.y)};
+  }
+  return around;
+}
+
+// Which items lie wholly under an opaque rectangle drawn after them, and so would be painted over pixel for pixel:
+// full-screen skies over a backdrop colour, scenery under a covering panel. Leaving them out changes no pixel and
+// saves what a software rasteriser spends most on, filling.
+void markCovered(const std::vector<DrawItem>& items, const Frame& frame, Textures& textures,
+                 std::vector<bool>& covered) {
+  constexpr std::size_t kMostCovers = 8;  // Enough for the layers of a scene; each more costs every item a look.
+  std::vector<PixelBox> covers;
+  covered.assign(items.size(), false);
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = items[i];
+    // Particles scatter about the emitter's parent and letters may reach past their box: neither is judged.
+    if (item.kind == ItemKind::Particles || item.kind == ItemKind::Text) continue;
+    const Affine toPixels = compose(frame.toPixels, item.toContent);
+    const double stroke = item.strokeColor.a > 0 ? item.strokeWidth * lengthScale(toPixels) : 0;
+    PixelBox reach = pixelBox(localBox(item), toPixels);
+    const double margin = stroke + 2;  // The stroke, its fringe and the shape's own.
+    reach = {std::max(0.0, reach.xMin - margin), std::max(0.0, reach.yMin - margin),
+             std::min(double(frame.width), reach.xMax + margin), std::min(double(frame.height), reach.yMax + margin)};
+    if (isHeld(reach, covers)) {
+      covered[i] = true;
+      continue;
+    }
+    // A cover is an upright rectangle of one opaque colour or an opaque picture, drawn plainly.
+    const bool isUpright = std::abs(toPixels.b) < 1e-9 && std::abs(toPixels.c) < 1e-9;
+    if (item.kind != ItemKind::Rect || !isUpright || !item.effect.empty() || item.color.a < 1) {
+      continue;
+    }
+    if (item.fill) {
+      const auto* image = std::get_if<ImageFill>(item.fill);
+      const Picture* picture = image ? textures.get(image->path, frame.isDense) : nullptr;
+      if (!picture || !picture->isOpaque) continue;
+    }
+    // Inside the edge's fringe; an edge on or past the target's own puts its fringe where nothing is drawn.
+    const PixelBox edges = pixelBox(localBox(item), toPixels);
+    constexpr double kFar = 1e300, kNear = 1e-3;
+    // The fringe reaches half a pixel in from the true edge; every pixel centre beyond that is wholly covered.
+    constexpr double kFringe = 0.5;
+    PixelBox cover = {edges.xMin <= kNear ? -kFar : edges.xMin + kFringe,
+                      edges.yMin <= kNear ? -kFar : edges.yMin + kFringe,
+                      edges.xMax >= frame.width - kNear ? kFar : edges.xMax - kFringe,
+                      edges.yMax >= frame.height - kNear ? kFar : edges.yMax - kFringe};
+    if (item.clip >= 0) {
+      if (static_cast<std::size_t>(item.clip) >= frame.clips.size()) continue;
+      const Scissor& clip = frame.clips[static_cast<std::size_t>(item.clip)];
+      const double top = frame.height - clip.y - clip.height;
+      cover = {std::max(cover.xMin, double(clip.x)), std::max(cover.yMin, top),
+               std::min(cover.xMax, double(clip.x + clip.width)), std::min(cover.yMax, top + clip.height)};
+    }
+    if (!(cover.xMax > cover.xMin && cover.yMax > cover.yMin)) continue;
+    // With every place taken, a larger cover takes the place of the smallest, since it can hide more.
+    const auto size = [&](const PixelBox& box) {
+      return (std::min(box.xMax, double(frame.width)) - std::max(box.xMin, 0.0)) *
+             (std::min(box.yMax, double(frame.height)) - std::max(box.yMin, 0.0));
+    };
+    if (covers.size() < kMostCovers) {
+      covers.push_back(cover);
+    } else if (auto smallest = std::ranges::min_element(covers, {}, size); size(*smallest) < size(cover)) {
+      *smallest = cover;
+    }
+  }
 }
 
 }  // namespace
@@ -180,10 +281,14 @@ void Renderer::render(const DrawList& list, Area area, int width, int height) {
   kit_->textures.beginFrame();
   kit_->atlas.beginFrame();
   kit_->batch.begin(width, height, list.seconds);
+  markCovered(list.items, frame, kit_->textures, covered_);
   Painter painter(*kit_, frame);
-  for (const DrawItem& item : list.items) painter.paint(item);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (!covered_[i]) painter.paint(list.items[i]);
+  }
   kit_->batch.flush();
   drawCalls_ = kit_->batch.drawCalls();
+  filledPixels_ = kit_->batch.filledPixels();
   kit_->textures.endFrame();
 }
 

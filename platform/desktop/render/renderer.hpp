@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/desktop/render/gl.hpp"
 #include "platform/desktop/render/png.hpp"
@@ -19,8 +20,9 @@ class Fonts;
 struct RendererOptions {
   const Files& files;  // Pictures come from its resources; it outlives the renderer.
   Console console;
-  // Pictures not drawn in the last frame go, the longest unseen first, while more than this is held: a screen that
-  // turns through hundreds of pictures, as the record book does, holds no more than a screen that shows them all.
+  // Pictures not drawn in the last frame go, the longest unseen first, while more than this is held; on a software
+  // renderer they lie in main memory. The largest screen draws about 35 MiB, and a screen that turns through hundreds
+  // of pictures, as the record book does, holds no more than one that shows them all.
   std::size_t textureBudget = std::size_t{40} << 20;
 };
 
@@ -39,6 +41,7 @@ class Renderer final : public Graphics {
   png::Pixels readScreen() const;         // What the last `draw` left, top row first.
   void copyScreenTo(GLuint framebuffer);  // Unchanged, pixel for pixel.
   int lastDrawCalls() const { return drawCalls_; }
+  double lastFilledPixels() const { return filledPixels_; }  // Overdraw of the last `draw`, in pixels.
 
   std::optional<Extent> imageSize(std::string_view path) override;
   Extent measureText(std::string_view text, const TextStyle& style) override;
@@ -58,6 +61,8 @@ class Renderer final : public Graphics {
   gl::Texture screen_;
   gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
+  double filledPixels_ = 0;
+  std::vector<bool> covered_;  // Of the items being drawn, those an opaque rectangle hides.
 };
 
 }  // namespace platform::render

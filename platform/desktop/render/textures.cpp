@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/render/png.hpp"
 
 namespace platform::render {
@@ -12,12 +16,14 @@ namespace {
 
 void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& picture) {
   int xMin = width, yMin = height, xMax = -1, yMax = -1;
+  bool isOpaque = true;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint8_t* texel = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
       const unsigned alpha = texel[3];
       for (int channel = 0; channel < 3; ++channel)
         texel[channel] = static_cast<std::uint8_t>((texel[channel] * alpha + 127) / 255);
+      isOpaque = isOpaque && alpha == 255;
       if (alpha == 0) continue;
       xMin = std::min(xMin, x), xMax = std::max(xMax, x);
       yMin = std::min(yMin, y), yMax = std::max(yMax, y);
@@ -27,6 +33,7 @@ void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& pict
     picture.uMin = picture.uMax = picture.vMin = picture.vMax = 0.5;
     return;
   }
+  picture.isOpaque = isOpaque;
   picture.uMin = std::max(0, xMin - 1) / static_cast<double>(width);
   picture.uMax = std::min(width, xMax + 2) / static_cast<double>(width);
   picture.vMin = std::max(0, yMin - 1) / static_cast<double>(height);
@@ -162,11 +169,17 @@ void Textures::endFrame() {
     if (entry->second.lastFrame != frame_) idle.push_back(entry);
   }
   std::sort(idle.begin(), idle.end(), [](auto x, auto y) { return x->second.lastFrame < y->second.lastFrame; });
+  bool isDropped = false;
   for (auto entry : idle) {
     if (bytes_ <= budget_) break;
     bytes_ -= entry->second.bytes;
     pictures_.erase(entry);
+    isDropped = true;
   }
+#ifdef __GLIBC__
+  // A software GL keeps pictures in the heap, and the allocator keeps what they freed unless asked to give it back.
+  if (isDropped) malloc_trim(0);
+#endif
 }
 
 }  // namespace platform::render

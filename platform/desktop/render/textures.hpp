@@ -27,6 +27,7 @@ struct Picture {
   // The part that is not fully transparent, with a texel to spare, from 0 to 1 across the picture. Drawing only this
   // part saves fill rate: most sprites and particles are mostly margin.
   double uMin = 0, vMin = 0, uMax = 1, vMax = 1;
+  bool isOpaque = false;  // Every texel fully opaque: whatever it is drawn over cannot show through.
   std::uint64_t lastFrame = 0;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen.
