@@ -153,6 +153,37 @@ TEST_F(GiftShopPlay, ABoughtStickerShowsInFullColourAndCostsItsPrice) {
   EXPECT_EQ((*find(*shop, "image", "images/share/airplane_.png"))["tint"][0], 1.0);
 }
 
+// The stored id "house" holds a horse: the child must hear and read "horse", not "house".
+TEST_F(GiftShopPlay, AStickerWhoseIdIsNotItsWordShowsAndSaysItsWord) {
+  const auto shop = openShop();
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  const std::string horse = "images/share/horse_c3_1.png";
+  const auto isInView = [&] {
+    const std::optional<json> shown = find(*shop, "image", horse);
+    return shown && (*shown)["box"][0].get<double>() > 0 && (*shown)["box"][2].get<double>() < 960;
+  };
+  for (int swipe = 0; swipe < 12 && !isInView(); ++swipe) {
+    run(*shop, "down 800 250");  // A slow drag, so that the album does not fly past.
+    for (int step = 1; step <= 6; ++step) {
+      run(*shop, "wait 16");
+      run(*shop, fmt::format("move {} 250", 800 - 50 * step));
+    }
+    run(*shop, "wait 400");
+    run(*shop, "up 500 250");
+    run(*shop, "wait 800");
+  }
+  ASSERT_TRUE(tap(*shop, "image", horse));
+  run(*shop, "wait 300");
+  std::vector<std::string> played;
+  for (const std::string command : {"down 480 320", "up 480 320", "wait 100"}) {  // On the popup's picture.
+    const json answer = run(*shop, command);
+    for (const json& sound : answer["sounds"]) played.push_back(sound["file"]);
+  }
+  EXPECT_NE(std::ranges::find(played, "sounds/os/os_p002_horse.mp3"), played.end()) << json(played).dump();
+  EXPECT_EQ(std::ranges::find(played, "sounds/os/os_p002_house.mp3"), played.end());
+}
+
 TEST_F(GiftShopPlay, AStickerThatCannotBeSavedChargesNothing) {
   store("p1_gold_total", "150");
   fs::create_directory(documents() / "p1_sticker_data");  // Can be neither read nor replaced.

@@ -29,13 +29,15 @@ void speaksOnTouch(Object object, const std::string& word) {
 StickerPopup::StickerPopup(Shop& shop, Shape picture)
     : ModalPanel(Color{0, 0, 0, 0.6}), shop_(shop), picture_(picture), sticker_(picture.extra<StickerPicture>()) {
   view().removeWith(shop_.owner());
-  GlyphWord word = sia_make_words(sticker_.key);
+  // Two stored ids are read otherwise: the popup shows and says the word the picture is.
+  const std::string said = stickerWord(sticker_.key);
+  GlyphWord word = sia_make_words(said);
   view().insert(word).at(0, -210);
   if (word.width() > 840) f_objScaleToPixelSize(word, 840);
-  speaksOnTouch(word, sticker_.key);
+  speaksOnTouch(word, said);
   Shape shown = newImage(view(), sticker_.imgPathName);
   f_objScaleToPixelSize(shown, 320);
-  speaksOnTouch(shown, sticker_.key);
+  speaksOnTouch(shown, said);
   if (sticker_.isBuy) {
     buildBought();
   } else {
