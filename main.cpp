@@ -50,7 +50,7 @@ bool deliver(engine::Engine& engine, const platform::WindowEvent& event) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   auto parsed = platform::parseOptions(argc, argv, platform::Program::Windowed);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<platform::DesktopOptions>(parsed);

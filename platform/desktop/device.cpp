@@ -40,7 +40,7 @@ bool isOpenable(std::string_view url) {
 // "zh_TW.UTF-8" to "zh-Hant", "de_DE@euro" to "de"; "C" and nothing to "en".
 std::string languageOfLocale(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));
-  const std::string language = lowered(locale.substr(0, locale.find_first_of("_-")));
+  std::string language = lowered(locale.substr(0, locale.find_first_of("_-")));
   if (language.empty() || language == "c" || language == "posix") return "en";
   if (language != "zh") return language;
   const std::string region = lowered(locale.substr(std::min(locale.size(), language.size() + 1)));

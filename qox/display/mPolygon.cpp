@@ -79,6 +79,7 @@ Shape shapeOval(const OvalOptions& options) {
 
 Shape shapeStar(const StarOptions& options) {
   std::vector<Vec2> outline;
+  outline.reserve(std::size(kStar));
   for (const Vec2 corner : kStar) outline.push_back(corner * (options.radius * 0.1));
   return polygon(std::move(outline));
 }

@@ -287,7 +287,7 @@ int clear(Board& board) {
 // The two cards of the first mark that a path joins now.
 std::vector<Cell> connectable(const Board& board) {
   for (char mark = 'A'; mark <= 'L'; ++mark) {
-    const std::vector<Cell> cells = cellsOf(board.marks(), mark);
+    std::vector<Cell> cells = cellsOf(board.marks(), mark);
     if (cells.size() == 2 && !findPath(board.marks(), cells[0], cells[1]).empty()) return cells;
   }
   return {};

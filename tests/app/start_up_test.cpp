@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 using StartUpTest = AppTest;
-using std::string_literals::operator""s;
+using std::string_literals::operator""s;  // NOLINT(misc-unused-using-decls): the damages use it
 
 TEST_F(StartUpTest, TheFirstStartWritesLanguageAndTimeAndTheNextReadsThem) {
   start();

@@ -53,7 +53,7 @@ int trips(int count, const fs::path& folder) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App cli{"The long runs of the play tests"};
   cli.require_subcommand(1);
   fs::path folder = fs::temp_directory_path() / fmt::format("fablewick-endure-{}", ::getpid());

@@ -90,7 +90,7 @@ TripReport playRoundTrips(const RoundTrips& options) {
   RecordedSession& app = *std::get<std::unique_ptr<RecordedSession>>(opened);
   report.replay = app.replay();
   const auto run = [&](const std::string& command) {
-    const nlohmann::json answer = app.run(command);
+    nlohmann::json answer = app.run(command);
     if (auto fault = faultIn(answer, command);
         fault && std::ranges::find(report.faults, *fault) == report.faults.end()) {
       report.faults.push_back(*fault);

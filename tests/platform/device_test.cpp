@@ -20,12 +20,14 @@ using platform::System;
 
 // A temporary folder holding an opener that writes down the one argument it is given.
 class DeviceTest : public testing::Test {
+ public:
+  ~DeviceTest() override { fs::remove_all(folder_); }
+
  protected:
   DeviceTest() : folder_(makeFolder()) {
     std::ofstream(opener()) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.got.tmp\" && mv \"$0.got.tmp\" \"$0.got\"\n";
     fs::permissions(opener(), fs::perms::owner_all);
   }
-  ~DeviceTest() override { fs::remove_all(folder_); }
 
   static fs::path makeFolder() {
     std::string pattern = (fs::temp_directory_path() / "device-test-XXXXXX").string();

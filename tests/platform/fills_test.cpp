@@ -154,7 +154,7 @@ TEST_F(FillsTest, PicturesNotDrawnLatelyGoWhenOverTheBudget) {
   std::vector<std::string> lines;
   auto made = platform::render::Renderer::make({.files = files,
                                                 .console = [&](std::string_view line) { lines.emplace_back(line); },
-                                                .textureBudget = 300 * 1024});
+                                                .textureBudget = std::size_t{300} * 1024});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<platform::render::Renderer>>(made));
   auto& small = *std::get<std::unique_ptr<platform::render::Renderer>>(made);
   ASSERT_TRUE(small.setScreen(kWidth, kHeight));

@@ -170,7 +170,7 @@ TEST_F(NetworkTest, AProbeThatCannotConnectFailsAtItsDeadline) {
     sockaddr_in address{.sin_family = AF_INET,
                         .sin_port = htons(static_cast<std::uint16_t>(listener.port())),
                         .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)}};
-    ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    static_cast<void>(::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address));
   }
   EXPECT_EQ(probe("127.0.0.1", listener.port(), 0.3), false);
   for (const int filler : fillers) ::close(filler);

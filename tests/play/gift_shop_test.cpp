@@ -19,12 +19,14 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 class GiftShopPlay : public ::testing::Test {
+ public:
+  ~GiftShopPlay() override { fs::remove_all(folder); }
+
  protected:
   GiftShopPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-gift-shop-{}", ::getpid())) {
     fs::create_directories(documents());
     fs::create_directories(folder / "data" / "support");
   }
-  ~GiftShopPlay() override { fs::remove_all(folder); }
 
   fs::path documents() const { return folder / "data" / "documents"; }
   void store(const std::string& name, const std::string& text) const { std::ofstream(documents() / name) << text; }

@@ -19,13 +19,15 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 class ParentsPlay : public ::testing::Test {
+ public:
+  ~ParentsPlay() override { fs::remove_all(folder); }
+
  protected:
   ParentsPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-parents-{}", ::getpid())) {
     fs::create_directories(documents());
     fs::create_directories(folder / "data" / "support");
     std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
   }
-  ~ParentsPlay() override { fs::remove_all(folder); }
 
   fs::path documents() const { return folder / "data" / "documents"; }
   void put(std::string_view name, std::string_view bytes) const { std::ofstream(documents() / name) << bytes; }

@@ -19,9 +19,11 @@ using nlohmann::json;
 constexpr std::string_view kHome = "src.unit.u_00_00_0000";
 
 class StartFlowPlay : public ::testing::Test {
+ public:
+  ~StartFlowPlay() override { fs::remove_all(folder); }
+
  protected:
   StartFlowPlay() : folder(fs::temp_directory_path() / fmt::format("fablewick-start-flow-{}", ::getpid())) {}
-  ~StartFlowPlay() override { fs::remove_all(folder); }
 
   std::unique_ptr<drive::Session> open() {
     platform::DesktopOptions options{.dataFolder = (folder / "data").string(),

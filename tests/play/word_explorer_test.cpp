@@ -46,11 +46,14 @@ class WordExplorerPlay : public ::testing::Test {
     if (auto* complaint = std::get_if<std::string>(&opened)) ADD_FAILURE() << *complaint;
     if (auto* made = std::get_if<std::unique_ptr<drive::Session>>(&opened)) session = std::move(*made);
   }
+
+ public:
   ~WordExplorerPlay() override {
     session.reset();
     fs::remove_all(folder);
   }
 
+ protected:
   json run(const std::string& command) const { return json::parse(session->run(command)); }
   void tap(const json& box) const {
     const double x = (box[0].get<double>() + box[2].get<double>()) / 2;

@@ -104,7 +104,7 @@ TEST_F(HelpersTest, RandomRectanglesDrawWhatIsNotGiven) {
       ASSERT_TRUE(side == 60 || side == 120 || side == 180 || side == 240) << side;
     }
     EXPECT_EQ(rect.strokeWidth(), 6);
-    EXPECT_EQ(rect.position(), Vec2(0, 0));
+    EXPECT_EQ(rect.position(), (Vec2{0, 0}));
   }
   const Color* last = lastColor;
   const Shape given = randomNewRect({.w = 10, .h = 20, .color = _D_, .strokeColor = _T_});

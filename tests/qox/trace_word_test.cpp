@@ -9,7 +9,8 @@ class TraceWordTest : public TracingTest {
  protected:
   // Traces the overlay's current letter and waits out the pause before the next.
   void traceLetter(TraceWordOverlay& overlay) {
-    const Ref<TraceAlphabetBoard> board = overlay.board();  // Kept: the overlay lets go of it as it finishes.
+    // Kept: the overlay lets go of it as it finishes.
+    const Ref<TraceAlphabetBoard> board = overlay.board();  // NOLINT(performance-unnecessary-copy-initialization)
     ASSERT_TRUE(board);
     wait(1100ms);  // The opening preview, in the modes that have one.
     traceAll(*board);

@@ -277,7 +277,7 @@ bool writeSheet(const std::vector<Shot>& shots, const std::string& title, int wi
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string size = "960x640";
   fs::path out = "screens.png";
   CLI::App cli("Plays every screen as a new user would and lays a shot of each on one labelled sheet.");

@@ -108,7 +108,8 @@ TEST_F(BakeTest, ADrawingMayHoldPiecesOfTheEmojiSet) {
   cairo_surface_t* pair = cairo_image_surface_create_from_png((resources() / "images/pair.png").c_str());
   ASSERT_EQ(cairo_surface_status(pair), CAIRO_STATUS_SUCCESS);
   auto pixel = [&](int x, int y) {
-    const unsigned char* row = cairo_image_surface_get_data(pair) + y * cairo_image_surface_get_stride(pair);
+    const unsigned char* row =
+        cairo_image_surface_get_data(pair) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(pair);
     return reinterpret_cast<const uint32_t*>(row)[x];
   };
   EXPECT_EQ(pixel(5, 10), 0xffff0000u);

@@ -40,7 +40,8 @@ struct Pixels {
     argb.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+        std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride +
+                                                                  static_cast<std::ptrdiff_t>(x) * 4);
         const std::uint32_t a = p >> 24;
         auto channel = [&](int shift) { return a ? std::min<std::uint32_t>(255, ((p >> shift) & 255) * 255 / a) : 0; };
         argb[static_cast<size_t>(y) * width + x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);

@@ -120,7 +120,7 @@ TEST(Strokes, EveryPointLiesOnTheInkOfItsLetterPicture) {
         const int x = static_cast<int>(std::floor(point["x"].get<double>() + width / 2.0));
         const int y = static_cast<int>(std::floor(point["y"].get<double>() + height / 2.0));
         ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << name << ": " << point << " is off the picture";
-        const auto pixel = reinterpret_cast<const uint32_t*>(pixels + y * stride)[x];
+        const auto pixel = reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride)[x];
         ASSERT_EQ(pixel >> 24, 255u) << name << ": " << point << " is off the letter";
       }
     }

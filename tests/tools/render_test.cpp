@@ -17,8 +17,8 @@ struct Pixel {
 };
 
 Pixel pixelAt(const Surface& surface, int x, int y) {
-  const unsigned char* row =
-      cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get());
+  const unsigned char* row = cairo_image_surface_get_data(surface.get()) +
+                             static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface.get());
   uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
   return {static_cast<int>(argb >> 16 & 0xff), static_cast<int>(argb >> 8 & 0xff), static_cast<int>(argb & 0xff),
           static_cast<int>(argb >> 24)};

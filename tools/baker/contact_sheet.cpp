@@ -51,7 +51,7 @@ void drawCell(cairo_t* context, const std::filesystem::path& file, const std::st
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::filesystem::path assets, resources, out;
   std::vector<std::string> prefixes;
   CLI::App app("Draws labelled contact sheets of every baked picture.");
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       shown.push_back(&picture);
 
   std::filesystem::create_directories(out);
-  const size_t perSheet = kColumns * kRows;
+  const size_t perSheet = static_cast<size_t>(kColumns) * kRows;
   for (size_t first = 0, sheet = 1; first < shown.size(); first += perSheet, ++sheet) {
     baker::Surface surface = baker::newSurface(kColumns * kCell, kRows * (kCell + kLabel));
     baker::Context context = baker::drawOn(surface);

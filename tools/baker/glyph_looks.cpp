@@ -74,6 +74,7 @@ const GlyphLook* glyphLook(std::string_view name) {
 
 std::vector<std::string_view> glyphLookNames() {
   std::vector<std::string_view> names;
+  names.reserve(std::size(kLooks));
   for (const GlyphLook& look : kLooks) names.push_back(look.name);
   return names;
 }

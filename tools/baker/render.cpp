@@ -68,7 +68,7 @@ bool inkBox(RsvgHandle* handle, const Box& document, Box& ink, std::string& erro
   // The strongest alpha of each column and row; at an edge it tells how much of the outermost pixel is covered.
   std::vector<int> columns(width), rows(height);
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < width; ++x) {
       int alpha = static_cast<int>(row[x] >> 24);
       columns[x] = std::max(columns[x], alpha);

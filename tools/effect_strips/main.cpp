@@ -1,5 +1,7 @@
 // Draws frames of each effect into PNG files with the real renderer, to be looked at while tuning the pictures and
 // particle files: effect-strips OUT_FOLDER [EFFECT]. Each frame is named EFFECT-MILLISECONDS.png.
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
     int now = 0;
     for (const int at : strip.at) {
       for (; now < at; now += 1000 / 60) engine.step();
-      const std::string file = out + "/" + name + "-" + std::to_string(at) + ".png";
+      const std::string file = fmt::format("{}/{}-{}.png", out, name, at);
       if (const std::string problem = screen.shot(engine.drawList(), file); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
       }

@@ -8,7 +8,7 @@
 
 #include "tools/letters/make.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::filesystem::path strokes, resources;
   CLI::App app("Makes the stroke files and letter pictures from the stroke source.");
   app.add_option("--strokes", strokes, "The stroke source")->required()->check(CLI::ExistingFile);

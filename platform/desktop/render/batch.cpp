@@ -114,9 +114,12 @@ void Batch::flush() {
   glEnableVertexAttribArray(kPosition);
   glEnableVertexAttribArray(kTexCoord);
   glEnableVertexAttribArray(kColor);
+  // The attributes lie in the bound buffer: GL takes their offsets in the place of pointers.
+  // NOLINTBEGIN(performance-no-int-to-ptr)
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  // NOLINTEND(performance-no-int-to-ptr)
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pending_.indices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++drawCalls_;
   pending_.clear();

@@ -8,6 +8,7 @@ Color f_setColorAlpha(const Color& color, double alpha) { return color.withAlpha
 
 std::vector<Color> f_setT_colorAlpha(const std::vector<Color>& colors, double alpha) {
   std::vector<Color> copies;
+  copies.reserve(colors.size());
   for (const Color& color : colors) copies.push_back(f_setColorAlpha(color, alpha));
   return copies;
 }

@@ -42,6 +42,7 @@ std::vector<Vec2> f_twoPointArcVertices(Vec2 from, Vec2 to, double offset, bool 
   std::vector<Vec2> samples;
   const double step = isClockwise ? 1 : -1;
   const int count = static_cast<int>(std::floor(std::abs(end - start))) + 1;
+  samples.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) samples.push_back(rounded(center + f_angle2Vec(start + i * step) * radius, "%.2f"));
   return f_getDistanceVertices(samples, minDistance);
 }

@@ -102,7 +102,7 @@ void sia_playFingerGuide(const Ref<FingerGuide>& guide, const std::vector<Vec2>&
   view.show();
   FingerGuide* self = &*guide;  // The callbacks below die with the guide: they are its own effects and tweens.
   const Callback release = [self, last = points.back()] { self->fun_ended(last, [self] { self->park(); }); };
-  guide->fun_began(points.front(), [self, view, points, release] {
+  guide->fun_began(points.front(), [view, points, release] {
     if (points.size() < 2) return release();
     transition::point(view, {.t_point = points, .time = 1500ms, .tag = Tag(view), .onComplete = release});
   });

@@ -1,5 +1,7 @@
 #include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 
+#include <span>
+
 #include <numeric>
 #include <ranges>
 #include <vector>
@@ -39,7 +41,8 @@ GrownUpsGate::GrownUpsGate(GateOptions options) : ModalPanel(_K_.withAlpha(0.3))
 
   // The code and the pad come from two shuffles: were they one, the answer would always lie on keys 1 to 6 in order.
   std::string words;
-  for (const int digit : shuffledDigits() | std::views::take(6)) {
+  const std::vector<int> digits = shuffledDigits();
+  for (const int digit : std::span(digits).first(6)) {
     code_ += static_cast<char>('0' + digit);
     if (!words.empty()) words += ' ';
     words += digitName(digit);

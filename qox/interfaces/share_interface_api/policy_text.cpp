@@ -5,6 +5,7 @@
 namespace qox {
 
 std::vector<std::string> privacyPolicyBlocks(const PolicyAddresses& addresses) {
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma): each block is one paragraph, its lines joined.
   return {
       "\"SorVanta\" makes this app so that young children can learn the alphabet and their first English words. "
       "This policy says what the app keeps, what it shares and what it never does. Please read it with care "
@@ -45,6 +46,7 @@ std::vector<std::string> privacyPolicyBlocks(const PolicyAddresses& addresses) {
                   "Last updated: {}",
                   addresses.contact, addresses.web, kPolicyUpdated),
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 std::vector<std::string> privacyPolicyBlocksFirstForm(const PolicyAddresses& addresses) {

@@ -12,7 +12,6 @@ namespace app::prototypes {
 namespace {
 
 const Tag kCarTag("tag_car");
-constexpr Millis kFirstPass = 3000ms;
 constexpr Millis kSunCrossing = 60000ms;
 
 // The buildings by lane, behind the lane's cars: the far lanes hold the tall ones.

@@ -6,7 +6,9 @@ namespace app {
 
 // Where the album and the gallery put their i-th picture (from 1): three rows, filled column by column.
 inline Vec2 albumPlace(int i) {
-  return {static_cast<double>((i - 1) / 3) * 180, static_cast<double>((i - 1) % 3 - 2) * 150};
+  const int column = (i - 1) / 3;
+  const int row = (i - 1) % 3;
+  return {column * 180.0, (row - 2) * 150.0};
 }
 
 inline const Color kSilhouette{0, 0, 0, 0.6};  // What is not yet owned.

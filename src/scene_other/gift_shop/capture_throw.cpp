@@ -24,6 +24,7 @@ std::string se(std::string_view name) { return "sounds/se/" + std::string(name);
 
 void playOneOf(const std::vector<std::string>& names) {
   std::vector<std::string> paths;
+  paths.reserve(names.size());
   for (const std::string& name : names) paths.push_back(se(name));
   f_audioPlayRandom(paths);
 }

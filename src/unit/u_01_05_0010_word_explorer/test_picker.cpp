@@ -39,7 +39,7 @@ void landscape(Group parent, const std::string& picture) {
 
 }  // namespace
 
-TestPicker::TestPicker(Tag sceneTag) : sceneTag_(std::move(sceneTag)) {
+TestPicker::TestPicker(Tag sceneTag) : sceneTag_(sceneTag) {
   newRect(view(), actualW, actualH).at(centerX, centerY).tinted({0, 0, 0, 0.6}).onTouch(kSwallow);
   landscape(view(), "bg_flower_cloud_sky_1.png");
   Shape frame = newImage(view(), std::string(imagesPath) + "bg_frame_2.png");
@@ -126,7 +126,7 @@ void TestPicker::ok() {
 }
 
 TracingTest::TracingTest(std::vector<std::string> words, int level, Tag sceneTag)
-    : words_(std::move(words)), level_(level), sceneTag_(std::move(sceneTag)) {
+    : words_(std::move(words)), level_(level), sceneTag_(sceneTag) {
   newRect(view(), actualW, actualH).at(centerX, centerY).tinted(_My_G1_).onTouch(kSwallow);
   landscape(view(), "bg_toy_brick_2.png");
   Shape frame = newImage(view(), std::string(qoxImgPath) + "frame_wood_1.png");
@@ -137,7 +137,9 @@ TracingTest::TracingTest(std::vector<std::string> words, int level, Tag sceneTag
     Shape star = newImage(view(), std::string(imagesPath) + "shape_star.png");
     qox::f_objScaleToPixelSize(star, 150);
     star.tinted(Color::grey(0.76));
-    star.at(centerX + ((i % 5) - 2) * 150, centerY - 240 + (i / 5) * 150 + starsDown);
+    const int row = i / 5;
+    const int column = i % 5;
+    star.at(centerX + (column - 2) * 150, centerY - 240 + row * 150 + starsDown);
     stars_.push_back(star);
   }
   if (level_ > 1) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <source_location>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_random.hpp"
@@ -65,7 +64,7 @@ const std::array<Vec2, 6> kChoiceCentres = {{{150, 150}, {810, 150}, {90, 310}, 
 // Where the lesson is written, told on the console whatever the debug switch: its source, that file's name and the
 // scene's name.
 void announceSource() {
-  std::string_view source = std::source_location::current().file_name();
+  std::string_view source = __FILE__;
   if (const std::size_t at = source.rfind("src/"); at != std::string_view::npos) source.remove_prefix(at);
   print("info.source\t{}", source);
   print("screenFileName\t{}", f_matchFileName(source).value_or(""));

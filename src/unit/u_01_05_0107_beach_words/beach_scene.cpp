@@ -9,8 +9,6 @@
 
 namespace app {
 
-using unit::beach_words::BeachWords;
-
 namespace {
 
 constexpr std::string_view kWaves = "sounds/se/bgm_m_beach_waves_1.mp3";

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "qox/extensions/transition_arcMove.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -182,6 +184,7 @@ void BeachWordBuilder::fun_seaParade(int creatures) {
 
 void BeachWordBuilder::fun_seaCelebration(int characters) {
   std::vector<std::string> dancers;
+  dancers.reserve(static_cast<std::size_t>(std::max(characters, 0)));
   for (int i = 0; i < characters; ++i)
     dancers.push_back(share(kDancers[static_cast<std::size_t>(i) % kDancers.size()]));
   std::vector<std::string> snowflakes;

@@ -87,7 +87,7 @@ void ConnectPairs::fun_pairCorrectConnect(const unit::connect_pairs::Touch& pair
 
     // Ending the listener ends this call's captures, so what the end needs is taken first.
     ConnectPairs* const scene = this;
-    const std::shared_ptr<Run> ended = run;
+    const std::shared_ptr<Run> ended = run;  // NOLINT(performance-unnecessary-copy-initialization): keeps it alive
     const Group secondCard = second;
     const char pairMark = mark;
     ended->listener.cancel();

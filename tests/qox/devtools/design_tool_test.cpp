@@ -74,10 +74,10 @@ TEST_F(DesignToolTest, ALayoutMadeByTouchAndKeysIsRebuiltByTheAppsReaderFromBoth
     ASSERT_TRUE(built);
     ASSERT_EQ(built->layers[2].numChildren(), 1);
     const Object picture = built->layers[2].child(0);
-    EXPECT_EQ(picture.position(), Vec2(280, 320));
+    EXPECT_EQ(picture.position(), (Vec2{280, 320}));
     EXPECT_EQ(picture.xScale(), -1);
     EXPECT_EQ(picture.rotation(), 1);
-    EXPECT_EQ(picture.anchor(), Vec2(0.5, 1));
+    EXPECT_EQ(picture.anchor(), (Vec2{0.5, 1}));
     EXPECT_EQ(built->tt_keyImgData.size(), 1u);
   }
   EXPECT_EQ((*fromJson)[2][0].imgName, (*fromText)[2][0].imgName);
