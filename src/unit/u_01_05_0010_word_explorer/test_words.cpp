@@ -21,7 +21,7 @@ std::vector<std::string> drawTestWords(const std::vector<std::string>& keys, Ran
     pool.insert(pool.end(), words.begin(), words.end());
   }
   std::ranges::sort(pool);
-  pool.erase(std::ranges::unique(pool).begin(), pool.end());
+  pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
   std::vector<std::string> drawn;
   while (drawn.size() < kTestWordCount && !pool.empty()) {
     const auto place = static_cast<std::size_t>(random.between(0, static_cast<int>(pool.size()) - 1));
