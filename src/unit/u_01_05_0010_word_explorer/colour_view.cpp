@@ -45,21 +45,11 @@ ColourView::ColourView(ViewHost viewHost, std::optional<int>& walkedIndex)
     t_children_.push_back(blob);
   }
   t_children_.push_back(spacer(view(), 288));
-  strip_ = qox::mScrollView({.x = 0,
-                             .y = 60,
-                             .svW = 960,
-                             .svH = 440,
-                             .t_children = t_children_,
-                             .gapPixel_children = 15,
-                             .isOrientation = qox::Orientation::Horizontal,
-                             .hideBackground = true,
-                             .isBounceEnabled = true,
-                             .fun_touchTarget = [this](const TouchEvent&) {
-                               if (indexOf(strip_->touchTarget()) == 0) return;
-                               currentColorTouchTarget_ = strip_->touchTarget();
-                               fun_touchTarget();
-                             }});
-  view().insert(strip_);
+  strip_ = pictureStrip(view(), t_children_, [this](Object touched) {
+    if (indexOf(touched) == 0) return;
+    currentColorTouchTarget_ = touched;
+    fun_touchTarget();
+  });
   currentColorTouchTarget_ = blobs_.front().blob;
   traceButton(view(), -90, [this] {
     if (host().isAutoPlay()) return host().refuseDuringAutoplay();

@@ -43,21 +43,11 @@ PictureView::PictureView(std::string categoryKey, const std::vector<std::string>
     t_children_.push_back(picture);
   }
   t_children_.push_back(spacer(view(), 273));
-  strip_ = qox::mScrollView({.x = 0,
-                             .y = 60,
-                             .svW = 960,
-                             .svH = 440,
-                             .t_children = t_children_,
-                             .gapPixel_children = 15,
-                             .isOrientation = qox::Orientation::Horizontal,
-                             .hideBackground = true,
-                             .isBounceEnabled = true,
-                             .fun_touchTarget = [this](const TouchEvent&) {
-                               if (indexOf(strip_->touchTarget()) == 0) return;
-                               current_tWbSv_TouchTarget_ = strip_->touchTarget();
-                               fun_touchTarget();
-                             }});
-  view().insert(strip_);
+  strip_ = pictureStrip(view(), t_children_, [this](Object touched) {
+    if (indexOf(touched) == 0) return;
+    current_tWbSv_TouchTarget_ = touched;
+    fun_touchTarget();
+  });
   current_tWbSv_TouchTarget_ = t_children_[1];
   traceButton(view(), -90, [this] {
     if (host().isAutoPlay()) return host().refuseDuringAutoplay();

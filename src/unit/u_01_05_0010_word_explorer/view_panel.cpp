@@ -44,4 +44,25 @@ void traceButton(Group view, double y, Callback action) {
   });
 }
 
+Ref<qox::ScrollView> pictureStrip(Group view, std::vector<Object> children, std::function<void(Object child)> onTap) {
+  // The strip hears its own taps through a weak hold on itself, made once the strip is: it never keeps itself alive.
+  auto self = std::make_shared<std::weak_ptr<qox::ScrollView>>();
+  const Ref<qox::ScrollView> strip =
+      qox::mScrollView({.x = 0,
+                        .y = 60,
+                        .svW = 960,
+                        .svH = 440,
+                        .t_children = std::move(children),
+                        .gapPixel_children = 15,
+                        .isOrientation = qox::Orientation::Horizontal,
+                        .hideBackground = true,
+                        .isBounceEnabled = true,
+                        .fun_touchTarget = [self, onTap = std::move(onTap)](const TouchEvent&) {
+                          if (const auto held = self->lock()) onTap(held->touchTarget());
+                        }});
+  *self = strip.shared();
+  view.insert(strip);
+  return strip;
+}
+
 }  // namespace app::unit::word_explorer

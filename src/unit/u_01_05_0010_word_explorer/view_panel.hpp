@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "qox/display/mScrollView.hpp"
 #include "src/names.hpp"
 
 namespace app::unit::word_explorer {
@@ -12,6 +16,10 @@ void fun_makeViewPanel(Group view);
 
 // A hidden square that keeps a strip's first or last child clear of its edge, or two children apart.
 Object spacer(Group parent, double side);
+
+// The row a view walks through, across the panel under its title, inserted into `view`: `onTap` hears the child a tap
+// landed on.
+Ref<qox::ScrollView> pictureStrip(Group view, std::vector<Object> children, std::function<void(Object child)> onTap);
 
 // The gradient bar between a view's column and its right area.
 void divider(Group view);
