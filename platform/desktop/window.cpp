@@ -40,7 +40,7 @@ Area Window::screen() const { return letterbox(pixels(), content_); }
 
 void Window::resized() {
   window_->pixelSize(width_, height_);
-  renderer_->setScreen(width_, height_);
+  renderer_->setScreen(width_, height_, render::Renderer::Target::Window);
 }
 
 void Window::toContent(double windowX, double windowY, double& x, double& y) const {
@@ -115,7 +115,6 @@ std::vector<WindowEvent> Window::poll() {
 }
 
 void Window::present() {
-  renderer_->copyScreenTo(0);
   window_->present();
   // Vsync may be missing (a virtual display has none), so never run ahead of the frame rate.
   const auto now = std::chrono::steady_clock::now();

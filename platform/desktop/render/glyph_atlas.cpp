@@ -9,16 +9,18 @@
 namespace platform::render {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kMostPages = 4;
+// Small pages, so that the first frame makes a mebibyte of texture for its text rather than four; sixteen of them hold
+// what the busiest screen shows at once.
+constexpr int kPageSide = 512;
+constexpr int kMostPages = 16;
 constexpr int kLargestRaster = 256;
 constexpr int kPadding = 1;  // Clear texels around each glyph, so that filtering never bleeds a neighbour in.
 
+// A page is left unfilled: each glyph is written with its own ring of clear texels, and nothing else is ever sampled.
 gl::Texture newPage() {
   gl::Texture texture = gl::newTexture();
-  const std::vector<std::uint8_t> clear(std::size_t{kPageSide} * kPageSide * 4, 0);
   glBindTexture(GL_TEXTURE_2D, texture.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSide, kPageSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSide, kPageSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   gl::setSampling(GL_LINEAR);
   return texture;
 }
@@ -78,16 +80,21 @@ const AtlasGlyph* GlyphAtlas::get(GlyphId glyph, int pixelSize) {
   if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !place(width, height, entry.page, x, y)) {
     return nullptr;
   }
-  std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * height * 4);
+  // The glyph with its clear ring, cut where the ring would fall off the page.
+  const int left = x - kPadding, top = y - kPadding;
+  const int right = std::min(kPageSide, x + width + kPadding), bottom = std::min(kPageSide, y + height + kPadding);
+  const int ringWidth = right - left;
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(ringWidth) * (bottom - top) * 4, 0);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       const std::uint8_t coverage = bitmap.buffer[row * bitmap.pitch + column];
-      std::fill_n(&texels[(static_cast<std::size_t>(row) * width + column) * 4], 4, coverage);
+      const std::size_t at = static_cast<std::size_t>(row + kPadding) * ringWidth + column + kPadding;
+      std::fill_n(&texels[at * 4], 4, coverage);
     }
   }
   glBindTexture(GL_TEXTURE_2D, page(entry.page));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, ringWidth, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   entry.u0 = float(x) / kPageSide, entry.v0 = float(y) / kPageSide;
   entry.u1 = float(x + width) / kPageSide, entry.v1 = float(y + height) / kPageSide;
   entry.left = face->glyph->bitmap_left, entry.top = face->glyph->bitmap_top;

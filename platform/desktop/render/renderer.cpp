@@ -12,13 +12,13 @@ namespace {
 
 constexpr double kDenseFrom = 1.5;  // Pixels per unit from which "@2x" pictures are drawn.
 
+// Sampled as pictures are, so that a software renderer compiles no shader of its own for plain fills.
 gl::Texture whiteTexture() {
   gl::Texture texture = gl::newTexture();
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glBindTexture(GL_TEXTURE_2D, texture.get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl::setSampling(GL_LINEAR);
   return texture;
 }
 
@@ -175,8 +175,10 @@ Renderer::Renderer(std::unique_ptr<Fonts> fonts, std::unique_ptr<Kit> kit, Conso
 
 Renderer::~Renderer() = default;
 
-bool Renderer::setScreen(int width, int height) {
-  width_ = std::max(1, width), height_ = std::max(1, height);
+bool Renderer::setScreen(int width, int height, Target target) {
+  width_ = std::max(1, width), height_ = std::max(1, height), target_ = target;
+  screen_ = {}, framebuffer_ = {};
+  if (target == Target::Window) return true;
   screen_ = gl::newTexture();
   glBindTexture(GL_TEXTURE_2D, screen_.get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -192,18 +194,6 @@ bool Renderer::setScreen(int width, int height) {
 png::Pixels Renderer::readScreen() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
   return readPixels(width_, height_);
-}
-
-void Renderer::copyScreenTo(GLuint framebuffer) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  kit_->batch.begin(width_, height_, 0);
-  // The texture's first row is the frame's bottom one, as in any GL framebuffer.
-  const Vec corners[4] = {{0, 0}, {double(width_), 0}, {double(width_), double(height_)}, {0, double(height_)}};
-  const Vec texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  Mesh quad;
-  texturedQuad(quad, corners, texCoords, {255, 255, 255, 255});
-  kit_->batch.add({.program = &kit_->basic, .texture = screen_.get(), .source = GL_ONE, .destination = GL_ZERO}, quad);
-  kit_->batch.flush();
 }
 
 std::optional<Extent> Renderer::imageSize(std::string_view path) { return kit_->textures.naturalSize(path); }
@@ -225,8 +215,8 @@ bool Renderer::registerEffect(const FillEffect& effect) {
 }
 
 void Renderer::draw(const DrawList& list) {
-  if (!framebuffer_) setScreen(width_, height_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+  if (target_ == Target::Framebuffer && !framebuffer_) setScreen(width_, height_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());  // None, for a window: its own.
   glDisable(GL_SCISSOR_TEST);
   const Color& back = list.background;
   glClearColor(float(back.r * back.a), float(back.g * back.a), float(back.b * back.a), float(back.a));

@@ -26,8 +26,9 @@ struct RendererOptions {
   std::size_t textureBudget = std::size_t{40} << 20;
 };
 
-// Draws lists with OpenGL ES 2 into the current context. A frame is drawn into a framebuffer object of the screen's
-// size, and a window copies it out when presenting, so that a window and a headless run give the same bytes.
+// Draws lists with OpenGL ES 2 into the current context: into a framebuffer object of the screen's size, which can be
+// read back, or straight into a window's own framebuffer, which saves a window copying a whole screen out each frame.
+// Both are eight bits a channel, and blending reads only the source's alpha, so the two give the same colours.
 class Renderer final : public Graphics {
  public:
   // Needs a current GL context; says in words what is missing otherwise (a font, a working shader compiler).
@@ -36,10 +37,11 @@ class Renderer final : public Graphics {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The screen's size in pixels. False, said on the console, when no target of that size can be had.
-  bool setScreen(int width, int height);
-  png::Pixels readScreen() const;         // What the last `draw` left, top row first.
-  void copyScreenTo(GLuint framebuffer);  // Unchanged, pixel for pixel.
+  enum class Target { Framebuffer, Window };
+  // The screen's size in pixels and where it is drawn. False, said on the console, when no framebuffer of that size
+  // can be had.
+  bool setScreen(int width, int height, Target target = Target::Framebuffer);
+  png::Pixels readScreen() const;  // What the last `draw` left, top row first; before a window presents it.
   int lastDrawCalls() const { return drawCalls_; }
   double lastFilledPixels() const { return filledPixels_; }  // Overdraw of the last `draw`, in pixels.
 
@@ -58,6 +60,7 @@ class Renderer final : public Graphics {
   std::unique_ptr<Kit> kit_;
   Console console_;
   int width_ = 1, height_ = 1;
+  Target target_ = Target::Framebuffer;
   gl::Texture screen_;
   gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
