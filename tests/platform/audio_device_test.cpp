@@ -164,7 +164,8 @@ TEST_F(AudioDeviceTest, TheSilentDeviceKnowsEachLength) {
 TEST_F(AudioDeviceTest, TheCardOpenedOnItsOwnThreadGivesAWorkingDevice) {
   { const AudioOpening untaken; }
   AudioOpening opening;
-  const std::unique_ptr<Audio> opened = opening.finish(files, [this](std::string_view line) { console.emplace_back(line); });
+  const std::unique_ptr<Audio> opened =
+      opening.finish(files, [this](std::string_view line) { console.emplace_back(line); });
   ASSERT_NE(opened, nullptr);
   const SoundId tone = opened->load("tone.mp3", false);
   EXPECT_DOUBLE_EQ(opened->seconds(tone), 0.25);
