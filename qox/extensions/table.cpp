@@ -23,7 +23,13 @@ bool save(const Json& value, std::string_view name, Folder folder) { return writ
 
 Json deepCopy(const Json& source, Json target) {
   if (!source.is_structured()) return target;
-  if (target.empty()) target = source.is_array() ? Json::array() : Json::object();
+  if (!target.is_structured() || target.empty()) target = source.is_array() ? Json::array() : Json::object();
+  if (source.is_object() && target.is_array()) {
+    // A record copied into a list: the list's positions become names counted from 1, as below, beside the record's.
+    Json record = Json::object();
+    for (std::size_t i = 0; i < target.size(); ++i) record[std::to_string(i + 1)] = std::move(target[i]);
+    target = std::move(record);
+  }
   if (source.is_object()) {
     for (const auto& [key, member] : source.items()) target[key] = member;
   } else if (target.is_array()) {

@@ -63,8 +63,9 @@ JsonFile load(std::string_view name, Folder folder = Folder::Documents);
 // Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
 bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents);
 
-// The source's members written over the target's: by name into a record, by position into a list (an empty target
-// takes the source's kind). A source that is no list or record leaves the target as it is. JSON values own their
+// The source's members written over the target's: by name into a record, by position into a list (an empty target,
+// or one that is no list or record, takes the source's kind; a list given a record's members becomes a record named
+// by its positions). A source that is no list or record leaves the target as it is. JSON values own their
 // members, so every copy is deep and no two keys ever share one list.
 Json deepCopy(const Json& source, Json target = Json::object());
 inline Json shallowCopy(const Json& source, Json target = Json::object()) {

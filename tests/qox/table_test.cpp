@@ -62,6 +62,9 @@ TEST(TableCopyTest, CopiesWriteOverTheTargetAndNeverShareAList) {
   EXPECT_EQ(table::deepCopy(Json::parse("[7, 8]"), Json::parse("[1, 2, 3]")), Json::parse("[7, 8, 3]"));
   EXPECT_EQ(table::shallowCopy(Json{}, Json::parse("[1]")), Json::parse("[1]")) << "an absent source";
   EXPECT_EQ(table::deepCopy(Json::parse("[]")), Json::array());
+  EXPECT_EQ(table::deepCopy(source, Json::parse("[7]")), Json::parse(R"({"1": 7, "a": [1, 2], "b": {"c": "d"}})"))
+      << "a record into a list";
+  EXPECT_EQ(table::deepCopy(Json::parse("[7]"), Json(5)), Json::parse("[7]")) << "a target that holds no members";
 }
 
 TEST(TableCountTest, KeysAndKindsOfMembers) {
