@@ -14,11 +14,12 @@ std::variant<std::unique_ptr<Desktop>, std::string> Desktop::open(const platform
   // The devices keep a reference to the files, so they are made once those have their place.
   const platform::System system = platform::systemNamed(options.platform).value_or(platform::System::Simulator);
   std::unique_ptr<Desktop> desktop(new Desktop(std::move(std::get<platform::Files>(folders)), system));
-  platform::AudioOpening audio;  // While the window opens.
   auto window = platform::Window::open(desktop->files_, console, {.width = options.width, .height = options.height});
   if (const auto* complaint = std::get_if<std::string>(&window)) return *complaint;
   desktop->window_ = std::move(std::get<std::unique_ptr<platform::Window>>(window));
-  desktop->audio_ = audio.finish(desktop->files_, console);
+  // The sound card opens while the app builds and draws its first frame, which plays nothing; begun before the window
+  // it would only contend with the window's own library loading.
+  desktop->audio_ = platform::openAudioAside(desktop->files_, console);
   desktop->app_ = std::make_unique<app::App>(platform::Platform{.screenPixels = desktop->window_->pixels(),
                                                                 .console = console,
                                                                 .graphics = desktop->window_->graphics(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,22 +17,10 @@ using ConsoleLine = std::function<void(std::string_view line)>;
 // console must outlive it.
 std::unique_ptr<Audio> openAudio(const Files& files, ConsoleLine console, int frequency = 44100);
 
-class AlOutput;
-
-// The sound card takes about as long to open as a window does, so the two open side by side: this begins opening the
-// card on a thread of its own, and `finish` waits for it and gives the same device `openAudio` would.
-class AudioOpening {
- public:
-  explicit AudioOpening(int frequency = 44100);
-  AudioOpening(const AudioOpening&) = delete;
-  AudioOpening& operator=(const AudioOpening&) = delete;
-  ~AudioOpening();  // Waits for the thread, and closes a card that `finish` never took.
-
-  std::unique_ptr<Audio> finish(const Files& files, ConsoleLine console);  // Once.
-
- private:
-  std::future<std::unique_ptr<AlOutput>> output_;
-};
+// The same device, opened on a thread of its own, for a program that has a window to open meanwhile: the card takes
+// about as long to open as the window does and the first frame needs no sound. Until the card is open a frame's
+// `update` goes by without it; the first call that needs the card waits for it.
+std::unique_ptr<Audio> openAudioAside(const Files& files, ConsoleLine console, int frequency = 44100);
 
 // A device that plays only when asked to render, into mono floats; the same samples on every run. Null when the
 // library lacks the extension.

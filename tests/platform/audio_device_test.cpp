@@ -159,17 +159,16 @@ TEST_F(AudioDeviceTest, TheSilentDeviceKnowsEachLength) {
   EXPECT_EQ(silent.play(stream, 1, 1, false), 0u);
 }
 
-// Whether this machine has a sound card or not, the device opened beside the window plays and knows its sounds, and
-// one that is never taken is closed without waiting on anyone.
-TEST_F(AudioDeviceTest, TheCardOpenedOnItsOwnThreadGivesAWorkingDevice) {
-  { const AudioOpening untaken; }
-  AudioOpening opening;
-  const std::unique_ptr<Audio> opened =
-      opening.finish(files, [this](std::string_view line) { console.emplace_back(line); });
-  ASSERT_NE(opened, nullptr);
-  const SoundId tone = opened->load("tone.mp3", false);
-  EXPECT_DOUBLE_EQ(opened->seconds(tone), 0.25);
-  EXPECT_NE(opened->play(tone, 1, 1, false), 0u);
+// Whether this machine has a sound card or not, the device opened aside lets frames go by while the card opens, then
+// plays and knows its sounds; one that is never used closes without waiting on anyone.
+TEST_F(AudioDeviceTest, TheDeviceOpenedAsideWorksOnceTheCardIsOpen) {
+  { const auto unused = openAudioAside(files, {}); }
+  const auto aside = openAudioAside(files, [this](std::string_view line) { console.emplace_back(line); });
+  aside->update();
+  const SoundId tone = aside->load("tone.mp3", false);
+  EXPECT_DOUBLE_EQ(aside->seconds(tone), 0.25);
+  EXPECT_NE(aside->play(tone, 1, 1, false), 0u);
+  aside->update();
 }
 
 }  // namespace
