@@ -41,15 +41,18 @@ TEST_F(TouchBan, ALongerBanLastsItsTime) {
   EXPECT_FALSE(blocker);
 }
 
-TEST_F(DisplayTest, AnObjectKeptInFrontStaysAboveWhatComesLaterForItsTime) {
+TEST_F(DisplayTest, AnObjectKeptInFrontStaysAboveWhatComesLaterUntilTheClockPassesItsTime) {
+  wait(1000ms);  // The time is on the app's running clock, not counted from the call.
   const Group layer = newGroup();
   const Shape kept = newRect(layer, 10, 10);
   bool isDone = false;
-  f_objToFront(kept, {.time = 500ms, .onComplete = [&] { isDone = true; }});
+  f_objToFront(kept, {.time = 1500ms, .onComplete = [&] { isDone = true; }});
   newRect(layer, 10, 10);
   frames(1);
   EXPECT_EQ(layer.child(1), kept);
-  wait(600ms);
+  wait(400ms);
+  EXPECT_FALSE(isDone);
+  wait(200ms);
   EXPECT_TRUE(isDone);
   newRect(layer, 10, 10);
   frames(1);

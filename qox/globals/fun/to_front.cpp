@@ -6,7 +6,7 @@ namespace qox {
 
 void f_objToFront(Object object, ToFrontOptions options) {
   if (!object) return;
-  const Millis until = now() + options.time.value_or(0ms);
+  const Millis until = options.time.value_or(0ms);
   // The frame listener is the object's own, so it ends with the object; it cancels itself when the time is over.
   auto self = std::make_shared<Timer>();
   *self = object.eachFrame([object, until, self, options = std::move(options)] {

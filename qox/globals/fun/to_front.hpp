@@ -7,8 +7,8 @@
 namespace qox {
 
 struct ToFrontOptions {
-  std::optional<Millis> time;  // How long; without it, as long as the object lives.
-  Callback onComplete;         // When the time is over; not when the object goes first.
+  std::optional<Millis> time;  // Until the app's running clock passes it; without it, as long as the object lives.
+  Callback onComplete;         // When that time has passed; not when the object goes first.
 };
 
 // Brings the object to the front of its parent every frame, so that what others add later stays below it.
