@@ -59,6 +59,18 @@ TEST_F(Bursts, TheCallersOwnPiecesAreRemovedWhenTheyLand) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(Bursts, AFlightWithoutAPieceFliesAStarAndLeavesIt) {
+  const int before = stage().numChildren();
+  effect_flyOut({}, {.length = 150, .angle = 90});
+  ASSERT_EQ(stage().numChildren(), before + 1);
+  const Object star = stage().child(before);
+  const Vec2 from = star.position();
+  wait(400ms);
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(star.x() - from.x, 150, 1e-6);
+  EXPECT_NEAR(star.y(), from.y, 1e-6);
+}
+
 TEST_F(Bursts, ImageFireworksCountTheirPiecesAndCallBackOnce) {
   int started = 0, completed = 0;
   effect_fireworks_img_1({.severalTimesOfFireworks = 4,
