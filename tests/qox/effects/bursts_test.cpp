@@ -123,6 +123,22 @@ TEST_F(Bursts, ASecondEntryReusesTheStoredWayIn) {
   EXPECT_GT(card.x(), 900);
 }
 
+TEST_F(Bursts, AnEntryReportsItsEndAndAnExitItsStart) {
+  const Shape card = newRect(stage(), 100, 80).at(480, 320);
+  int entered = 0, leaving = 0;
+  easyGoInScreen(card, {.onComplete = [&] { ++entered; }});
+  wait(200ms);
+  EXPECT_EQ(entered, 0);
+  wait(200ms);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(card.position(), (Vec2{480, 320}));
+  easyGoOutScreen(card, {.delay = 100ms, .onStart = [&] { ++leaving; }});
+  wait(50ms);
+  EXPECT_EQ(leaving, 0);
+  wait(100ms);
+  EXPECT_EQ(leaving, 1);
+}
+
 }  // namespace
 }  // namespace qox
 
