@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "qox/display/mPolygon.hpp"
 #include "qox/globals/fun/vectors.hpp"
 #include "qox/interfaces/effects/draws.hpp"
 #include "qox/interfaces/effects/scene_bound.hpp"
@@ -64,6 +65,7 @@ void endEmpty(const std::shared_ptr<Ending>& ending) {
 }  // namespace
 
 void effect_flyOut(Object piece, FlyOutPieceOptions options) {
+  if (!piece) piece = shapeStar();
   const double angle = options.angle.value_or(randomWhole(1, 360));
   tween::to(piece, {.delay = options.delay,
                     .time = options.time,

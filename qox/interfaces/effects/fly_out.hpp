@@ -23,7 +23,8 @@ struct FlyOutPieceOptions {
   Callback onComplete;
 };
 
-// Flies the piece from where it stands; the piece stays the caller's. The tween is tagged with the piece.
+// Flies the piece from where it stands; the piece stays the caller's. The tween is tagged with the piece. An absent
+// piece is a five-pointed star.
 void effect_flyOut(Object piece, FlyOutPieceOptions options = {});
 
 inline std::vector<std::string> defaultBurstNames() { return {"star_2.png", "snowflake_8.png", "star_5.png"}; }

@@ -53,10 +53,12 @@ void easyGoInScreen(Object object, ScreenMoveOptions options) {
                      .position = rest,
                      .transition = options.transition,
                      .tag = options.tag,
-                     .onStart = [object, onStart = std::move(options.onStart)] {
-                       object.show();
-                       if (onStart) onStart();
-                     }});
+                     .onStart =
+                         [object, onStart = std::move(options.onStart)] {
+                           object.show();
+                           if (onStart) onStart();
+                         },
+                     .onComplete = std::move(options.onComplete)});
 }
 
 void easyGoOutScreen(Object object, ScreenMoveOptions options) {
@@ -67,6 +69,7 @@ void easyGoOutScreen(Object object, ScreenMoveOptions options) {
                      .position = out,
                      .transition = options.transition,
                      .tag = options.tag,
+                     .onStart = std::move(options.onStart),
                      .onComplete = [object, onComplete = std::move(options.onComplete)] {
                        object.hide();
                        if (onComplete) onComplete();

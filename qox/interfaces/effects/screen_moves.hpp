@@ -21,8 +21,8 @@ struct ScreenMoveOptions {
   bool isMoveFromReferenceCenterAngle = false;  // Out along the direction itself, beyond the screen's diagonal.
   Easing transition = easing::linear;
   Tag tag;
-  Callback onStart;     // Entering: once the move starts and the object shows.
-  Callback onComplete;  // Leaving: once it is off screen and hidden.
+  Callback onStart;     // As the move starts; entering, once the object shows.
+  Callback onComplete;  // As the move ends; leaving, once the object is hidden.
 };
 
 void easyGoInScreen(Object object, ScreenMoveOptions options = {});

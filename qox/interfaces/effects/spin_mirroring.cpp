@@ -46,17 +46,17 @@ void effect_spinMirroring_1(Object object, SpinMirroringOptions options) {
                              group.after(time / 2, [group, flip] { switchFace(group, flip); });
                            }
                          },
-                     .onComplete = std::move(options.onComplete)});
+                     .onComplete =
+                         [onComplete = std::move(options.onComplete), onRepeat = std::move(options.onRepeat)] {
+                           if (onComplete) onComplete();
+                           if (onRepeat) onRepeat();
+                         }});
 }
 
 void effect_spinMirroring_2(Object object, SpinMirroringOptions options) {
   if (!object) return;
-  SpinMirroringOptions again = options;
-  again.onComplete = [object, options] {
-    if (options.onComplete) options.onComplete();
-    effect_spinMirroring_2(object, options);
-  };
-  effect_spinMirroring_1(object, std::move(again));
+  options.onRepeat = [object, options] { effect_spinMirroring_2(object, options); };
+  effect_spinMirroring_1(object, std::move(options));
 }
 
 void effect_objSpinMirroringFall(Object piece, SpinFallOptions options) {

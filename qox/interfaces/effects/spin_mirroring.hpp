@@ -22,6 +22,7 @@ struct SpinMirroringOptions {
   std::optional<double> rotation;  // The turn added: 90 to 360 in steps of 45, drawn per flip.
   std::optional<int> isXOrY;       // 0 mirrors x, anything else y; drawn per flip.
   Callback onComplete;             // After each flip.
+  Callback onRepeat;               // After `onComplete`; the endless flipping puts its own loop here.
 };
 
 void effect_spinMirroring_1(Object object, SpinMirroringOptions options = {});

@@ -59,6 +59,18 @@ TEST_F(Bursts, TheCallersOwnPiecesAreRemovedWhenTheyLand) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(Bursts, AFlightWithoutAPieceFliesAStarAndLeavesIt) {
+  const int before = stage().numChildren();
+  effect_flyOut({}, {.length = 150, .angle = 90});
+  ASSERT_EQ(stage().numChildren(), before + 1);
+  const Object star = stage().child(before);
+  const Vec2 from = star.position();
+  wait(400ms);
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(star.x() - from.x, 150, 1e-6);
+  EXPECT_NEAR(star.y(), from.y, 1e-6);
+}
+
 TEST_F(Bursts, ImageFireworksCountTheirPiecesAndCallBackOnce) {
   int started = 0, completed = 0;
   effect_fireworks_img_1({.severalTimesOfFireworks = 4,
@@ -109,6 +121,22 @@ TEST_F(Bursts, ASecondEntryReusesTheStoredWayIn) {
   easyGoInScreen(card, {.plusMinusAngle = 180});
   frames(1);
   EXPECT_GT(card.x(), 900);
+}
+
+TEST_F(Bursts, AnEntryReportsItsEndAndAnExitItsStart) {
+  const Shape card = newRect(stage(), 100, 80).at(480, 320);
+  int entered = 0, leaving = 0;
+  easyGoInScreen(card, {.onComplete = [&] { ++entered; }});
+  wait(200ms);
+  EXPECT_EQ(entered, 0);
+  wait(200ms);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(card.position(), (Vec2{480, 320}));
+  easyGoOutScreen(card, {.delay = 100ms, .onStart = [&] { ++leaving; }});
+  wait(50ms);
+  EXPECT_EQ(leaving, 0);
+  wait(100ms);
+  EXPECT_EQ(leaving, 1);
 }
 
 }  // namespace

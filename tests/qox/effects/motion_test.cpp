@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "qox/effects/effects_fixture.hpp"
@@ -36,6 +37,22 @@ TEST_F(Motion, FlipsOfATwoFacedCardShowEachFaceInTurnCountingEachFlipOnce) {
   }
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(card.extra<SpinMirroringState>().spinMirroring_count, 3);
+}
+
+TEST_F(Motion, AFlipReportsItsEndThenItsRepeatAndEndlessFlippingGoesOn) {
+  const Shape card = newRect(stage(), 50, 50);
+  std::vector<std::string> calls;
+  effect_spinMirroring_1(card, {.time = 600ms,
+                                .onComplete = [&] { calls.push_back("complete"); },
+                                .onRepeat = [&] { calls.push_back("repeat"); }});
+  wait(650ms);
+  EXPECT_EQ(calls, (std::vector<std::string>{"complete", "repeat"}));
+
+  int flips = 0;
+  effect_spinMirroring_2(card, {.time = 600ms, .onComplete = [&] { ++flips; }, .onRepeat = [&] { flips += 100; }});
+  wait(1900ms);
+  EXPECT_EQ(flips, 3);  // The loop takes the place of a repeat of the caller's own.
+  tween::cancelTag(Tag(card));
 }
 
 TEST_F(Motion, ARainDropsAtItsRateAndGoesOnceItsLastPieceHasLanded) {
