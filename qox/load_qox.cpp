@@ -5,6 +5,7 @@
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/design_scene/design_tool.hpp"
 #include "qox/interfaces/effects_customShader/shiny.hpp"
+#include "qox/interfaces/effects_customShader/silhouette.hpp"
 #include "qox/interfaces/effects_particles/particle_editor.hpp"
 #include "qox/interfaces/screenReferenceLine.hpp"
 #include "qox/interfaces/toast.hpp"
@@ -24,7 +25,9 @@ void loadQOX() {
   // The developer tools sleep unless a switch wakes them; awake, they lie over every screen for the whole run.
   g_layer_newScreenReferenceLine = {};
   if (config::settings().isShow_interface_designScene) design::interface_designScene();
-  // The custom fills live in the renderer for the rest of the run.
+  // The fills live in the renderer for the rest of the run: the button outlines' silhouette always, the custom ones
+  // when switched on.
+  fillEffect_silhouette();
   if (config::settings().isEnableCustomShaderEffects) registerCustomShaderEffects();
   if (config::settings().isShowOperatingBezierCurve) operating_bezier_curve();
   if (config::settings().isShow_effect_ui_particles) effect_ui_particles_show();

@@ -12,6 +12,7 @@ void fun_setIndexVisible(Group group, int index, bool isVisible) {
 }
 
 LetterCycle::LetterCycle(const LetterCycleOptions& options) {
+  view().setAnchorChildren(true);  // Placed by the middle of the row.
   double size = options.pixelSize;
   double distance = 0;
   for (std::size_t i = 0; i < options.t_text.size(); ++i) {

@@ -26,7 +26,8 @@ struct LetterCyclePlay {
   Tag tag;              // Of the cycle's timer; by default the row.
 };
 
-// The row, every letter shown and nothing running until `fun_animPlay`. It belongs to whoever inserts it.
+// The row, centred where it is placed, every letter shown and nothing running until `fun_animPlay`. It belongs to
+// whoever inserts it.
 class LetterCycle : public Widget {
  public:
   explicit LetterCycle(const LetterCycleOptions& options);

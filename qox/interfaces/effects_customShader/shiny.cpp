@@ -1,7 +1,6 @@
 #include "qox/interfaces/effects_customShader/shiny.hpp"
 
 #include "engine/engine.hpp"
-#include "qox/interfaces/effects_customShader/silhouette.hpp"
 
 namespace qox {
 
@@ -25,9 +24,6 @@ vec4 effectColor(vec4 texel) { return vec4(texel.rgb + shine * texel.a, texel.a)
   return effect;
 }
 
-void registerCustomShaderEffects() {
-  fillEffect_shiny();
-  fillEffect_silhouette();
-}
+void registerCustomShaderEffects() { fillEffect_shiny(); }
 
 }  // namespace qox

@@ -13,7 +13,7 @@ inline constexpr std::string_view kShinyEffect = "shiny";
 // Registers the effect with the renderer and gives its description.
 platform::FillEffect fillEffect_shiny();
 
-// The library's custom fills, registered once at start-up.
+// The library's custom fills, registered once at start-up when they are switched on.
 void registerCustomShaderEffects();
 
 }  // namespace qox

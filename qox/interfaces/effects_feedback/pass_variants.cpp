@@ -161,6 +161,7 @@ void PassVariant::inAndOut(std::size_t index) {
     tween::to(self.picture, {.delay = isSide(self.angle) ? options_.eachTime : 0ms,
                              .time = options_.eachTime,
                              .position = self.initial,
+                             .transition = easing::outBounce,
                              .tag = tag_,
                              .onComplete = [this, index] {
                                if (++t_[index].count == 3) {
@@ -169,16 +170,19 @@ void PassVariant::inAndOut(std::size_t index) {
                                }
                                tween::to(t_[index].picture, {.time = options_.eachTime,
                                                              .position = t_[index].in,
+                                                             .transition = easing::outBounce,
                                                              .tag = tag_,
                                                              .onComplete = [this, index] { inAndOut(index); }});
                              }});
   };
   if (character.count > 0) return moveOut();
-  tween::to(character.picture,
-            {.time = options_.eachTime, .position = character.in, .onComplete = [this, index, moveOut] {
-               dance(t_[index].picture, options_.eachTime);
-               moveOut();
-             }});
+  tween::to(character.picture, {.time = options_.eachTime,
+                                .position = character.in,
+                                .transition = easing::outBounce,
+                                .onComplete = [this, index, moveOut] {
+                                  dance(t_[index].picture, options_.eachTime);
+                                  moveOut();
+                                }});
 }
 
 void PassVariant::burstsPerCharacter(const std::vector<std::string>& pictures) {

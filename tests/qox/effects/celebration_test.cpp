@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "qox/effects/effects_fixture.hpp"
+#include "qox/globals/fun/screen_edges.hpp"
 #include "qox/interfaces/effects_animation/add_gold.hpp"
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
@@ -116,6 +117,14 @@ TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
   EXPECT_EQ(outs, 4);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(show);
+}
+
+TEST_F(Celebration, TheRingThatGoesOutAndInBouncesAsTheOthersDo) {
+  const auto show = effectsFeedback_pass_3({.amount = 2});
+  const Object first = show.child(1);  // Above the centre, beyond the top edge.
+  const double out = first.y(), in = f_screenEdgeVertices(0, -0.3 * 300).y;
+  wait(450ms);
+  EXPECT_GT((first.y() - out) / (in - out), 0.7);  // Three quarters in at half time, where a steady move is halfway.
 }
 
 TEST_F(Celebration, TheRibbonCelebrationShowsAndCallsNothing) {

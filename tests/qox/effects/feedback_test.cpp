@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "qox/globals/var.hpp"
+#include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/attention.hpp"
+#include "qox/interfaces/effects/button_frame.hpp"
 #include "qox/interfaces/effects/click.hpp"
+#include "qox/interfaces/effects_customShader/silhouette.hpp"
 #include "qox/qox_fixture.hpp"
 
 namespace qox {
@@ -95,6 +101,32 @@ TEST_F(Feedback, FlashEndsFullyOpaque) {
   effect_flash_1(card, {.time = 100ms, .iterations = 3});
   wait(400ms);
   EXPECT_EQ(card.alpha(), 1);
+}
+
+TEST_F(Feedback, AButtonFrameLiesBehindTheButtonWhiteAtRestAndGoldWhileLit) {
+  fake.graphics.images[std::string(imagesPath) + "saucer.png"] = {100, 60};
+  struct Case {
+    std::string frameImgName;
+    Vec2 outline;  // Unscaled: the picture's, or else the button's own box.
+  };
+  for (const Case& c : {Case{"saucer.png", {100, 60}}, Case{"", {80, 40}}, Case{"missing.png", {80, 40}}}) {
+    const Group button = newGroup(stage()).at(300, 200);
+    const Shape face = newRect(button, 80, 40);
+    const ButtonFrame frame = setBtnFrame(button, c.frameImgName);
+    ASSERT_EQ(button.numChildren(), 3) << c.frameImgName;
+    EXPECT_EQ(button.child(0), frame.img_btnFrame_n);
+    EXPECT_EQ(button.child(1), frame.img_btnFrame_h);
+    EXPECT_EQ(button.child(2), face);
+    EXPECT_EQ(frame.img_btnFrame_n.scaledSize(), c.outline * 1.06);
+    EXPECT_EQ(frame.img_btnFrame_h.fillColor(), _GOLD_);
+    EXPECT_TRUE(frame.img_btnFrame_n.isVisible() && !frame.img_btnFrame_h.isVisible());
+    frame.fun_btnFrameVisible(true);
+    EXPECT_TRUE(!frame.img_btnFrame_n.isVisible() && frame.img_btnFrame_h.isVisible());
+    const auto& items = engine.drawList().items;  // The gold one drawn as a silhouette.
+    EXPECT_EQ(std::ranges::count(items, kSilhouetteEffect, &platform::DrawItem::effect), 1);
+    button.remove();
+  }
+  EXPECT_FALSE(setBtnFrame(Group()).img_btnFrame_n);
 }
 
 }  // namespace

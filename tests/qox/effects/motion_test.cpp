@@ -184,6 +184,19 @@ TEST_F(Motion, ALetterRowShowsOneLetterATurnAfterAnEmptyOne) {
   EXPECT_EQ(engine.timerCount(), 1);
 }
 
+TEST_F(Motion, ALetterRowGrowsAlongItsDirectionAndIsCentredWhereItIsPlaced) {
+  const auto row = effect_anim_text_1({.angle = 90});
+  row.at(400, 300);
+  EXPECT_NEAR(row.contentBounds().center().x, 400, 1e-6);
+  EXPECT_NEAR(row.contentBounds().center().y, 300, 1e-6);
+  for (int i = 1; i < row.numChildren(); ++i) {
+    const Bounds before = row.child(i - 1).contentBounds(), letter = row.child(i).contentBounds();
+    EXPECT_NEAR(letter.size().length() / before.size().length(), 1.2, 0.02);
+    EXPECT_NEAR(letter.center().x - before.center().x, letter.size().length() / 2 + 15, 1e-6);  // Half diagonal, gap.
+    EXPECT_NEAR(letter.center().y, 300, 1e-6);
+  }
+}
+
 TEST_F(Motion, TwoCoinsBowToOppositeSidesAndReportInOrder) {
   std::vector<int> started, ended;
   int completed = 0;

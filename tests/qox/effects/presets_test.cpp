@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "config.hpp"
 #include "qox/effects/effects_fixture.hpp"
 #include "qox/interfaces/effects_animation/floating_text.hpp"
 #include "qox/interfaces/effects_animation/image_changer.hpp"
 #include "qox/interfaces/effects_customShader/shiny.hpp"
+#include "qox/interfaces/effects_customShader/silhouette.hpp"
 #include "qox/interfaces/effects_particles/answer_hint.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 
@@ -94,6 +98,14 @@ TEST_F(Presets, TheImageChangerSpeaksAtOnceIgnoresQuickTapsAndChangesLater) {
 
 TEST_F(Presets, TheFillsAreRegisteredAtLoad) {
   EXPECT_NE(std::ranges::find(fake.graphics.effects, std::string(kShinyEffect)), fake.graphics.effects.end());
+}
+
+TEST_F(Presets, ButtonOutlinesKeepTheirSilhouetteWithTheCustomFillsSwitchedOff) {
+  fake.graphics.effects.clear();
+  const bool wasOn = std::exchange(config::settings().isEnableCustomShaderEffects, false);
+  loadQOX();
+  config::settings().isEnableCustomShaderEffects = wasOn;
+  EXPECT_EQ(fake.graphics.effects, std::vector<std::string>{std::string(kSilhouetteEffect)});
 }
 
 }  // namespace
