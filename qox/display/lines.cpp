@@ -79,7 +79,7 @@ void DottedLine::burn(BurnOptions options) {
     const std::size_t index = shared->isReverse ? count - k : k - 1;
     after(perDot * k, [this, index, isLast = k == count, shared] {
       const BurnOptions& options = *shared;
-      const Dot& dot = dots_[index];
+      const Dot dot = dots_[index];  // The listeners may lengthen the line.
       burnPoint_ = dot.shape.position();
       if (dot.isLineNode) call(options.onLineNodeThrough);
       dot.shape.remove();

@@ -77,5 +77,19 @@ TEST_F(DottedLines, BurningTakesTheDotsInTurnAndThenTheLine) {
   EXPECT_FALSE(path);
 }
 
+TEST_F(DottedLines, AListenerThatLengthensTheLineWhileItBurnsDoesNotStopTheBurn) {
+  const auto path = line({.x1 = 0, .y1 = 0, .x2 = 3, .y2 = 0});
+  bool isDone = false;
+  path->burn({.time = 0ms,
+              .onComplete = [&] { isDone = true; },
+              .onLineNodeThrough =
+                  [&] {
+                    path->append(Vec2{path->currentBurnPoint().x, 50});
+                  }});
+  frames(2);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(path);
+}
+
 }  // namespace
 }  // namespace qox
