@@ -19,6 +19,8 @@ Vec2 dotStep(Vec2 difference) {
   const double longest = std::max(std::abs(difference.x), std::abs(difference.y));
   const double parts = std::pow(10.0, static_cast<double>(fmt::format("{}", longest).size()));
   Vec2 step{printed(difference.x / parts, "%.3f"), printed(difference.y / parts, "%.3f")};
+  // A length that prints with many digits (or a tiny one) splits into parts too small to keep: 0.9 on the longer axis.
+  if (step == Vec2{}) return difference * (0.9 / longest);
   const Vec2 increment = step / 10;
   while (std::abs(step.x) <= 0.9 && std::abs(step.y) <= 0.9) step += increment;
   return step - increment;
@@ -45,7 +47,7 @@ void DottedLine::append(std::span<const Vec2> points) {
 void DottedLine::addSegment(Vec2 from, Vec2 to) {
   const Vec2 difference = to - from;
   const Vec2 step = difference == Vec2{} ? Vec2{} : dotStep(difference);
-  if (step != Vec2{}) {  // Ends too close for a step have their end dot alone.
+  if (step != Vec2{}) {  // Ends that coincide have their end dot alone.
     const bool alongX = std::abs(step.x) >= std::abs(step.y);
     const double distance = alongX ? difference.x : difference.y;
     const double stride = alongX ? step.x : step.y;
@@ -77,7 +79,7 @@ void DottedLine::burn(BurnOptions options) {
     const std::size_t index = shared->isReverse ? count - k : k - 1;
     after(perDot * k, [this, index, isLast = k == count, shared] {
       const BurnOptions& options = *shared;
-      const Dot& dot = dots_[index];
+      const Dot dot = dots_[index];  // The listeners may lengthen the line.
       burnPoint_ = dot.shape.position();
       if (dot.isLineNode) call(options.onLineNodeThrough);
       dot.shape.remove();

@@ -35,17 +35,20 @@ double nearestAngle(Vec2 center, double radius, Vec2 point) {
   return 0.1;  // Not reached: the least itself rounds to the best.
 }
 
-Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int centerOffset) {
-  const double step = isClockwise ? rangeDegree : -rangeDegree;
-  const double tolerance = std::abs(step);
-
+Vec2 stepCenter(Vec2 start, Vec2 end, int centerOffset) {
   const Vec2 middle = (start + end) / 2;
   const double halfChord = oneDecimal(distance(start, middle));
   const double middleAngle = nearestAngle(middle, halfChord, start);
   const auto rounded = [](Vec2 p) { return Vec2{oneDecimal(p.x), oneDecimal(p.y)}; };
   const Vec2 ahead = rounded(compassPoint(middle, halfChord, std::fmod(middleAngle + 90, 360)));
   const Vec2 behind = rounded(compassPoint(middle, halfChord, std::fmod(middleAngle + 270, 360)));
-  const Vec2 center = middle + (ahead - behind) * 0.05 * std::clamp(centerOffset, -16, 16);
+  return middle + (ahead - behind) * 0.05 * centerOffset;
+}
+
+Path stepPath(Vec2 start, Vec2 end, double rangeDegree, bool isClockwise, int centerOffset) {
+  const double step = isClockwise ? rangeDegree : -rangeDegree;
+  const double tolerance = std::abs(step);
+  const Vec2 center = stepCenter(start, end, std::clamp(centerOffset, -16, 16));
 
   Path path{.center = center, .radius = oneDecimal(distance(start, center))};
   double angle = nearestAngle(center, path.radius, start);

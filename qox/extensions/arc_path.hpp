@@ -20,6 +20,10 @@ struct Path {
   std::vector<Vec2> points;
 };
 
+// The centre of `arcMove::to`: `centerOffset` tenths of the half chord from the chord's midpoint, square to it, as the
+// angle search finds the chord's ends; for a move from left to right a positive offset puts it above. Not clamped.
+Vec2 stepCenter(Vec2 start, Vec2 end, int centerOffset);
+
 // The path of `arcMove::to`: from one step past `start` to the first step within `rangeDegree` of `end`'s angle, at
 // most 361 points. The centre lies `centerOffset` tenths of the half chord square to the chord, which is clamped to
 // -16..16; for a move from left to right a positive offset puts it above.

@@ -91,7 +91,7 @@ void to(Object object, Options options) {
   auto walk = std::make_shared<Walk>(Walk{.object = object, .options = std::move(options), .startedAt = now()});
   const int count = walk->count();
   const double frameCount = kFramesPerSecond * walk->options.time.count() / 1000;
-  walk->step = count / frameCount;
+  walk->step = frameCount > 0 ? count / frameCount : INFINITY;  // No time at all: the end on the first step.
   if (walk->options.isRewind) walk->index = count, walk->step = -walk->step;
 
   const Vec2 anchor = walk->at(walk->options.isRewind ? count : 1);

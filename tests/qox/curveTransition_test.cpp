@@ -118,6 +118,17 @@ TEST_F(CurveTransition, WaitsForItsDelayAndComplainsWithoutAPath) {
   EXPECT_FALSE(started);
 }
 
+TEST_F(CurveTransition, ATimeOfNoneOrLessEndsOnTheFirstStep) {
+  for (const bool isRewind : {false, true}) {
+    walker.setPosition(500, 300);
+    to(walker, {.pathPoint_T = straightPath(), .time = -1000ms, .isRewind = isRewind, .onComplete = countCompletion()});
+    frames(1);
+    EXPECT_EQ(walker.x(), isRewind ? 500 - 119 : 500 + 119) << isRewind;
+  }
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(engine.frameListenerCount(), 0);
+}
+
 TEST_F(CurveTransition, EndsWithItsObject) {
   to(walker, {.pathPoint_T = straightPath(), .onComplete = countCompletion()});
   frames(10);

@@ -37,6 +37,25 @@ TEST_F(DottedLines, AnAppendedSegmentStartsAtThePathsEndWithoutASecondDotThere) 
   EXPECT_EQ(path->t_lineObj().size(), dots.size());
 }
 
+// The step rule splits a segment by the digits its length prints with, so a length with many of them rounds the
+// step to nothing; such a segment is still dotted, and a tiny one gets its end dot alone.
+TEST_F(DottedLines, ASegmentWhoseStepRoundsToNothingIsStillDotted) {
+  const auto path = line({.x1 = 0, .y1 = 0, .x2 = 1, .y2 = 0});
+  path->append(Vec2{91.123456, 0});
+  const auto& dots = path->t_lineObj();
+  ASSERT_GT(dots.size(), 100u);
+  for (std::size_t i = 1; i < dots.size(); ++i) {
+    const double gap = dots[i].shape.x() - dots[i - 1].shape.x();
+    EXPECT_GT(gap, 0) << i;
+    EXPECT_LE(gap, 0.9 + 1e-3) << i;
+  }
+  EXPECT_EQ(dots.back().shape.position(), (Vec2{91.123, 0}));
+  const std::size_t before = dots.size();
+  path->append(Vec2{91.523456, 0});
+  EXPECT_EQ(dots.size(), before + 1);
+  EXPECT_TRUE(dots.back().isLineNode);
+}
+
 TEST_F(DottedLines, BurningTakesTheDotsInTurnAndThenTheLine) {
   const auto path = line({.x1 = 0, .y1 = 0, .x2 = 3, .y2 = 0});
   path->append(Vec2{3, 3});
@@ -54,6 +73,20 @@ TEST_F(DottedLines, BurningTakesTheDotsInTurnAndThenTheLine) {
   EXPECT_EQ(burnt.front(), (Vec2{3, 3}));  // Reversed: the end goes first.
   EXPECT_EQ(burnt.back(), (Vec2{0, 0}));
   EXPECT_EQ(nodes, 3);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(path);
+}
+
+TEST_F(DottedLines, AListenerThatLengthensTheLineWhileItBurnsDoesNotStopTheBurn) {
+  const auto path = line({.x1 = 0, .y1 = 0, .x2 = 3, .y2 = 0});
+  bool isDone = false;
+  path->burn({.time = 0ms,
+              .onComplete = [&] { isDone = true; },
+              .onLineNodeThrough =
+                  [&] {
+                    path->append(Vec2{path->currentBurnPoint().x, 50});
+                  }});
+  frames(2);
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(path);
 }
