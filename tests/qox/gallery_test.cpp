@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/engine.hpp"
-#include "platform/desktop/headless.hpp"
 #include "qox/display/arcs.hpp"
 #include "qox/display/lines.hpp"
 #include "qox/display/mCheckBox.hpp"
@@ -18,8 +16,7 @@
 #include "qox/globals/fun_simple_tool/picture_plates.hpp"
 #include "qox/globals/fun_simple_tool/small_builders.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
-#include "qox/load_qox.hpp"
-#include "support/fake_platform.hpp"
+#include "qox/rendered_library.hpp"
 
 namespace qox {
 namespace {
@@ -30,24 +27,9 @@ constexpr Color kBackdrop = _xw_b1;
 
 // Every builder of the display kit drawn by the real renderer into cells of one screen, which it keeps as
 // "qox-gallery.png" in the build folder for a person to look at; each cell must show something of its own.
-class Gallery : public ::testing::Test {
+class Gallery : public RenderedLibrary {
  protected:
-  void SetUp() override {
-    auto opened = platform::HeadlessScreen::open(
-        fake.files, [](std::string_view) {}, 960, 640);
-    if (auto* made = std::get_if<std::unique_ptr<platform::HeadlessScreen>>(&opened)) screen = std::move(*made);
-    if (!screen) GTEST_SKIP() << "No OpenGL ES 2 context: " << std::get<std::string>(opened);
-    engine = std::make_unique<Engine>(platform::Platform{.screenPixels = {960, 640},
-                                                         .console = [](std::string_view) {},
-                                                         .graphics = screen->graphics(),
-                                                         .audio = fake.audio,
-                                                         .files = fake.files,
-                                                         .network = fake.network,
-                                                         .device = fake.device},
-                                      EngineOptions{});
-    loadQOX();
-    newRect(stage(), 960, 640).at(480, 320).tinted(kBackdrop);
-  }
+  void SetUp() override { openOver(kBackdrop); }
 
   // Shrinks the object into the next cell, centred there, with its name below.
   void show(const std::string& name, Object object) {
@@ -61,9 +43,6 @@ class Gallery : public ::testing::Test {
     newText(stage(), name, {.size = 11}).at(center.x, center.y + 58).tinted(_WS2_);
   }
 
-  testing_support::FakePlatform fake;
-  std::unique_ptr<platform::HeadlessScreen> screen;
-  std::unique_ptr<Engine> engine;
   int cells = 0;
 };
 

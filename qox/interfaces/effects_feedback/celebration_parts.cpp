@@ -1,5 +1,7 @@
 #include "qox/interfaces/effects_feedback/celebration_parts.hpp"
 
+#include "qox/globals/fun/audio_random.hpp"
+
 #include "engine/audio/audio.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/screen_edges.hpp"
@@ -43,6 +45,26 @@ void praise(Group view, const std::string& path, Vec2 at, Tag tag) {
                                                 .iterations = kForever,
                                                 .tag = tag});
                           }});
+}
+
+FlyOutGroupOptions starBurst(Vec2 at, int amount, Millis delay, Millis time, const std::vector<std::string>& sounds,
+                             Callback onStart) {
+  return {.x = at.x,
+          .y = at.y,
+          .amount = amount,
+          .isDelayVisible = false,
+          .delay = delay,
+          .time = time,
+          .length = 600,
+          .lengthRange = 100,
+          .angle = 0,
+          .angleRange = 180,
+          .rotation = 0,
+          .rotationRange = 1800,
+          .onStart = [sounds, onStart = std::move(onStart)] {
+            f_audioPlayRandom(sounds);
+            if (onStart) onStart();
+          }};
 }
 
 }  // namespace qox::celebration

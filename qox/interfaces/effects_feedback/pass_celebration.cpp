@@ -85,23 +85,11 @@ void PassCelebration::fun_fireworks() {
   const int bursts = options_.severalTimesOfFireworks.value_or(amount_);
   const int base = options_.baseNumOfFireworks.value_or(amount_);
   for (int i = 1; i <= bursts; ++i) {
-    FlyOutGroupOptions burst{.x = randomWhole(centerX - 480, centerX + 480),
-                             .y = randomWhole(centerY - 320, centerY + 320),
-                             .amount = base + static_cast<int>(std::floor(i * options_.rateNumOfFireworks + 0.5)),
-                             .t_color = options_.t_color_flyOut,
-                             .isDelayVisible = false,
-                             .delay = options_.eachTime * (i - 1) * 0.8,
-                             .time = 6000ms,
-                             .length = 600,
-                             .lengthRange = 100,
-                             .angle = 0,
-                             .angleRange = 180,
-                             .rotation = 0,
-                             .rotationRange = 1800,
-                             .onStart = [sounds = options_.t_se_flyOut, then = options_.onStartFlyOut] {
-                               f_audioPlayRandom(sounds);
-                               if (then) then();
-                             }};
+    FlyOutGroupOptions burst = celebration::starBurst(
+        {double(randomWhole(centerX - 480, centerX + 480)), double(randomWhole(centerY - 320, centerY + 320))},
+        base + static_cast<int>(std::floor(i * options_.rateNumOfFireworks + 0.5)), options_.eachTime * (i - 1) * 0.8,
+        6000ms, options_.t_se_flyOut, options_.onStartFlyOut);
+    burst.t_color = options_.t_color_flyOut;
     if (!options_.t_imgPathNameFlyOut.empty()) burst.t_imgName = options_.t_imgPathNameFlyOut;
     effect_group_flyOut(std::move(burst));  // On the stage: a burst may outlast the celebration.
   }

@@ -187,24 +187,12 @@ void PassVariant::inAndOut(std::size_t index) {
 
 void PassVariant::burstsPerCharacter(const std::vector<std::string>& pictures) {
   for (int i = 1; i <= amount_; ++i) {
-    effect_group_flyOut({.x = randomWhole(centerX - 240, centerX + 240),
-                         .y = randomWhole(centerY - 160, centerY + 160),
-                         .amount = 2 * i,
-                         .t_imgName = pictures,
-                         .t_color = options_.t_color_flyOut,
-                         .isDelayVisible = false,
-                         .delay = options_.eachTime * (i - 1) * 0.8,
-                         .time = 9000ms,
-                         .length = 600,
-                         .lengthRange = 100,
-                         .angle = 0,
-                         .angleRange = 180,
-                         .rotation = 0,
-                         .rotationRange = 1800,
-                         .onStart = [sounds = options_.t_se_flyOut, then = options_.onStartFlyOut] {
-                           f_audioPlayRandom(sounds);
-                           if (then) then();
-                         }});
+    FlyOutGroupOptions burst = celebration::starBurst(
+        {double(randomWhole(centerX - 240, centerX + 240)), double(randomWhole(centerY - 160, centerY + 160))}, 2 * i,
+        options_.eachTime * (i - 1) * 0.8, 9000ms, options_.t_se_flyOut, options_.onStartFlyOut);
+    burst.t_imgName = pictures;
+    burst.t_color = options_.t_color_flyOut;
+    effect_group_flyOut(std::move(burst));
   }
 }
 

@@ -5,36 +5,18 @@
 #include <memory>
 #include <numbers>
 
-#include "engine/engine.hpp"
-#include "platform/desktop/headless.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects_customShader/shiny.hpp"
-#include "qox/load_qox.hpp"
-#include "support/fake_platform.hpp"
+#include "qox/rendered_library.hpp"
 
 namespace qox {
 namespace {
 
 // The sheen drawn by the real renderer at moments of our choosing, one pixel a content unit, over black.
-class ShinyFill : public ::testing::Test {
+class ShinyFill : public RenderedLibrary {
  protected:
-  void SetUp() override {
-    auto opened = platform::HeadlessScreen::open(
-        fake.files, [](std::string_view) {}, 960, 640);
-    if (auto* made = std::get_if<std::unique_ptr<platform::HeadlessScreen>>(&opened)) screen = std::move(*made);
-    if (!screen) GTEST_SKIP() << "No OpenGL ES 2 context: " << std::get<std::string>(opened);
-    engine = std::make_unique<Engine>(platform::Platform{.screenPixels = {960, 640},
-                                                         .console = [](std::string_view) {},
-                                                         .graphics = screen->graphics(),
-                                                         .audio = fake.audio,
-                                                         .files = fake.files,
-                                                         .network = fake.network,
-                                                         .device = fake.device},
-                                      EngineOptions{});
-    loadQOX();
-    newRect(stage(), 960, 640).at(480, 320).tinted(_BLACK_);
-  }
+  void SetUp() override { openOver(_BLACK_); }
 
   // The screen drawn `seconds` into the run.
   platform::png::Pixels drawAt(double seconds) {
@@ -48,10 +30,6 @@ class ShinyFill : public ::testing::Test {
     const std::uint8_t* pixel = &pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4];
     return (pixel[0] + pixel[1] + pixel[2]) / 3.0;
   }
-
-  testing_support::FakePlatform fake;
-  std::unique_ptr<platform::HeadlessScreen> screen;
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(ShinyFill, TheBandSweepsDownThePictureBrighteningAndDarkening) {
