@@ -129,6 +129,16 @@ TEST_F(ParentsPlay, AnEyeCareChoiceIsSavedOnOk) {
   EXPECT_EQ(saved["restRecordOsTime"], 0);
 }
 
+// The message starts where the rows below it start, clear of the window's edge.
+TEST_F(ParentsPlay, TheEyeCareMessageKeepsTheMarginOfTheRows) {
+  open(kEyeCare);
+  const auto message =
+      find([](const json& object) { return object.value("text", "").starts_with("Every 30 minutes"); });
+  const auto label = findText("Play for");
+  ASSERT_TRUE(message && label);
+  EXPECT_NEAR((*message)[0].get<double>(), (*label)[0].get<double>(), 1);
+}
+
 TEST_F(ParentsPlay, AFailedEyeCareSaveShakesOkAndStays) {
   fs::create_directories(documents() / "eyeCare");
   open(kEyeCare);
