@@ -55,6 +55,8 @@ class ScrollView : public Scroller {
   const std::vector<Object>& t_children() const { return children_; }
   Object touchTarget() const { return touchTarget_; }                  // The child of the latest tap, kept after it.
   Object previousTouchTarget() const { return previousTouchTarget_; }  // The one before, unless something came between.
+  // Forgets the latest tap, as when what it opened has been closed again.
+  void forgetTouchTarget() { touchTarget_ = {}; }
   bool isTouchChildren() const { return isTouchChildren_; }
 
   static constexpr double kDragThreshold = 30;  // On either axis, measured alone.

@@ -81,6 +81,7 @@ void SceneGameAlphabet::onMenuTapped(const MenuEntry& entry) {
   if (entry.isGated) {
     showParentGate(view().whileAlive([this, scene = entry.scene] { leaveFor(scene); }), view().whileAlive([this] {
       busy().release();
+      menuStrip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
       f_audioPlay();
     }));
     return;

@@ -23,13 +23,14 @@ void speaksWhenTouched(Object object, const std::string& word) {
   });
 }
 
-// An icon, a times sign and the count, which shows at most 999.
+// An icon, a times sign and the count, which shows at most 999. The icon stands clear of the book's left arrow.
 void countRow(Group page, std::string_view icon, long long count, double y) {
-  newImage(page, fmt::format("{}{}", imagesPath, icon)).scaled(-0.5, 0.5).at(-360, y);
-  newImage(page, std::string(imagesPath) + "x_16.png").scaled(0.2).at(-252, y);
+  constexpr double kIconX = -300;
+  newImage(page, fmt::format("{}{}", imagesPath, icon)).scaled(-0.5, 0.5).at(kIconX, y);
+  newImage(page, std::string(imagesPath) + "x_16.png").scaled(0.2).at(kIconX + 108, y);
   page.insert(make<GlyphNumber>(GlyphNumberOptions{
                   .value = static_cast<double>(count), .scale = 0.39, .style = 3, .spacing = 6, .maximum = 999}))
-      .at(-102, y);
+      .at(kIconX + 258, y);
 }
 
 }  // namespace

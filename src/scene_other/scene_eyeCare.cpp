@@ -70,7 +70,7 @@ void SceneEyeCare::makePictures() {
 }
 
 void SceneEyeCare::makeTexts() {
-  title_ = newText(slot(9), "", {.size = 36}).tinted(_WORD_COLOR_4_).anchored(0, 0.5).at(centerX - 450, centerY - 40);
+  title_ = newText(slot(9), "", {.size = 36}).tinted(_WORD_COLOR_4_).anchored(0, 0.5).at(kRowsX, centerY - 40);
 }
 
 // The play row above the rest row: a label, the picker and "minutes".

@@ -61,6 +61,7 @@ std::vector<Object> SceneSetting::messageView() const {
       children.push_back(messageCard(*message));
     }
   }
+  children.push_back(fst_newHideRect(1));  // Its gap keeps the last message off the bottom edge at the end.
   return children;
 }
 

@@ -1,8 +1,10 @@
 // The screens no road of a normal run leads to, each opened by its name: their scenery's rules and their motions.
 #include <cmath>
+#include <functional>
 #include <regex>
 
 #include "app/app_fixture.hpp"
+#include "engine/display/node.hpp"
 #include "qox/globals/var.hpp"
 #include "src/prototypes/scene_subject/subject_scenes.hpp"
 #include "src/prototypes/subject_scenery.hpp"
@@ -64,6 +66,67 @@ class PrototypeTest : public AppTest {
     return scene;
   }
 };
+
+// Every leaf under the scene's view that matches, bottom first.
+std::vector<Object> leaves(const std::function<bool(const engine::Node&)>& matches,
+                           Object object = scenes::currentView()) {
+  std::vector<Object> found;
+  if (const Group group = asGroup(object)) {
+    for (const Object& child : group.children()) std::ranges::move(leaves(matches, child), std::back_inserter(found));
+  } else if (matches(*object.node())) {
+    found.push_back(object);
+  }
+  return found;
+}
+
+std::vector<Object> pictures(const std::string& path) {
+  return leaves([&path](const engine::Node& node) {
+    const auto* image = std::get_if<engine::ImageFill>(&node.fill);
+    return image && image->path == "images/share/" + path;
+  });
+}
+
+TEST_F(PrototypeTest, BoardsAndButtonsKeepTheirPicturesProportions) {
+  const auto city = [this] { open<SubjectCity>(); };
+  const auto park = [this] { open<SubjectPark>(); };
+  const auto fairground = [this] { open<SubjectFairground>(); };
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {city, "blackboard_1.png"}, {city, "btn_38.png"}, {park, "btn_board_1.png"}, {fairground, "btn_36.png"}};
+  for (const auto& [openScene, path] : cases) {
+    openScene();
+    const std::vector<Object> shown = pictures(path);
+    EXPECT_FALSE(shown.empty()) << path;
+    for (const Object& picture : shown) {
+      const engine::Transform drawn = picture.node()->toStage();
+      EXPECT_NEAR(std::hypot(drawn.a, drawn.b), std::hypot(drawn.c, drawn.d), 1e-9) << path;
+    }
+  }
+}
+
+// The roads run below the shore, and a short screen shows several of them whole, not only the farthest.
+TEST_F(PrototypeTest, TheCityShowsTheLanesItsScreenHolds) {
+  for (const platform::Extent size : {platform::Extent{960, 640}, {1386, 640}, {960, 720}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    screenPixels = size;
+    start();
+    wait(5000ms);
+    open<SubjectCity>();
+    const std::vector<Object> roads = leaves([](const engine::Node& node) {
+      return node.kind == engine::NodeKind::Rect && node.size == Vec2{actualW, 40};
+    });
+    ASSERT_EQ(roads.size(), 6u);
+    const std::vector<Object> sea = pictures("sea_840.png");
+    ASSERT_FALSE(sea.empty());
+    const double shore = sea.back().contentBounds().yMin;  // The nearest band's top.
+    int whole = 0;
+    for (const Object& road : roads) {
+      const Bounds box = road.contentBounds();
+      EXPECT_GE(box.yMin, shore);
+      whole += box.yMax <= screenBottom;
+    }
+    EXPECT_GE(whole, 3);
+  }
+}
 
 TEST_F(PrototypeTest, ACarGroupShowsOneCarWhileItDrivesAndNoneBetweenPasses) {
   Ref<SubjectCity> city = open<SubjectCity>();

@@ -39,10 +39,13 @@ class ParentsPlay : public ::testing::Test {
     return bytes.str();
   }
 
-  // Starts the app and opens the scene once the splash has gone.
-  void open(std::string_view scene) {
+  // Starts the app on a screen of that many pixels and opens the scene once the splash has gone.
+  void open(std::string_view scene, int width = 960, int height = 640) {
+    session.reset();  // One app at a time: a new one sets the library's globals afresh.
     platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
                                      .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .width = width,
+                                     .height = height,
                                      .homeScene = "src.unit.u_00_00_0000"};
     auto opened = drive::Session::open(options);
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;

@@ -27,6 +27,29 @@ TEST_F(ParentsPlay, ALanguageChosenIsStoredAndTheListSpeaksIt) {
   EXPECT_EQ(contents("languageCode"), "tw");
 }
 
+// Scrolled to its end, the list shows its last message whole, frame and all, clear of the window's bottom edge.
+TEST_F(ParentsPlay, TheLastMessageToParentsCanBeScrolledIntoViewWhole) {
+  open(kSettings);
+  for (int drag = 0; drag < 6; ++drag) {
+    run("down 480 500");
+    for (int y = 460; y >= 140; y -= 40) run(fmt::format("move 480 {}", y)), run("wait 16");
+    run("up 480 140");
+    run("wait 1500");
+  }
+  const json seen = run("look");
+  std::optional<json> window, lastText;
+  double lowest = 0;
+  for (const json& object : seen["objects"]) {
+    if (!object.contains("clip") || object.value("shape", "") == "rect") continue;  // The rect is the backdrop.
+    window = object["clip"];
+    lowest = std::max(lowest, object["box"][3].get<double>());
+    if (object.contains("text")) lastText = object["box"];
+  }
+  ASSERT_TRUE(window && lastText) << "no message";
+  EXPECT_LT(lowest, (*window)[3].get<double>());
+  EXPECT_GE((*lastText)[1].get<double>(), (*window)[1].get<double>());
+}
+
 class SlideBackPlay : public ParentsPlay, public ::testing::WithParamInterface<std::string_view> {};
 
 // Each asks for its button to be slid: the key only presses it.
@@ -127,6 +150,16 @@ TEST_F(ParentsPlay, AnEyeCareChoiceIsSavedOnOk) {
   EXPECT_EQ(saved["restTime"], 1200);
   EXPECT_NEAR(saved["playRecordOsTime"].get<double>(), okAt + 1200, 2);
   EXPECT_EQ(saved["restRecordOsTime"], 0);
+}
+
+// The message starts where the rows below it start, clear of the window's edge.
+TEST_F(ParentsPlay, TheEyeCareMessageKeepsTheMarginOfTheRows) {
+  open(kEyeCare);
+  const auto message =
+      find([](const json& object) { return object.value("text", "").starts_with("Every 30 minutes"); });
+  const auto label = findText("Play for");
+  ASSERT_TRUE(message && label);
+  EXPECT_NEAR((*message)[0].get<double>(), (*label)[0].get<double>(), 1);
 }
 
 TEST_F(ParentsPlay, AFailedEyeCareSaveShakesOkAndStays) {

@@ -101,6 +101,29 @@ TEST_F(RecordBookPlay, PagesTurnThroughEveryRecordedWordWithAPicture) {
   EXPECT_EQ(counts(), (Counts{{"heard", "003"}, {"written", "001"}}));
 }
 
+// On a page of both counts, at every screen shape, the left arrow keeps apart from the icons of the rows.
+TEST_F(RecordBookPlay, TheLeftArrowKeepsClearOfTheCounts) {
+  for (const auto& [width, height] : {std::pair{960, 640}, {1136, 640}, {1386, 640}, {960, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    open("src.scene_fablewicks.scene_learn_record", width, height);
+    const json seen = run("look");
+    std::optional<json> leftArrow;
+    std::vector<json> icons;
+    for (const json& object : seen["objects"]) {
+      const std::string image = object.value("image", "");
+      if (image == "images/share/arrow_13.png" && !leftArrow) leftArrow = object["box"];  // The left one is first.
+      if (image == "images/share/speaker_5.png" || image == "images/share/write_1.png") icons.push_back(object["box"]);
+    }
+    ASSERT_TRUE(leftArrow);
+    ASSERT_GE(icons.size(), 2u);
+    for (const json& icon : icons) {
+      const bool apart = icon[0] > (*leftArrow)[2] || icon[2] < (*leftArrow)[0] || icon[1] > (*leftArrow)[3] ||
+                         icon[3] < (*leftArrow)[1];
+      EXPECT_TRUE(apart) << icon.dump() << " and the arrow at " << leftArrow->dump();
+    }
+  }
+}
+
 TEST_F(RecordBookPlay, TouchingTheWordSpeaksIt) {
   open("src.scene_fablewicks.scene_learn_record");
   played("");

@@ -38,8 +38,15 @@ class WordExplorerPlay : public ::testing::Test {
     fs::create_directories(folder / "data" / "support");
     fs::create_directories(folder / "data" / "documents");
     std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
+    open(960, 640);
+  }
+  // A new life of the app on the same stored files, on a screen of that many pixels.
+  void open(int width, int height) {
+    session.reset();
     platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
                                      .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .width = width,
+                                     .height = height,
                                      .homeScene = std::string(kHome),
                                      .settings = {"adTestMode=true"}};
     auto opened = drive::Session::open(options);
@@ -245,6 +252,41 @@ TEST_P(WordExplorerLevelPlay, AWordIsTracedAtEachLevelAndPaysItsGold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WordExplorerLevelPlay, ::testing::Values(1, 2, 3, 4, 5));
+
+// At every screen shape the gear and the test button, at the height of its pulse too, stand wholly on the screen and
+// clear of the strip's window, so that they hide no part of a card.
+TEST_F(WordExplorerPlay, TheGearAndTheTestButtonCoverNoCard) {
+  const auto overlap = [](const json& a, const json& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  };
+  const std::string firstCover = coverOf(explorer::categories().front());
+  for (const auto& [width, height] : {std::pair{960, 640}, {1136, 640}, {1386, 640}, {960, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    open(width, height);
+    ASSERT_TRUE(session);
+    enter();
+    const double halfW = std::max(480.0, width * 320.0 / height), halfH = std::max(320.0, height * 480.0 / width);
+    const json screen = {480 - halfW, 320 - halfH, 480 + halfW, 320 + halfH};
+    for (int sample = 0; sample < 20; ++sample, run("wait 200")) {  // Over one whole pulse.
+      const json shown = run("look")["objects"];
+      const auto image = [&shown](const std::string& path) {
+        return std::ranges::find_if(shown, [&](const json& object) { return object.value("image", "") == path; });
+      };
+      const auto cover = image(firstCover);
+      ASSERT_NE(cover, shown.end());
+      ASSERT_TRUE(cover->contains("clip"));
+      const json& window = (*cover)["clip"];
+      for (const std::string button : {"images/share/girl_test_1.png", "qox/qox_images/gear_setting_2.png"}) {
+        const auto found = image(button);
+        ASSERT_NE(found, shown.end()) << button;
+        const json& box = (*found)["box"];
+        EXPECT_FALSE(overlap(box, window)) << button << " at " << box.dump() << ", the strip at " << window.dump();
+        EXPECT_TRUE(box[0] >= screen[0] && box[1] >= screen[1] && box[2] <= screen[2] && box[3] <= screen[3])
+            << button << " at " << box.dump();
+      }
+    }
+  }
+}
 
 TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel) {
   ASSERT_TRUE(session);

@@ -28,7 +28,9 @@ const std::array<Buildings, 6> kBuildings = {{
     {1, {{"building_3.png", 0.5}}},
 }};
 
-double laneY(int lane) { return centerY + 650 - 70 * (lane - 1); }
+// The farthest lane runs along the shore, the top of the nearest sea band, and the nearer ones follow 70 apart
+// toward the bottom, as many as the screen holds.
+double laneY(int lane) { return centerY + 150 + 70 * (6 - lane); }
 
 }  // namespace
 
@@ -142,13 +144,13 @@ void SubjectCity::buildSun() {
 
 void SubjectCity::buildBlackboard() {
   const Group board = newAnchoredGroup(layer(2)).at(centerX - 150, centerY + 90);
-  const Shape slate = picture(board, "blackboard_1.png").faded(0.8).scaled(0.8, 2.2);
+  const Shape slate = picture(board, "blackboard_1.png").faded(0.8);
   const Vec2 half = slate.scaledSize() / 2;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
     picture(board, "drone_8.png").scaled(0.5).at(corner.x * half.x, corner.y * half.y);
 
   Ref<Scroller> list = placeholderList(layer(2), ListLook::Hidden);
-  for (int i = 0; i < 10; ++i) picture(list->content(), "btn_38.png").scaled(1.2, 1.5).at(160, 60 + 120 * i);
+  for (int i = 0; i < 10; ++i) picture(list->content(), "btn_38.png").scaled(1.2).at(160, 60 + 120 * i);
 }
 
 }  // namespace app::prototypes

@@ -58,9 +58,9 @@ void SubjectFairground::fun_make_unit_list_scroll() {
   Ref<Scroller> list = placeholderList(slot(7), ListLook::Plain);
   double top = 0;
   for (int i = 0; i < 10; ++i) {
-    Shape button = picture(list->content(), "btn_36.png").scaled(1.2, 2);
+    Shape button = picture(list->content(), "btn_36.png").scaled(1.1);  // As wide as the list holds.
     const Vec2 size = button.scaledSize();
-    button.setPosition(size.x / 2, top + size.y / 2);
+    button.setPosition(160, top + size.y / 2);
     top += size.y;
   }
 }

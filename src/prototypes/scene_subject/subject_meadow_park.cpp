@@ -92,7 +92,7 @@ SubjectPark::SubjectPark(const SceneParams& /*ignored*/) : SubjectFrame({.slotCo
   picture(slot(13), "wood_stick_3.png").anchored(0.5, 1).at(50, 840).scaled(2.5);
   picture(slot(13), "wood_stick_4.png").anchored(0.5, 1).at(270, 840).scaled(2.5);
   Ref<Scroller> list = placeholderList(slot(13), ListLook::Hidden);
-  for (int i = 0; i < 10; ++i) picture(list->content(), "btn_board_1.png").scaled(1.5, 2.4).at(160, 60 + 120 * i);
+  for (int i = 0; i < 10; ++i) picture(list->content(), "btn_board_1.png").at(160, 60 + 120 * i);
   picture(slot(13), "cherry_blossoms_branches_3.png")
       .anchored(0, 0.5)
       .at(screenLeft - 10, screenTop + 70)

@@ -33,6 +33,11 @@ constexpr std::string_view kWelcomePage = "src.scene_other.scene_welcome";
 constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
 // The test picker and the test lie over everything in the top layer, so that they go with the scene.
 constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7, kLayerTest = 8;
+// The gear and the test button each stand in a column this wide at a side of the screen. Where the margins beside
+// the board are narrower, the strip leaves those columns to them, so that they cover no card.
+constexpr double kSideColumn = 150;
+
+double stripWidth() { return std::min(960.0, actualW - 2 * kSideColumn); }
 
 }  // namespace
 
@@ -101,7 +106,7 @@ void WordExplorer::buildStrip() {
   }
   auto strip = qox::mScrollView({.x = centerX,
                                  .y = centerY - 40,
-                                 .svW = 960,
+                                 .svW = stripWidth(),
                                  .svH = 560,
                                  .t_children = std::vector<Object>{row},
                                  .gapPixel_children = 15,
