@@ -21,7 +21,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;  // Alternately, so that a busy moment of the machine falls on both.
 
 long long monotonicNs() {
   timespec now{};
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     std::ranges::sort(runs, {}, &Shown::ms);
     return runs[runs.size() / 2];
   };
-  fmt::print("{:<28} {:>16} {:>10}\n", "first frame, 960x640", "median of 5, ms", "RSS MiB");
+  fmt::print("{:<28} {:>16} {:>10}\n", "first frame, 960x640", "median of 9, ms", "RSS MiB");
   for (auto [name, runs] : {std::pair{"bare SDL + GL window", &bare}, std::pair{"the app", &app}}) {
     const Shown middle = median(*runs);
     fmt::print("{:<28} {:>16.0f} {:>10}\n", name, middle.ms, middle.residentKiB >> 10);
