@@ -136,6 +136,20 @@ TEST_F(GiftShopPlay, TheChestMovesPendingGoldIntoTheTotalAndKeepsARewardPaidDuri
   EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
 }
 
+// Less than one coin in the chest still flies, moves and frees the shop.
+TEST_F(GiftShopPlay, AChestOfLessThanOneCoinStillEmptiesAndLetsTheShopGoOn) {
+  store("p1_gold_total", "100");
+  store("p1_gold_inTheGame", "0.5");
+  const auto shop = openShop();
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
+  run(*shop, "wait 2000");
+  EXPECT_EQ(stored("p1_gold_total"), "100.5");
+  EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
+  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  EXPECT_TRUE(find(*shop, "image", "images/share/airplane_.png")) << "the tabs answer again";
+}
+
 TEST_F(GiftShopPlay, ABoughtStickerShowsInFullColourAndCostsItsPrice) {
   store("p1_gold_total", "150");
   const auto shop = openShop();

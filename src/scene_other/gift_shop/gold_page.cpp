@@ -74,7 +74,8 @@ void GoldPage::runCoins() {
   isRunning_ = true;
   chest_.child(0).hide();
   chest_.child(1).show();
-  const int count = static_cast<int>(std::min<double>(kMostCoins, pending_));
+  // A coin at least: a stored fraction of one still opens the chest, and its last coin frees the shop.
+  const int count = std::max(1, static_cast<int>(std::min<double>(kMostCoins, pending_)));
   const double step = pending_ / count;
   const Vec2 wallet = coinIcon_.localToContent();
   for (int coin = 1; coin <= count; ++coin) {
