@@ -197,6 +197,16 @@ TEST_F(PrototypeTest, TheNumberPickerMagnifiesNearItsMiddleAndSettlesOnOneEntry)
   EXPECT_DOUBLE_EQ(space->entry(settled).xScale(), 1);
 }
 
+TEST_F(PrototypeTest, ThePickerDumpsTheEndItReachesAsWellAsItsTouches) {
+  Ref<SubjectSpace> space = open<SubjectSpace>();
+  const Vec2 at = space->picker().localToContent();
+  engine().touch(TouchPhase::Began, at);
+  engine().touch(TouchPhase::Moved, at + Vec2{0, 40});  // Down past the first entry: the top end.
+  EXPECT_EQ(consoleLinesWith("\tphase\tmoved"), 1);
+  EXPECT_EQ(consoleLinesWith("\tlimitReached\ttrue"), 1);
+  EXPECT_EQ(consoleLinesWith("\tdirection\tdown"), 1);
+}
+
 TEST_F(PrototypeTest, TheBackButtonActsOnReleaseAndAMissingTargetKeepsThePrototype) {
   open<SubjectMeadow>();
   const Vec2 button{screenLeft + 99, screenTop + 66};

@@ -40,6 +40,12 @@ Json eventRecord(const TouchEvent& touch) {
           {"yStart", touch.start.y}};
 }
 
+// The way the content was going when it reached an end, as the list reports it.
+Json limitRecord(Direction way) {
+  constexpr std::array<const char*, 4> kWays = {"up", "down", "left", "right"};
+  return {{"limitReached", true}, {"direction", kWays[static_cast<std::size_t>(way)]}};
+}
+
 }  // namespace
 
 int pickerEntryAt(const std::vector<double>& initY, double offsetY, double halfHeight) {
@@ -154,6 +160,7 @@ void SubjectSpace::onPickerMoved() {
 }
 
 void SubjectSpace::onPickerLimit(Direction way) {
+  qox::table::print_deep1(limitRecord(way));
   if (way == Direction::Up) entry(kEntries).setScale(1);
   if (way == Direction::Down) entry(1).setScale(1);
 }
