@@ -26,7 +26,7 @@ char lowerInitial(const std::string& word) {
 
 // The book opens on a clear busy flag: its back button answers before the entrance has ended.
 SceneLearnRecord::SceneLearnRecord(const SceneParams& params)
-    : SceneFrame({.readsParams = false, .layerCount = 7, .backKind = BackKind::Tap}, params) {
+    : SceneFrame({.readsParams = false, .layerCount = 7, .backKind = BackKind::Tap, .alertTitle = ""}, params) {
   busy().release();
   makeBackgrounds();
 

@@ -140,6 +140,30 @@ TEST_F(RecordBookPlay, ARecordThatCannotBeDecodedGivesABookWithoutPages) {
   EXPECT_EQ(contents("recordWordEnglish_v1"), "{ not json") << "the book writes nothing";
 }
 
+// Opened straight after the start flow, the book asks before it quits the app, untitled; "NO" keeps it open.
+TEST_F(RecordBookPlay, BackAfterTheStartFlowAsksToExitUntitled) {
+  session.reset();
+  platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
+                                   .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                   .homeScene = "src.unit.u_00_00_0000"};
+  auto opened = drive::Session::open(options);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<drive::Session>>(opened));
+  session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
+  run("wait 1000");
+  ASSERT_EQ(scene(), "src.scene_brandedSplashScreen");
+  run("goto src.scene_fablewicks.scene_learn_record");
+  run("wait 1500");
+
+  const json asked = run("key back");
+  ASSERT_TRUE(asked["alert"].is_object());
+  EXPECT_EQ(asked["alert"]["title"], "");
+  EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
+  EXPECT_EQ(asked["alert"]["buttons"], json::array({"NO", "OK"}));
+  run("answer NO");
+  run("wait 700");
+  EXPECT_EQ(scene(), "src.scene_fablewicks.scene_learn_record");
+}
+
 // A book of every word must not build hundreds of pages to show one: it holds about as much as a book of four.
 TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
   open("src.scene_fablewicks.scene_learn_record");
