@@ -2,6 +2,7 @@
 #include <map>
 
 #include "src/list/englishWordList_v1.hpp"
+#include "src/scene_fablewicks/scene_learn_record.hpp"
 
 #include "play/parents_fixture.hpp"
 
@@ -187,6 +188,25 @@ TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
   arrow(true);
   arrow(true);
   EXPECT_EQ(counts(), (Counts{{"heard", "005"}, {"written", "002"}})) << "a page turned to is filled";
+}
+
+// The older record keeps a map of heard counts and one of written counts: the book lists the heard words in its own
+// order, and a written count only when there is one above 0.
+TEST(OlderRecordBook, ListsTheHeardWordsWithTheirWrittenCountsAboveZero) {
+  const auto entries = app::SceneLearnRecord::olderRecordEntries(
+      json::parse(R"({"sound": {"cat": 2, "apple": 5, "A": 1, "ant": 3}, "write": {"apple": 4, "cat": 0, "dog": 9}})"));
+  std::vector<std::string> order;
+  for (const auto& [word, counts] : entries) order.push_back(word);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "ant", "apple", "cat"})) << "dog was written but never heard";
+  const std::map<std::string, app::WordRecord::Counts> byWord(entries.begin(), entries.end());
+  EXPECT_EQ(byWord.at("apple").sound, 5);
+  EXPECT_EQ(byWord.at("apple").write, 4);
+  EXPECT_EQ(byWord.at("cat").sound, 2);
+  EXPECT_FALSE(byWord.at("cat").write) << "a count of 0 shows no row";
+  EXPECT_FALSE(byWord.at("ant").write);
+
+  EXPECT_TRUE(app::SceneLearnRecord::olderRecordEntries(json::parse(R"({"write": {"cat": 1}})")).empty());
+  EXPECT_TRUE(app::SceneLearnRecord::olderRecordEntries(json::parse("[1, 2]")).empty());
 }
 
 }  // namespace
