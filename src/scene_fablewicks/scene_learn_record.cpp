@@ -1,5 +1,6 @@
 #include "src/scene_fablewicks/scene_learn_record.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -26,19 +27,45 @@ char lowerInitial(const std::string& word) {
 
 // The book opens on a clear busy flag: its back button answers before the entrance has ended.
 SceneLearnRecord::SceneLearnRecord(const SceneParams& params)
-    : SceneFrame({.readsParams = false, .layerCount = 7, .backKind = BackKind::Tap}, params) {
+    : SceneFrame({.readsParams = false, .layerCount = 7, .backKind = BackKind::Tap, .alertTitle = ""}, params) {
   busy().release();
   makeBackgrounds();
 
   // A record that cannot be decoded reads as no words at all: a book without pages.
   const table::JsonFile file = table::load(kWordRecordFile);
   const WordRecord record = WordRecord::read(file.ok() ? file.value : Json::object());
+  Entries entries;
+  for (const std::string& word : fst_getEnglishWordRecordKey()) {
+    if (const auto counts = record.words.find(word); counts != record.words.end()) {
+      entries.emplace_back(word, counts->second);
+    }
+  }
+  makePages(entries);
+}
+
+SceneLearnRecord::Entries SceneLearnRecord::olderRecordEntries(const Json& record) {
+  const Json& heard = record.is_object() ? record.value("sound", Json::object()) : Json::object();
+  const Json& written = record.is_object() ? record.value("write", Json::object()) : Json::object();
+  if (!heard.is_object()) return {};
+  Entries entries;
+  for (const auto& [word, count] : heard.items()) {
+    WordRecord::Counts counts{.sound = count.is_number() ? count.get<long long>() : 0};
+    if (written.is_object() && written.contains(word) && written[word].is_number()) {
+      if (const auto times = written[word].get<long long>(); times > 0) counts.write = times;
+    }
+    entries.emplace_back(word, counts);
+  }
+  std::ranges::sort(entries, isRecordWordBefore, &Entries::value_type::first);
+  return entries;
+}
+
+// Only words with a picture have a page.
+void SceneLearnRecord::makePages(const Entries& entries) {
   const words::WordPictureMap pictures = words::englishWordList().fun_getList_englishWordImageName_1to26();
   std::vector<Object> pages;
-  for (const std::string& word : fst_getEnglishWordRecordKey()) {
-    const auto counts = record.words.find(word);
-    if (counts == record.words.end() || !pictures.contains(word)) continue;
-    pages_.push_back({.view = newRecordPage(), .word = word, .counts = counts->second});
+  for (const auto& [word, counts] : entries) {
+    if (!pictures.contains(word)) continue;
+    pages_.push_back({.view = newRecordPage(), .word = word, .counts = counts});
     pages.push_back(pages_.back().view);
     firstPageOf_.try_emplace(lowerInitial(word), static_cast<int>(pages.size()));
   }

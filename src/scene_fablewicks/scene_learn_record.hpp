@@ -18,7 +18,14 @@ class SceneLearnRecord final : public SceneFrame {
 
   explicit SceneLearnRecord(const SceneParams& params);
 
+  // Recorded words in the book's order, with their counts.
+  using Entries = std::vector<std::pair<std::string, WordRecord::Counts>>;
+  // Those of the older record "recordWordEnglish", {"sound": {word: n}, "write": {word: n}}, which the app no longer
+  // writes nor opens: every heard word, its written count only when above 0.
+  static Entries olderRecordEntries(const Json& record);
+
  private:
+  void makePages(const Entries& entries);
   void makeBackgrounds();
   void makePager(std::vector<Object> pages);
   void makeArrows();

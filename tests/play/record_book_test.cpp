@@ -2,6 +2,7 @@
 #include <map>
 
 #include "src/list/englishWordList_v1.hpp"
+#include "src/scene_fablewicks/scene_learn_record.hpp"
 
 #include "play/parents_fixture.hpp"
 
@@ -140,6 +141,30 @@ TEST_F(RecordBookPlay, ARecordThatCannotBeDecodedGivesABookWithoutPages) {
   EXPECT_EQ(contents("recordWordEnglish_v1"), "{ not json") << "the book writes nothing";
 }
 
+// Opened straight after the start flow, the book asks before it quits the app, untitled; "NO" keeps it open.
+TEST_F(RecordBookPlay, BackAfterTheStartFlowAsksToExitUntitled) {
+  session.reset();
+  platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
+                                   .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                   .homeScene = "src.unit.u_00_00_0000"};
+  auto opened = drive::Session::open(options);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<drive::Session>>(opened));
+  session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
+  run("wait 1000");
+  ASSERT_EQ(scene(), "src.scene_brandedSplashScreen");
+  run("goto src.scene_fablewicks.scene_learn_record");
+  run("wait 1500");
+
+  const json asked = run("key back");
+  ASSERT_TRUE(asked["alert"].is_object());
+  EXPECT_EQ(asked["alert"]["title"], "");
+  EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
+  EXPECT_EQ(asked["alert"]["buttons"], json::array({"NO", "OK"}));
+  run("answer NO");
+  run("wait 700");
+  EXPECT_EQ(scene(), "src.scene_fablewicks.scene_learn_record");
+}
+
 // A book of every word must not build hundreds of pages to show one: it holds about as much as a book of four.
 TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
   open("src.scene_fablewicks.scene_learn_record");
@@ -163,6 +188,25 @@ TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
   arrow(true);
   arrow(true);
   EXPECT_EQ(counts(), (Counts{{"heard", "005"}, {"written", "002"}})) << "a page turned to is filled";
+}
+
+// The older record keeps a map of heard counts and one of written counts: the book lists the heard words in its own
+// order, and a written count only when there is one above 0.
+TEST(OlderRecordBook, ListsTheHeardWordsWithTheirWrittenCountsAboveZero) {
+  const auto entries = app::SceneLearnRecord::olderRecordEntries(
+      json::parse(R"({"sound": {"cat": 2, "apple": 5, "A": 1, "ant": 3}, "write": {"apple": 4, "cat": 0, "dog": 9}})"));
+  std::vector<std::string> order;
+  for (const auto& [word, counts] : entries) order.push_back(word);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "ant", "apple", "cat"})) << "dog was written but never heard";
+  const std::map<std::string, app::WordRecord::Counts> byWord(entries.begin(), entries.end());
+  EXPECT_EQ(byWord.at("apple").sound, 5);
+  EXPECT_EQ(byWord.at("apple").write, 4);
+  EXPECT_EQ(byWord.at("cat").sound, 2);
+  EXPECT_FALSE(byWord.at("cat").write) << "a count of 0 shows no row";
+  EXPECT_FALSE(byWord.at("ant").write);
+
+  EXPECT_TRUE(app::SceneLearnRecord::olderRecordEntries(json::parse(R"({"write": {"cat": 1}})")).empty());
+  EXPECT_TRUE(app::SceneLearnRecord::olderRecordEntries(json::parse("[1, 2]")).empty());
 }
 
 }  // namespace

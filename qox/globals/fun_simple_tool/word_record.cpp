@@ -82,11 +82,13 @@ std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) 
   for (const auto& [key, value] : file.value.items()) {
     if (key != kVersionKey) keys.push_back(key);
   }
-  std::ranges::sort(keys, [](const std::string& a, const std::string& b) {
-    const std::string lowerA = lowered(a), lowerB = lowered(b);
-    return lowerA != lowerB ? lowerA < lowerB : a < b;
-  });
+  std::ranges::sort(keys, isRecordWordBefore);
   return keys;
+}
+
+bool isRecordWordBefore(const std::string& a, const std::string& b) {
+  const std::string lowerA = lowered(a), lowerB = lowered(b);
+  return lowerA != lowerB ? lowerA < lowerB : a < b;
 }
 
 }  // namespace qox

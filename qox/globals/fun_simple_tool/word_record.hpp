@@ -37,5 +37,6 @@ void fst_setEnglishWordRecord(std::string_view fileName = kWordRecordFile, std::
 
 // The recorded words in the record book's order: by their lower-case forms, and a word before its lower-case twin.
 std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName = kWordRecordFile);
+bool isRecordWordBefore(const std::string& a, const std::string& b);
 
 }  // namespace qox
