@@ -33,6 +33,10 @@ constexpr TextSetting kTexts[] = {
     {"adBannerId", &Settings::adBannerId, FABLEWICK_AD_BANNER_ID},
     {"adInterstitialId", &Settings::adInterstitialId, FABLEWICK_AD_INTERSTITIAL_ID},
     {"adRewardedVideoId", &Settings::adRewardedVideoId, FABLEWICK_AD_REWARDED_VIDEO_ID},
+    {"adTestAppId", &Settings::adTestAppId, FABLEWICK_AD_TEST_APP_ID},
+    {"adTestBannerId", &Settings::adTestBannerId, FABLEWICK_AD_TEST_BANNER_ID},
+    {"adTestInterstitialId", &Settings::adTestInterstitialId, FABLEWICK_AD_TEST_INTERSTITIAL_ID},
+    {"adTestRewardedVideoId", &Settings::adTestRewardedVideoId, FABLEWICK_AD_TEST_REWARDED_VIDEO_ID},
 };
 
 }  // namespace

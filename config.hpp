@@ -41,6 +41,11 @@ struct Settings {
   std::string adBannerId;
   std::string adInterstitialId;
   std::string adRewardedVideoId;
+  // The advertising service's own identifiers for testing, used instead of those above while `adTestMode` is on.
+  std::string adTestAppId;
+  std::string adTestBannerId;
+  std::string adTestInterstitialId;
+  std::string adTestRewardedVideoId;
 };
 
 // Those of the running app.

@@ -55,12 +55,14 @@ void AdLayer::setUp() {
 void AdLayer::initialise() {
   IS_OPEN_AD = true;
   const config::Settings& settings = config::settings();
-  units(AdKind::Banner) = {unitIds(settings.adBannerId)};
-  units(AdKind::Interstitial) = {unitIds(settings.adInterstitialId)};
-  units(AdKind::RewardedVideo) = {unitIds(settings.adRewardedVideoId)};
+  const bool isTest = settings.adTestMode;  // The service's identifiers for testing, else the app's own.
+  units(AdKind::Banner) = {unitIds(isTest ? settings.adTestBannerId : settings.adBannerId)};
+  units(AdKind::Interstitial) = {unitIds(isTest ? settings.adTestInterstitialId : settings.adInterstitialId)};
+  units(AdKind::RewardedVideo) = {unitIds(isTest ? settings.adTestRewardedVideoId : settings.adRewardedVideoId)};
   IS_ADMOB_SHOW_BANNER = false;
-  ads_.init({.appId = settings.adAppId, .isTestMode = settings.adTestMode, .videoVolume = kVideoVolume},
-            [this](const platform::AdEvent& event) { onEvent(event); });
+  ads_.init(
+      {.appId = isTest ? settings.adTestAppId : settings.adAppId, .isTestMode = isTest, .videoVolume = kVideoVolume},
+      [this](const platform::AdEvent& event) { onEvent(event); });
 }
 
 void AdLayer::load(AdKind kind, const AdAudience& audience) {

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "app/app_fixture.hpp"
+#include "config.hpp"
 #include "engine/ads/local_ads.hpp"
 #include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "src/ads/ad_globals.hpp"
@@ -44,8 +45,19 @@ class AdLayerTest : public AppTest {
   void SetUp() override {
     LaunchOptions options;
     options.settings.adTestMode = true;
-    options.settings.adInterstitialId = "inter-1,inter-2";
+    options.settings.adAppId = "app";
+    options.settings.adBannerId = "banner";
+    options.settings.adInterstitialId = "inter";
+    options.settings.adRewardedVideoId = "video";
+    options.settings.adTestAppId = "test-app";
+    options.settings.adTestBannerId = "test-banner";
+    options.settings.adTestInterstitialId = "inter-1,inter-2";
+    options.settings.adTestRewardedVideoId = "test-video";
     start(options);
+    setUpLayer();
+  }
+  void setUpLayer() {
+    layer.reset();
     ads.emplace();
     layer.emplace(*ads);
     layer->setUp();
@@ -77,6 +89,22 @@ TEST_F(AdLayerTest, InitialisesInTestModeAndLoadsEveryKind) {
   }
   layer->setUp();
   EXPECT_EQ(ads->inits, 1) << "set up once a run";
+}
+
+TEST_F(AdLayerTest, TheTestSwitchChoosesTheServicesIdentifiersForTestingOrTheAppsOwn) {
+  const struct {
+    bool isTestMode;
+    std::string appId, banner, interstitial, video;
+  } cases[] = {{true, "test-app", "test-banner", "inter-1", "test-video"}, {false, "app", "banner", "inter", "video"}};
+  for (const auto& each : cases) {
+    config::settings().adTestMode = each.isTestMode;
+    setUpLayer();
+    EXPECT_EQ(ads->lastSettings.appId, each.appId);
+    EXPECT_EQ(ads->lastSettings.isTestMode, each.isTestMode);
+    EXPECT_EQ(ads->loads[AdKind::Banner], std::vector{each.banner});
+    EXPECT_EQ(ads->loads[AdKind::Interstitial], std::vector{each.interstitial});
+    EXPECT_EQ(ads->loads[AdKind::RewardedVideo], std::vector{each.video});
+  }
 }
 
 TEST_F(AdLayerTest, UnitIdsAreTakenInTurnAndAClosedAdvertIsReplaced) {

@@ -250,6 +250,37 @@ TEST_F(WelcomePageTest, EachEntryShowsOnlyWhileItsSwitchIsOn) {
   }
 }
 
+TEST_F(WelcomePageTest, TheTitleReadsWelcomeWithoutOneAndALongOneIsScaledIntoItsBox) {
+  const struct {
+    std::string title;
+    std::size_t letters;
+  } cases[] = {{"", 7}, {"Alphabets and first words", 22}};
+  for (const auto& each : cases) {
+    openSettledPage({.welcomeSceneTitle = each.title});
+    std::size_t letters = 0;
+    Bounds box{.xMin = 1e9, .yMin = 1e9, .xMax = -1e9, .yMax = -1e9};
+    std::function<void(Object)> seek = [&](Object object) {
+      if (!object.isVisible()) return;
+      if (const Group group = asGroup(object)) {
+        for (const Object& child : group.children()) seek(child);
+      } else if (const std::string path = Shape(*object.node()).imagePath();
+                 path.find("/az_") != std::string::npos && path.find("_4_") != std::string::npos) {
+        ++letters;
+        const Bounds letter = object.contentBounds();
+        box = {.xMin = std::min(box.xMin, letter.xMin),
+               .yMin = std::min(box.yMin, letter.yMin),
+               .xMax = std::max(box.xMax, letter.xMax),
+               .yMax = std::max(box.yMax, letter.yMax)};
+      }
+    };
+    seek(scenes::currentView());
+    EXPECT_EQ(letters, each.letters) << each.title;
+    EXPECT_LE(box.xMax - box.xMin, 660.5) << each.title;
+    EXPECT_LE(box.yMax - box.yMin, 160.5) << each.title;
+    EXPECT_NEAR((box.xMin + box.xMax) / 2, centerX, 40) << each.title;
+  }
+}
+
 TEST_F(WelcomePageTest, BackFromTheHubThePageIsAsItWasAndTheKeyAsksToQuit) {
   openSettledPage({.homeScene = std::string(kHubScene), .welcomeSceneTitle = "Fablewick"});
   const std::optional<Vec2> arrow = pictureAt("qox/qox_images/arrow_43.png");
