@@ -154,6 +154,22 @@ TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
   EXPECT_TRUE(find(isSoapBubble));
 }
 
+TEST_F(HubPlay, NoSoapBubblesRiseWhileTheChildRests) {
+  constexpr std::string_view kAwakeChicken = "qox/qox_images/chicken_run_1.png";
+  putDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 30,
+                                         "playRecordOsTime": {}, "restRecordOsTime": 0}})",
+                                     clock - 60));
+  open();
+  run("wait 7000");
+  EXPECT_FALSE(find(isSoapBubble)) << "the rest began as the hub was made";
+
+  run("wait 25000");  // The rest is over.
+  ASSERT_TRUE(findImage(kAwakeChicken));
+  tapImage("qox/qox_images/arrow_43.png", 2000);
+  EXPECT_FALSE(findImage(kAwakeChicken));
+  EXPECT_TRUE(find(isSoapBubble));
+}
+
 TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
   open();
   tapImage(kTracingCar, 1000);
