@@ -29,6 +29,12 @@ TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
   EXPECT_TRUE(has(sounds, "sounds/se/chick_m_2.mp3"));
   EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
   EXPECT_EQ(run("wait 100")["scene"], kHub);
+  EXPECT_FALSE(shows("Test advert: interstitial"));
+
+  run("wait 8000");  // The last petals have landed, and no new ones fall until the hub shows again.
+  EXPECT_FALSE(find([](const json& object) { return object.value("image", "").starts_with("images/share/petals_"); }));
+  tapImage(kTracingCar, 700);
+  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson) << "the hub takes taps again";
 }
 
 TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
