@@ -24,6 +24,7 @@ TEST_F(HubPlay, WithARecordTheBookOpensWithoutAGate) {
   open({"src.scene_fablewicks.scene_learn_record"});
   tapImage(kBook, 700);
   EXPECT_EQ(run("wait 100")["scene"], "src.scene_fablewicks.scene_learn_record");
+  EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
 TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
@@ -35,6 +36,7 @@ TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
   ASSERT_TRUE(ok);
   tap(*ok, 700);
   EXPECT_EQ(run("wait 100")["scene"], kEyeCareScene);
+  EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
 TEST_F(HubPlay, AClosedGateLeavesTheEntryReadyAtOnce) {
