@@ -24,6 +24,7 @@ TEST_F(HubPlay, WithARecordTheBookOpensWithoutAGate) {
   open({"src.scene_fablewicks.scene_learn_record"});
   tapImage(kBook, 700);
   EXPECT_EQ(run("wait 100")["scene"], "src.scene_fablewicks.scene_learn_record");
+  EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
 TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
@@ -35,6 +36,7 @@ TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
   ASSERT_TRUE(ok);
   tap(*ok, 700);
   EXPECT_EQ(run("wait 100")["scene"], kEyeCareScene);
+  EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
 TEST_F(HubPlay, AClosedGateLeavesTheEntryReadyAtOnce) {
@@ -46,6 +48,39 @@ TEST_F(HubPlay, AClosedGateLeavesTheEntryReadyAtOnce) {
     EXPECT_FALSE(findImage(kGateFrame));
   }
   EXPECT_EQ(run("wait 700")["scene"], kHub);
+}
+
+TEST_F(HubPlay, ATapOnTheMenusClearEndOrADragAcrossItOpensNothing) {
+  open({std::string(kEyeCareScene)});
+  const json first = *findImage(kBook);  // The clear space before it lies under the left cloud.
+  const json clearEnd = json::array({first[0].get<double>() - 40, first[1], first[0].get<double>() - 20, first[3]});
+  EXPECT_FALSE(has(tap(clearEnd, 700), kTapSound));
+  EXPECT_FALSE(shows("No record."));
+
+  const json box = *findImage(kEyeCare);
+  const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+  const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+  const std::optional<json> cloud = findImage("images/share/cloud_10.png");
+  ASSERT_TRUE(cloud);
+  json sounds = json::array();
+  const auto play = [this, &sounds](const std::string& command) {
+    const json answer = run(command);
+    for (const json& sound : answer["sounds"]) sounds.push_back(sound["file"]);
+    return answer;
+  };
+  play(fmt::format("down {} {}", x, y));
+  for (int step = 1; step <= 4; ++step) {
+    play(fmt::format("move {} {}", x - 20 * step, y));
+    play("wait 50");
+  }
+  play(fmt::format("up {} {}", x - 80, y));
+  EXPECT_NE(*findImage("images/share/cloud_10.png"), *cloud) << "the clouds nod";
+  play("wait 700");
+  EXPECT_TRUE(has(sounds, "sounds/se/by_chance.mp3"));
+  EXPECT_FALSE(has(sounds, kTapSound));
+  EXPECT_FALSE(findImage(kGateFrame));
+
+  EXPECT_EQ(run("wait 100")["scene"], kHub);
 }
 
 }  // namespace

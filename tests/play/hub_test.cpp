@@ -1,5 +1,7 @@
 // The hub by touch: the train's cars open their lessons by name, bubbles say their words, Back offers to exit, and
 // the hub pauses while a lesson shows and leaves nothing behind after many trips.
+#include <cmath>
+
 #include "engine/audio/audio.hpp"
 #include "play/hub_fixture.hpp"
 
@@ -27,6 +29,12 @@ TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
   EXPECT_TRUE(has(sounds, "sounds/se/chick_m_2.mp3"));
   EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
   EXPECT_EQ(run("wait 100")["scene"], kHub);
+  EXPECT_FALSE(shows("Test advert: interstitial"));
+
+  run("wait 8000");  // The last petals have landed, and no new ones fall until the hub shows again.
+  EXPECT_FALSE(find([](const json& object) { return object.value("image", "").starts_with("images/share/petals_"); }));
+  tapImage(kTracingCar, 700);
+  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson) << "the hub takes taps again";
 }
 
 TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
@@ -65,6 +73,49 @@ TEST_F(HubPlay, ABubbleTouchedWhileBusyIsForgottenByTheNextTap) {
   EXPECT_EQ(spoken(sounds), 0);
   EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
   EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+}
+
+TEST_F(HubPlay, AHeardBubbleDrawsItsNextWordSoonerAndTheOthersKeepTheirRhythm) {
+  open();
+  // The word picture of each bubble on screen, in the train's order: the picture centred in its ring.
+  const auto pictures = [this] {
+    const json objects = run("look")["objects"];
+    const auto middle = [](const json& box) {
+      return std::pair{(box[0].get<double>() + box[2].get<double>()) / 2,
+                       (box[1].get<double>() + box[3].get<double>()) / 2};
+    };
+    std::vector<std::string> shown;
+    for (const json& ring : objects) {
+      if (ring.value("image", "") != kRing) continue;
+      const auto [x, y] = middle(ring["box"]);
+      std::string picture;
+      for (const json& object : objects) {
+        const std::string image = object.value("image", "");
+        if (!image.empty() && image != kRing &&
+            std::hypot(middle(object["box"]).first - x, middle(object["box"]).second - y) < 5)
+          picture = image;
+      }
+      shown.push_back(picture);
+    }
+    return shown;
+  };
+  tapImage(kRing, 0);  // The first bubble.
+  std::vector<std::string> last = pictures();
+  ASSERT_GE(last.size(), 2u);
+  std::vector<std::vector<int>> changes(2);
+  for (int ms = 100; ms <= 20000; ms += 100) {
+    run("wait 100");
+    const std::vector<std::string> now = pictures();
+    for (std::size_t bubble = 0; bubble < 2; ++bubble) {
+      if (now.at(bubble) != last.at(bubble)) changes[bubble].push_back(ms);
+    }
+    last = now;
+  }
+  ASSERT_FALSE(changes[0].empty());
+  EXPECT_GT(changes[0][0], 5000);
+  EXPECT_LE(changes[0][0], 6100) << "six seconds after it was heard, not up to nine";
+  ASSERT_GE(changes[1].size(), 2u);
+  EXPECT_NEAR(changes[1][1] - changes[1][0], 9000, 100) << "the other bubble keeps its rhythm";
 }
 
 TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
@@ -151,6 +202,22 @@ TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
   for (const json& sound : back["sounds"]) {
     EXPECT_FALSE(sound["file"].get<std::string>().starts_with("sounds/se/bgm_")) << "resumed, not started again";
   }
+  EXPECT_TRUE(find(isSoapBubble));
+}
+
+TEST_F(HubPlay, NoSoapBubblesRiseWhileTheChildRests) {
+  constexpr std::string_view kAwakeChicken = "qox/qox_images/chicken_run_1.png";
+  putDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 30,
+                                         "playRecordOsTime": {}, "restRecordOsTime": 0}})",
+                                     clock - 60));
+  open();
+  run("wait 7000");
+  EXPECT_FALSE(find(isSoapBubble)) << "the rest began as the hub was made";
+
+  run("wait 25000");  // The rest is over.
+  ASSERT_TRUE(findImage(kAwakeChicken));
+  tapImage("qox/qox_images/arrow_43.png", 2000);
+  EXPECT_FALSE(findImage(kAwakeChicken));
   EXPECT_TRUE(find(isSoapBubble));
 }
 
