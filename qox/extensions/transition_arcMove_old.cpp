@@ -2,31 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 
 #include "qox/extensions/arc_path.hpp"
+#include "qox/extensions/tagged_control.hpp"
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/var_palette.hpp"
 
 namespace qox::transition::arcMove_old {
 namespace {
 
-enum class State { Run, Pause, Resume, Cancel };
-
 // Lives on the stage, so that a fresh app starts with none of it.
-struct Moves {
-  std::map<std::string, State, std::less<>> tags;
-  bool isAllPaused = false;
-  bool isCancelPending = false;
-};
+struct Moves : TaggedControl {};
 
 Moves& moves() { return stage().extra<Moves>(); }
-
-bool tagIs(const std::string& tag, State state) {
-  const auto found = moves().tags.find(tag);
-  return !tag.empty() && found != moves().tags.end() && found->second == state;
-}
 
 // The compass angle, in tenths from 0.1 to 359.9, of the circle's point nearest to `point` by |dx| + |dy|; among
 // equals the smallest angle wins.
@@ -47,7 +36,7 @@ void mark(Vec2 at, double radius, const Color& color) { newCircle(stage(), radiu
 
 void to(Object object, const Options& options) {
   if (!object || !options.eX || !options.eY) return;
-  if (!options.tag.empty()) moves().tags[options.tag] = State::Run;
+  moves().start(options.tag);
   const Vec2 start{options.sX.value_or(object.x()), options.sY.value_or(object.y())};
   const Vec2 end{*options.eX, *options.eY};
   const Vec2 middle = (start + end) / 2;
@@ -62,12 +51,8 @@ void to(Object object, const Options& options) {
   const auto angle = std::make_shared<double>(startAngle);
   const auto frames = std::make_shared<Timer>();
   *frames = object.eachFrame([object, options, middle, radius, endAngle, step, angle, frames, calledAt = now()] {
-    Moves& all = moves();
-    if (all.isCancelPending || tagIs(options.tag, State::Cancel)) {
-      all.isCancelPending = false;
-      return frames->cancel();
-    }
-    if (all.isAllPaused || tagIs(options.tag, State::Pause) || now() - calledAt < options.delay) return;
+    if (moves().takesCancel(options.tag)) return frames->cancel();
+    if (moves().isPaused(options.tag) || now() - calledAt < options.delay) return;
     *angle = std::fmod(std::fmod(*angle + step, 360) + 360, 360);
     const Vec2 at = arc::compassPoint(middle, radius, *angle);
     object.setPosition(at);
@@ -79,29 +64,9 @@ void to(Object object, const Options& options) {
   });
 }
 
-void onPause(const std::string& tag) {
-  if (tag.empty()) {
-    moves().isAllPaused = true;
-  } else {
-    moves().tags[tag] = State::Pause;
-  }
-}
-
-void onResume(const std::string& tag) {
-  if (tag.empty()) {
-    moves().isAllPaused = false;
-  } else {
-    moves().tags[tag] = State::Resume;
-  }
-}
-
-void onCancel(const std::string& tag) {
-  if (tag.empty()) {
-    moves().isCancelPending = true;
-  } else {
-    moves().tags[tag] = State::Cancel;
-  }
-}
+void onPause(const std::string& tag) { moves().pause(tag); }
+void onResume(const std::string& tag) { moves().resume(tag); }
+void onCancel(const std::string& tag) { moves().cancel(tag); }
 
 void help() {}
 

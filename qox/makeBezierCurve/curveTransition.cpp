@@ -1,31 +1,18 @@
 #include "qox/makeBezierCurve/curveTransition.hpp"
 
 #include <cmath>
-#include <map>
 #include <memory>
 
+#include "qox/extensions/tagged_control.hpp"
 #include "qox/globals/fun/print.hpp"
 
 namespace qox::curveTransition {
 namespace {
 
-enum class State { Run, Pause, Resume, Cancel };
-
 // Lives on the stage, so that a fresh app starts with none of it.
-struct Walks {
-  std::map<std::string, State, std::less<>> tags;
-  bool isAllPaused = false;
-  bool isCancelPending = false;
-};
+struct Walks : TaggedControl {};
 
 Walks& walks() { return stage().extra<Walks>(); }
-
-bool tagIs(const std::string& tag, State state) {
-  const auto found = walks().tags.find(tag);
-  return !tag.empty() && found != walks().tags.end() && found->second == state;
-}
-
-void setTag(const std::string& tag, State state) { walks().tags[tag] = state; }
 
 struct Walk {
   Object object;
@@ -49,13 +36,11 @@ struct Walk {
   }
 
   void advance() {
-    Walks& all = walks();
-    if (all.isCancelPending || tagIs(options.tag, State::Cancel)) {
-      all.isCancelPending = false;
+    if (walks().takesCancel(options.tag)) {
       frames.cancel();
       return;
     }
-    if (all.isAllPaused || tagIs(options.tag, State::Pause)) return;
+    if (walks().isPaused(options.tag)) return;
     if (now() - startedAt <= options.delay + Millis(1e-6)) return;  // Frame times are not exact.
 
     index += step;
@@ -81,7 +66,7 @@ struct Walk {
 }  // namespace
 
 void to(Object object, Options options) {
-  if (!options.tag.empty()) setTag(options.tag, State::Run);
+  walks().start(options.tag);
   if (!options.pathPoint_T || options.pathPoint_T->empty()) {
     print("pathPoint_T is nil!!");
     return;
@@ -102,25 +87,8 @@ void to(Object object, Options options) {
   walk->frames = object.eachFrame([walk] { walk->advance(); });
 }
 
-void onPause(const std::string& tag) {
-  if (tag.empty())
-    walks().isAllPaused = true;
-  else
-    setTag(tag, State::Pause);
-}
-
-void onResume(const std::string& tag) {
-  if (tag.empty())
-    walks().isAllPaused = false;
-  else
-    setTag(tag, State::Resume);
-}
-
-void onCancel(const std::string& tag) {
-  if (tag.empty())
-    walks().isCancelPending = true;
-  else
-    setTag(tag, State::Cancel);
-}
+void onPause(const std::string& tag) { walks().pause(tag); }
+void onResume(const std::string& tag) { walks().resume(tag); }
+void onCancel(const std::string& tag) { walks().cancel(tag); }
 
 }  // namespace qox::curveTransition

@@ -67,4 +67,12 @@ nlohmann::json look(const Node& root, const engine::Bounds& screen) {
   return seen;
 }
 
+std::vector<nlohmann::json> touchableIn(const nlohmann::json& answer) {
+  std::vector<nlohmann::json> found;
+  for (const nlohmann::json& object : answer["objects"]) {
+    if (object.value("touch", false)) found.push_back(object);
+  }
+  return found;
+}
+
 }  // namespace drive

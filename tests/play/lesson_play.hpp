@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/look.hpp"
 #include "drive/session.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "src/list/englishWordList_v1.hpp"
@@ -58,14 +59,7 @@ class LessonPlay : public ::testing::Test {
   std::string scene() { return run("wait 0")["scene"]; }
 
   // What is shown and listens, bottom first.
-  std::vector<Json> touchable() {
-    std::vector<Json> found;
-    const Json shown = run("look");
-    for (const Json& object : shown["objects"]) {
-      if (object.value("touch", false)) found.push_back(object);
-    }
-    return found;
-  }
+  std::vector<Json> touchable() { return drive::touchableIn(run("look")); }
   std::optional<Json> find(const std::function<bool(const Json&)>& matches) {
     const auto objects = touchable();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

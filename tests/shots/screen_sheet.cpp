@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/look.hpp"
 #include "drive/session.hpp"
 #include "src/scene_table.hpp"
 #include "tests/play/consent_steps.hpp"
@@ -71,14 +72,7 @@ class Player {
   }
   const std::vector<Shot>& shots() const { return shots_; }
 
-  std::vector<Json> touchable() {
-    std::vector<Json> found;
-    const Json shown = run("look");
-    for (const Json& object : shown["objects"]) {
-      if (object.value("touch", false)) found.push_back(object);
-    }
-    return found;
-  }
+  std::vector<Json> touchable() { return drive::touchableIn(run("look")); }
   // The topmost touchable object that matches.
   std::optional<Json> find(const std::function<bool(const Json&)>& matches) {
     const std::vector<Json> objects = touchable();
