@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "qox/interfaces/effects/fly_out.hpp"
@@ -89,6 +90,7 @@ class TraceAlphabetBoard : public Widget {
   bool onPointTouched(int stroke, int index, const TouchEvent& touch);
   bool onMarkerTouched(int marker, const TouchEvent& touch);
   bool onBackgroundTouched(const TouchEvent& touch);
+  bool follow(const TouchEvent& touch);
 
   // Playing.
   TraceStroke& current() { return strokes_[currentPaintDrawIndex - 1]; }
@@ -113,6 +115,12 @@ class TraceAlphabetBoard : public Widget {
   Shape bgLetter_, fgLetter_;
   Ref<FingerGuide> fingerGuide_;
   Group bgParts_;  // The rectangle and the frame, which take touches.
+  // The finger that pressed the current start marker, and where it last was in stroke units.
+  struct Finger {
+    int id = 0;
+    std::optional<Vec2> at;
+  };
+  std::optional<Finger> finger_;
 };
 
 Ref<TraceAlphabetBoard> makeTraceAlphabet(TraceAlphabetOptions options = {});

@@ -70,10 +70,8 @@ void TraceAlphabetBoard::buildStroke(int number, const Stroke& points) {
     const bool isStamp = isEnd || (at - lastStamp).length() >= options_.paintImgDistance;
     if (isEnd) buildMarker(at);
     if (isStamp) {
-      // Only the touch circle takes touches: a revealed stamp, twice as wide, would hold the finger on its point
-      // until it had gone far enough along a short stroke to count as a jump.
+      // Once revealed, the stamp is part of its point's touch area: a finger on the picture is on the stroke.
       point.c_img_ = newCircle(point.view, options_.paintImgSize).rotated(180).hidden();
-      point.c_img_.setTouchable(false);
       f_fillShapeImg(point.c_img_, options_.paintImgPathName);
       stroke.t_paintImgIndex.push_back(index);
       stroke.t_point_distance.push_back(at);

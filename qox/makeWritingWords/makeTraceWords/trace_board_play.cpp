@@ -80,11 +80,15 @@ void TraceAlphabetBoard::fun_completePaintDraw() {
   current().view.show();
 }
 
+// The finished letter blinks three times; only then is the tracing cleared away and the holder told.
 void TraceAlphabetBoard::endEffect() {
+  const auto finish = [this] {
+    for (const int layer : {kDots, kArrows, kStrokes, kMarkers, kNib}) layers_[layer].hide();
+    if (options_.onComplete) options_.onComplete();
+  };
+  if (!fgLetter_) return finish();  // No picture could be made: nothing to blink.
   fgLetter_.show();
-  effect_flash_1(fgLetter_, {.iterations = 3});
-  for (const int layer : {kDots, kArrows, kStrokes, kMarkers, kNib}) layers_[layer].hide();
-  if (options_.onComplete) options_.onComplete();
+  effect_flash_1(fgLetter_, {.iterations = 3, .onComplete = finish});
 }
 
 void TraceAlphabetBoard::open() {

@@ -1,4 +1,5 @@
 // How a tracing board answers the child's finger: filling points, resetting a wrong attempt, finishing strokes.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,26 +12,65 @@ namespace qox {
 
 bool TraceAlphabetBoard::onPointTouched(int stroke, int index, const TouchEvent& touch) {
   if (options_.isAuto || !strokes_[stroke - 1].isCanDraw) return kPassOn;
-  // The touch goes to the earliest point under the finger, whose circle reaches over the next few: the finger is
-  // as far along as the last of them in a row that it covers. Filling only the earliest would trail the finger by a
-  // circle's radius, and a short stroke could then never be filled enough by the time the finger reaches its end.
-  const std::vector<TracePoint>& points = strokes_[stroke - 1].t_;
-  int reach = index;
-  while (touch.hasPosition && reach < static_cast<int>(points.size()) &&
-         points[reach].view.contentToLocal(touch.position).length() <= options_.inductionPaintSize)
-    ++reach;
-  if (touch.began()) fun_g_induction_touchBegan(reach, stroke);
-  if (touch.moved()) fun_g_induction_touchMoved(reach, stroke);
-  if (touch.isOver()) fun_g_induction_touchEnded(index);
+  if (!touch.isOver() || touch.hasPosition) {
+    // The finger, not the point that happens to lie on top, says how far along the stroke it has come; only a
+    // finger that got here without passing the points between is judged by the point it lands on.
+    if (!follow(touch) && !touch.isOver()) fun_g_induction_touchMoved(index, stroke);
+  }
+  if (touch.isOver()) {
+    fun_g_induction_touchEnded(index);
+    finger_.reset();
+  }
   return kConsume;
 }
 
 bool TraceAlphabetBoard::onMarkerTouched(int marker, const TouchEvent& touch) {
   if (options_.isAuto) return kPassOn;
   if (touch.began()) fun_g_startEnd_touchBegan(marker);
+  if (touch.began() && marker == startMarker().index && startMarker().isOK) finger_ = Finger{.id = touch.id};
+  // The finger's last step onto the end is counted before the end judges how much of the stroke is filled.
+  if (!touch.began() && isTracing() && marker == endMarker().index) follow(touch);
   if (touch.moved()) fun_g_startEnd_touchMoved(marker);
   if (touch.isOver()) fun_g_startEnd_touchEnded(marker);
   return kPassOn;  // The point beneath has it too.
+}
+
+namespace {
+
+double distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 way = to - from;
+  const double length2 = way.x * way.x + way.y * way.y;
+  const double along =
+      length2 > 0 ? std::clamp(((point.x - from.x) * way.x + (point.y - from.y) * way.y) / length2, 0.0, 1.0) : 0.0;
+  return (point - (from + way * along)).length();
+}
+
+}  // namespace
+
+// From the furthest point filled, the finger fills every next point that it passed within reach of since its last
+// report, in order and one at a time, so that no step of a steady finger is ever a jump. A finger that leapt further
+// than two reaches in one report passed nothing: where it lands is judged as a jump would be.
+bool TraceAlphabetBoard::follow(const TouchEvent& touch) {
+  if (!isTracing() || !startMarker().isOK || !finger_ || finger_->id != touch.id || !touch.hasPosition) return false;
+  TraceStroke& stroke = current();
+  const Vec2 at = stroke.view.contentToLocal(touch.position);
+  const Vec2 from = finger_->at.value_or(at);
+  finger_->at = at;
+  const double reach = options_.inductionPaintSize;
+  if ((at - from).length() > 2 * reach) return false;
+  const int count = static_cast<int>(stroke.t_.size());
+  const int reached = stroke.t_[stroke.currentIndex - 1].isFilled ? stroke.currentIndex : 0;
+  int passed = reached;
+  // The start marker may be wider than a point's circle: anywhere on it is on the stroke's first point.
+  while (passed < count && distanceToSegment(stroke.t_[passed].view.position(), from, at) <=
+                               (passed == 0 ? std::max(reach, options_.startEndSize) : reach)) {
+    ++passed;
+  }
+  const int number = currentPaintDrawIndex;
+  for (int index = reached + 1; index <= passed && isTracing() && currentPaintDrawIndex == number; ++index) {
+    fun_g_induction_touchMoved(index, number);
+  }
+  return passed > reached;
 }
 
 bool TraceAlphabetBoard::onBackgroundTouched(const TouchEvent& touch) {
@@ -109,6 +149,7 @@ void TraceAlphabetBoard::fun_resetCurrentFill() {
   isWrongDraw = true;
   if (!startMarker().isOK || options_.mode == 1) return;
   fun_clearCurrentFill();
+  finger_.reset();
   startMarker().isOK = false;
   current().currentIndex = current().previousIndex = 1;
   startMarker().view.show();
