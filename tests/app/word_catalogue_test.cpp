@@ -166,6 +166,27 @@ TEST_F(WordCatalogueTest, AWordBecomesItsPicture) {
   EXPECT_EQ(consoleLinesWith(R"(not have image file in the tt_wordsImgName >>> "no_such_word")"), 1);
 }
 
+TEST_F(WordCatalogueTest, AWordWithSeveralPicturesShowsEachOfThem) {
+  struct Case {
+    std::string_view word;
+    std::size_t pictures;
+  };
+  const Case cases[] = {{"apple", 2}, {"arm", 3}, {"baby", 5}, {"blueberries", 1}, {"acorn squash", 1}};
+  const words::WordPictureMap map = catalogue().fun_getList_englishWordImageName_1to26();
+  for (const Case& asked : cases) {
+    const std::string word(asked.word);
+    const auto entry = map.find(words::pictureKey(word));
+    ASSERT_NE(entry, map.end()) << word;
+    std::set<std::string> named;
+    for (const std::string& file : entry->second) named.insert(std::string(imagesPath) + file);
+    EXPECT_EQ(named.size(), asked.pictures) << word;
+    std::set<std::string> shown;
+    for (int draw = 0; draw < 200; ++draw) shown.insert(catalogue().fun_getWordImage(word).imgPathName);
+    EXPECT_EQ(shown, named) << word;
+  }
+  EXPECT_TRUE(map.at("apple").front() == "apple_.png" && map.at("apple").back() == "apple_p_.png");
+}
+
 TEST_F(WordCatalogueTest, AColourWithPicturesShowsThemUnlessAskedForColours) {
   const words::WordPictureMap pictures = catalogue().fun_getList_englishWordImageName_1to26();
   const words::WordList colors = catalogue().fun_getList_englishWord_colors();
