@@ -178,8 +178,8 @@ double widestAlongFoot(const std::vector<Path>& strokes) {
   return widest;
 }
 
-// Round letters start at about 2 o'clock and go anticlockwise all the way round to their start. No stroke of these
-// goes back over another.
+// Round letters start at about 2 o'clock and go anticlockwise all the way round to their start; 1 is its flag and
+// stem with no bar under it. No stroke of these goes back over another.
 TEST(Strokes, LettersAreWrittenAsSchoolPrintTeaches) {
   struct Case {
     const char* text;
