@@ -179,7 +179,8 @@ double widestAlongFoot(const std::vector<Path>& strokes) {
 }
 
 // Round letters start at about 2 o'clock and go anticlockwise all the way round to their start; 1 is its flag and
-// stem with no bar under it. No stroke of these goes back over another.
+// stem with no bar under it; B's bowls each go round once, the lower from where they meet. No stroke of these goes
+// back over another.
 TEST(Strokes, LettersAreWrittenAsSchoolPrintTeaches) {
   struct Case {
     const char* text;
@@ -188,10 +189,8 @@ TEST(Strokes, LettersAreWrittenAsSchoolPrintTeaches) {
     bool footBar;  // Whether a stroke runs along the foot.
   };
   const Case cases[] = {
-      {"O", 1, 0, false},
-      {"Q", 2, 0, false},
-      {"o", 1, 0, false},
-      {"0", 1, 0, false},
+      {"O", 1, 0, false}, {"Q", 2, 0, false},  {"o", 1, 0, false},
+      {"0", 1, 0, false}, {"1", 1, -1, false}, {"B", 3, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
