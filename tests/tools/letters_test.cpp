@@ -1,8 +1,12 @@
 // Looks at the tracing resources as the tracing board reads them: the indexes, the stroke files and the letter
 // pictures that give the strokes their frame.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -124,6 +128,100 @@ TEST(Strokes, EveryPointLiesOnTheInkOfItsLetterPicture) {
         ASSERT_EQ(pixel >> 24, 255u) << name << ": " << point << " is off the letter";
       }
     }
+  }
+}
+
+// A character's strokes as the board reads them from the stroke files, relative to its picture's centre.
+std::vector<Path> strokesOf(const std::string& text) {
+  std::vector<Path> strokes;
+  auto placement = placementOf(text);
+  auto index = engine::parseJson(readText(resources() / placement->folder / placement->index));
+  if (!index) return strokes;
+  for (const std::string& name : strokeNames(*index, text)) {
+    Path& stroke = strokes.emplace_back();
+    if (auto points = engine::parseJson(readText(resources() / placement->folder / name)))
+      for (const auto& point : *points) stroke.push_back({point["x"].get<double>(), point["y"].get<double>()});
+  }
+  return strokes;
+}
+
+double apart(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// How much of `stroke` runs within a few units of `other`: where two strokes only meet this is a pen's touch, where
+// one goes back along the other it is the length of the part traced twice.
+double lengthAlong(const Path& stroke, const Path& other) {
+  constexpr double kOnTop = 12;
+  auto onOther = [&](Point p) { return std::ranges::any_of(other, [&](Point q) { return apart(p, q) < kOnTop; }); };
+  double length = 0;
+  for (size_t i = 1; i < stroke.size(); ++i)
+    if (onOther(stroke[i - 1]) && onOther(stroke[i])) length += apart(stroke[i - 1], stroke[i]);
+  return length;
+}
+
+// The widest stretch of a stroke that runs along the letter's foot, its lowest line.
+double widestAlongFoot(const std::vector<Path>& strokes) {
+  double foot = -INFINITY;
+  for (const Path& stroke : strokes)
+    for (const Point& p : stroke) foot = std::max(foot, p.y);
+  double widest = 0;
+  for (const Path& stroke : strokes) {
+    double left = INFINITY, right = -INFINITY;
+    for (const Point& p : stroke) {
+      if (foot - p.y > 3) {
+        left = INFINITY, right = -INFINITY;
+        continue;
+      }
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      widest = std::max(widest, right - left);
+    }
+  }
+  return widest;
+}
+
+// Round letters start at about 2 o'clock and go anticlockwise all the way round to their start; 1 is its flag and
+// stem with no bar under it; B's bowls each go round once, the lower from where they meet. No stroke of these goes
+// back over another.
+TEST(Strokes, LettersAreWrittenAsSchoolPrintTeaches) {
+  struct Case {
+    const char* text;
+    size_t strokes;
+    int bowl;      // The stroke that goes round, or -1.
+    bool footBar;  // Whether a stroke runs along the foot.
+  };
+  const Case cases[] = {
+      {"O", 1, 0, false}, {"Q", 2, 0, false},  {"o", 1, 0, false},
+      {"0", 1, 0, false}, {"1", 1, -1, false}, {"B", 3, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<Path> strokes = strokesOf(c.text);
+    EXPECT_EQ(strokes.size(), c.strokes);
+    ASSERT_GT(strokes.size(), static_cast<size_t>(std::max(c.bowl, 0)));
+    for (size_t later = 1; later < strokes.size(); ++later)
+      for (size_t earlier = 0; earlier < later; ++earlier)
+        EXPECT_LT(lengthAlong(strokes[later], strokes[earlier]), 40)
+            << "stroke " << later + 1 << " goes back along stroke " << earlier + 1;
+    EXPECT_EQ(widestAlongFoot(strokes) > 100, c.footBar) << widestAlongFoot(strokes) << " along the foot";
+    if (c.bowl < 0) continue;
+
+    const Path& bowl = strokes[static_cast<size_t>(c.bowl)];
+    const auto [left, right] = std::ranges::minmax(bowl | std::views::transform(&Point::x));
+    const auto [top, bottom] = std::ranges::minmax(bowl | std::views::transform(&Point::y));
+    const Point centre{(left + right) / 2, (top + bottom) / 2};
+    // Angles as a clock face shows them: y grows downwards on screen, so it is turned over, and a rising angle
+    // goes anticlockwise.
+    auto angle = [&](Point p) { return std::atan2(centre.y - p.y, p.x - centre.x) * 180 / std::numbers::pi; };
+    const double start = angle(bowl.front());
+    EXPECT_TRUE(start > 15 && start < 75) << "starts at " << start << " degrees";
+    EXPECT_TRUE(bowl.front().x > 0 && bowl.front().y < 0) << "starts left of or below the picture's centre";
+    double turned = 0;
+    for (size_t i = 1; i < bowl.size(); ++i) {
+      const double step = std::remainder(angle(bowl[i]) - angle(bowl[i - 1]), 360);
+      ASSERT_GE(step, -0.01) << "turns clockwise at point " << i;
+      turned += step;
+    }
+    EXPECT_NEAR(turned, 360, 5);
+    EXPECT_LT(apart(bowl.front(), bowl.back()), 6) << "does not close at its start";
   }
 }
 
