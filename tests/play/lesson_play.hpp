@@ -132,6 +132,10 @@ class LessonPlay : public ::testing::Test {
     text << file.rdbuf();
     return text.str();
   }
+  void writeDocument(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(folder_ / "data" / "documents");
+    std::ofstream(folder_ / "data" / "documents" / name) << text;
+  }
   double gold() const {
     const std::string text = document("p1_gold_inTheGame");
     return text.empty() ? 0 : std::stod(text);
