@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "qox/extensions/table.hpp"
+#include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "src/list/englishWordList_v1.hpp"
 
 namespace app::words {
@@ -89,7 +90,11 @@ namespace {
 std::optional<EnglishWordList> running;
 }
 
-void loadEnglishWordList() { running.emplace(); }
+// The kit's word card asks it for the picture of a word it is given no picture for.
+void loadEnglishWordList() {
+  running.emplace();
+  qox::setWordCardPictures([](std::string_view word) { return englishWordList().fun_getWordImage(word); });
+}
 
 EnglishWordList& englishWordList() {
   if (!running) running.emplace();  // A test that starts no app still finds one.

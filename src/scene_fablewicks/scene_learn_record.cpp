@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "qox/extensions/table.hpp"
 #include "qox/globals/fun/audio_play.hpp"
@@ -40,7 +41,35 @@ SceneLearnRecord::SceneLearnRecord(const SceneParams& params)
       entries.emplace_back(word, counts->second);
     }
   }
-  makePages(entries);
+  makePages(joinSpellings(entries));
+}
+
+namespace {
+
+std::optional<long long> added(std::optional<long long> a, std::optional<long long> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return *a + *b;
+}
+
+}  // namespace
+
+// The lessons record a word of two as it is spoken, "ice cream", and some of them as its picture key, "ice_cream":
+// both are one word, on the page of the first, under the spelling with the space when there is one.
+SceneLearnRecord::Entries SceneLearnRecord::joinSpellings(const Entries& entries) {
+  Entries joined;
+  std::map<std::string, std::size_t> byKey;
+  for (const auto& [word, counts] : entries) {
+    const auto [at, isNew] = byKey.try_emplace(words::pictureKey(word), joined.size());
+    if (isNew) {
+      joined.emplace_back(word, counts);
+      continue;
+    }
+    auto& [shown, sum] = joined[at->second];
+    sum = {.sound = added(sum.sound, counts.sound), .write = added(sum.write, counts.write)};
+    if (word.find(' ') != std::string::npos && shown.find(' ') == std::string::npos) shown = word;
+  }
+  return joined;
 }
 
 SceneLearnRecord::Entries SceneLearnRecord::olderRecordEntries(const Json& record) {
@@ -59,12 +88,12 @@ SceneLearnRecord::Entries SceneLearnRecord::olderRecordEntries(const Json& recor
   return entries;
 }
 
-// Only words with a picture have a page.
+// Only words with a picture have a page, looked up by their key: "ice cream" has that of "ice_cream".
 void SceneLearnRecord::makePages(const Entries& entries) {
   const words::WordPictureMap pictures = words::englishWordList().fun_getList_englishWordImageName_1to26();
   std::vector<Object> pages;
   for (const auto& [word, counts] : entries) {
-    if (!pictures.contains(word)) continue;
+    if (!pictures.contains(words::pictureKey(word))) continue;
     pages_.push_back({.view = newRecordPage(), .word = word, .counts = counts});
     pages.push_back(pages_.back().view);
     firstPageOf_.try_emplace(lowerInitial(word), static_cast<int>(pages.size()));

@@ -23,6 +23,8 @@ class SceneLearnRecord final : public SceneFrame {
   // Those of the older record "recordWordEnglish", {"sound": {word: n}, "write": {word: n}}, which the app no longer
   // writes nor opens: every heard word, its written count only when above 0.
   static Entries olderRecordEntries(const Json& record);
+  // One entry for each word however it was spelt, "ice cream" or "ice_cream", with the counts of both added.
+  static Entries joinSpellings(const Entries& entries);
 
  private:
   void makePages(const Entries& entries);

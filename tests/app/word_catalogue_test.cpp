@@ -10,6 +10,7 @@
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
+#include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "support/baked_pictures.hpp"
 
@@ -185,6 +186,26 @@ TEST_F(WordCatalogueTest, AWordWithSeveralPicturesShowsEachOfThem) {
     EXPECT_EQ(shown, named) << word;
   }
   EXPECT_TRUE(map.at("apple").front() == "apple_.png" && map.at("apple").back() == "apple_p_.png");
+}
+
+// A word card given no picture shows the catalogue's: words whose pictures are named otherwise than the word have
+// theirs, not the placeholder, and a colour word has its tinted paint blob.
+TEST_F(WordCatalogueTest, AWordCardShowsTheCataloguesPicture) {
+  const std::pair<std::string_view, std::string_view> named[] = {
+      {"burger", "hamburger_.png"}, {"dad", "father_.png"},       {"firefighter", "fire_fighter_.png"},
+      {"muffin", "cupcake_.png"},   {"xigua", "watermelon_.png"}, {"ice cream", "ice_cream_.png"},
+  };
+  for (const auto& [word, file] : named) {
+    const auto card = sia_make_imgWordView({.word = std::string(word)});
+    EXPECT_EQ(card->img_().imagePath(), std::string(imagesPath) + std::string(file)) << word;
+    card.remove();
+  }
+  const auto red = sia_make_imgWordView({.word = "red"});
+  EXPECT_TRUE(red->img_().imagePath().starts_with(std::string(imagesPath) + "oil_paint_")) << red->img_().imagePath();
+  EXPECT_EQ(red->img_().fillColor(), _RED_);
+
+  const auto given = sia_make_imgWordView({.word = "red", .imgPathName = std::string(imagesPath) + "cat_.png"});
+  EXPECT_EQ(given->img_().imagePath(), std::string(imagesPath) + "cat_.png") << "a given picture is kept";
 }
 
 TEST_F(WordCatalogueTest, AColourWithPicturesShowsThemUnlessAskedForColours) {

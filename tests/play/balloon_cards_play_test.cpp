@@ -1,6 +1,7 @@
 // The alphabet balloon word cards played by touches: balloons wait until all 26 have risen, each burst opens a card
 // that pays, counts its word and spells it before it can be closed, the 26th card brings big fireworks and a new
 // sky, a card's picture stays mute until its own word has been spoken, and leaving leaves nothing running.
+#include <cctype>
 #include <regex>
 
 #include "tests/play/lesson_play.hpp"
@@ -46,6 +47,11 @@ class BalloonCardsPlay : public LessonPlay {
   }
   static bool isWord(const std::string& sound) {
     return sound.starts_with("sounds/os/os_p002_") && sound.size() > std::string("sounds/os/os_p002_x.mp3").size();
+  }
+  static char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+  Json recorded() {
+    const std::string text = document("recordWordEnglish_v1");
+    return text.empty() ? Json::object() : Json::parse(text);
   }
   long long recordedWords() {
     const std::string text = document("recordWordEnglish_v1");
@@ -107,6 +113,49 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
   back();
   wait(1000);
   EXPECT_EQ(scene(), "src.unit.mu_01_05_0001") << "back to the menu it was opened from";
+}
+
+// A run whose first card brings a word of two.
+class BalloonCardsOfTwoWords : public BalloonCardsPlay {
+ protected:
+  BalloonCardsOfTwoWords() { seed_ = 43; }
+};
+
+// A word of two spells itself letter by letter with a tap at the space between them: "ice cream" gives i, c, e, the
+// tap, c, r, e, a, m. The balloons are burst until a card brings such a word.
+TEST_F(BalloonCardsOfTwoWords, AWordOfTwoTapsAtItsSpace) {
+  enter(kAside);
+  enter(kCards);
+  wait(4000);
+  std::string spaced;
+  for (int card = 1; card <= 26 && spaced.empty(); ++card) {
+    const Json before = recorded();
+    const auto letter = topLetter();
+    ASSERT_TRUE(letter) << "card " << card;
+    takeSounds();
+    tapAt(midX(*letter) + 12, midY(*letter) - 8);  // Off the letter's centre.
+    ASSERT_TRUE(waitForClose()) << "card " << card;
+    const std::vector<std::string> said = takeSounds();
+    const Json after = recorded();
+    for (const auto& [word, counts] : after.items()) {
+      if (before.contains(word) || word.find('_') == std::string::npos) continue;
+      spaced = word;
+      std::vector<std::string> spelt;
+      for (const std::string& sound : said) {
+        if (sound == "sounds/se/poka01.mp3") spelt.emplace_back("tap");
+        if (sound.starts_with("sounds/os/os_p002_") && sound.size() == std::string("sounds/os/os_p002_x.mp3").size()) {
+          spelt.push_back(sound.substr(std::string("sounds/os/os_p002_").size(), 1));
+        }
+      }
+      std::vector<std::string> expected{std::string(1, lower(word[0]))};  // The burst balloon says its letter.
+      for (const char c : word) expected.push_back(c == '_' ? "tap" : std::string(1, lower(c)));
+      EXPECT_EQ(spelt, expected) << word;
+    }
+    wait(700);
+    tap(*closeButton());
+    wait(1500);
+  }
+  EXPECT_FALSE(spaced.empty()) << "a round of this seed holds a word of two";
 }
 
 // A card opened straight after the last one closed keeps its picture mute: the last card's voice, due 600 ms after

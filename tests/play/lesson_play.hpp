@@ -35,7 +35,8 @@ class LessonPlay : public ::testing::Test {
     auto opened = drive::Session::open({.dataFolder = (folder_ / "data").string(),
                                         .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
                                         .width = width_,
-                                        .height = height_});
+                                        .height = height_,
+                                        .seed = seed_});
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
     run("wait 500");
@@ -247,6 +248,7 @@ class LessonPlay : public ::testing::Test {
   }
 
   int width_ = 960, height_ = 640;
+  std::uint64_t seed_ = 1;  // Of the app's random source.
 
  private:
   std::filesystem::path folder_;

@@ -102,6 +102,28 @@ TEST_F(RecordBookPlay, PagesTurnThroughEveryRecordedWordWithAPicture) {
   EXPECT_EQ(counts(), (Counts{{"heard", "003"}, {"written", "001"}}));
 }
 
+// A word of two is recorded as the word explorer speaks it, "ice cream", and as its picture key, "ice_cream": the
+// parent finds one page for it, with the counts of both and the ice cream's picture.
+TEST_F(RecordBookPlay, AWordWithASpaceHasOnePageForBothSpellings) {
+  put("recordWordEnglish_v1",
+      R"({"verNum": 1, "ice cream": {"sound": 2, "write": 4}, "dog": {"sound": 1}, "ice_cream": {"sound": 5}})");
+  open("src.scene_fablewicks.scene_learn_record");
+  EXPECT_TRUE(shows("images/share/dog_.png"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "001"}}));
+
+  arrow(true);
+  EXPECT_TRUE(played("sounds/se/jump02.mp3"));
+  EXPECT_TRUE(shows("images/share/ice_cream_.png"));
+  EXPECT_FALSE(shows("no_dog_1.png"));
+  EXPECT_EQ(counts(), (Counts{{"heard", "007"}, {"written", "004"}}));
+  arrow(true);
+  EXPECT_TRUE(played("sounds/se/blip04.mp3")) << "two pages: both spellings share one";
+
+  tapImage("qox/qox_images/az_u_6_9.png");  // I, on the letter bar.
+  run("wait 600");
+  EXPECT_TRUE(shows("images/share/ice_cream_.png"));
+}
+
 // On a page of both counts, at every screen shape, the left arrow keeps apart from the icons of the rows.
 TEST_F(RecordBookPlay, TheLeftArrowKeepsClearOfTheCounts) {
   for (const auto& [width, height] : {std::pair{960, 640}, {1136, 640}, {1386, 640}, {960, 720}}) {

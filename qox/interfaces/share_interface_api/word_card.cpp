@@ -8,6 +8,23 @@
 #include "qox/interfaces/effects/click.hpp"
 
 namespace qox {
+namespace {
+
+WordPictureLookup& catalogue() {
+  static WordPictureLookup lookup;
+  return lookup;
+}
+
+// The catalogue's picture: one of the word's files, a paint blob tinted in a colour word's colour, or the
+// catalogue's placeholder.
+Shape newWordPicture(Group parent, std::string_view word) {
+  if (!catalogue()) return newImage(parent, wordPicturePath(word));
+  return parent.insert(Shape(catalogue()(word)));
+}
+
+}  // namespace
+
+void setWordCardPictures(WordPictureLookup lookup) { catalogue() = std::move(lookup); }
 
 std::string wordPicturePath(std::string_view word) {
   std::string key(word);
@@ -21,7 +38,8 @@ WordCard::WordCard(WordCardOptions options) : ModalPanel(_K_.withAlpha(0.01)), o
   if (!options_.tag) options_.tag = Tag(view());
   view().setPosition(options_.x.value_or(centerX), options_.y.value_or(centerY));
 
-  picture_ = newImage(view(), options_.imgPathName.value_or(wordPicturePath(options_.word))).at(options_.img);
+  picture_ = options_.imgPathName ? newImage(view(), *options_.imgPathName) : newWordPicture(view(), options_.word);
+  picture_.setPosition(options_.img);
   f_objScaleToPixelSize(picture_, options_.imgPixelSize);
   if (options_.imgFillColor) picture_.setFillColor(*options_.imgFillColor);
   openAnimation();

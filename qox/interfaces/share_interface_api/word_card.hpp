@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qox/globals/var.hpp"
+#include "qox/globals/word_picture.hpp"
 #include "qox/interfaces/share_interface_api/glyph_word.hpp"
 #include "qox/interfaces/share_interface_api/modal_panel.hpp"
 
@@ -15,7 +16,7 @@ struct WordCardOptions {
   std::optional<double> x;  // The card's centre; the screen's without them.
   std::optional<double> y;
   Tag tag;                                 // Of the card's timers and effects; the card's own without one.
-  std::optional<std::string> imgPathName;  // The word's own picture without it.
+  std::optional<std::string> imgPathName;  // The word catalogue's picture of the word without it.
   double imgPixelSize = 384;
   Vec2 img{0, -160};
   std::optional<Color> imgFillColor;
@@ -51,8 +52,13 @@ class WordCard : public ModalPanel {
 
 Ref<WordCard> sia_make_imgWordView(WordCardOptions options);
 
-// A word's picture, "images/share/<key>_.png" with "_" for each space and hyphen, or the placeholder dog when the
-// word has none.
+// Where a card given no picture path finds its word's picture. The library has no words of its own: the app hands in
+// its word catalogue's lookup when it loads the catalogue, and an empty one hands the lookup back.
+using WordPictureLookup = std::function<WordPicture(std::string_view word)>;
+void setWordCardPictures(WordPictureLookup lookup);
+
+// Without a catalogue, the library alone: "images/share/<key>_.png" with "_" for each space and hyphen, or the
+// placeholder dog when there is no such file.
 std::string wordPicturePath(std::string_view word);
 
 }  // namespace qox

@@ -222,7 +222,11 @@ void BalloonWordCards::fun_showWord() {
                            .plusMinusAngle = static_cast<double>(randomInt(0, 360)),
                            .transition = easing::outBack,
                            .onStart = [letter] {
-                             if (letter != " " && letter != "_") f_audioPlayLetter(letter);
+                             if (letter == " " || letter == "_") {
+                               f_audioPlay();  // The space of a word of two has no voice of its own: it taps.
+                             } else {
+                               f_audioPlayLetter(letter);
+                             }
                            }});
     if (i + 1 == letters.size()) glyph.after(delay + kFlight, [this] { onWordLanded(); });
   }
