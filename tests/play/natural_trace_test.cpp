@@ -27,6 +27,8 @@ struct Row {
   int mode;  // The board's mode, or the explorer's tracing level.
   bool upper = true;
   std::optional<Stray> stray = std::nullopt;
+
+  friend void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 };
 
 class NaturalTrace : public LessonPlay, public ::testing::WithParamInterface<Row> {
