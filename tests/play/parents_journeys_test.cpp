@@ -180,5 +180,35 @@ TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   EXPECT_NEAR(played["playRecordOsTime"].get<double>(), seconds() + static_cast<double>(playTime), 10);
 }
 
+// The device's clock set back while the child rests (an hour, a year): started again, the rest still ends after its
+// own length, and the arrow then lets the child go with no gate.
+TEST_F(ParentJourney, AClockSetBackDuringARestEndsTheRestAfterItsOwnLength) {
+  for (const long long jump : {3600LL, 365LL * 86400}) {
+    SCOPED_TRACE(fmt::format("set back {} s", jump));
+    clock = 1700000000;
+    putDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 600,
+                                           "playRecordOsTime": {}, "restRecordOsTime": 0}})",
+                                       clock - 60));
+    open();
+    ASSERT_TRUE(findImage(kSleepingChicken));
+    run("wait 120000");  // Two minutes into the rest.
+
+    clock -= jump;
+    open();
+    ASSERT_TRUE(findImage(kSleepingChicken)) << "the rest outlives a restart";
+    EXPECT_LE(document("eyeCare")["restRecordOsTime"].get<double>(), seconds() + 600);
+    run("wait 590000");
+    tapImage(kLeaveArrow, 300, 0.3, 0.7);  // A child tries early, off-centre: only the gate comes.
+    EXPECT_TRUE(findImage(kGateFrame));
+    tapImage("qox/qox_images/x.png");
+    run("wait 11000");
+    EXPECT_FALSE(findImage(kSleepingChicken));
+    ASSERT_TRUE(findImage(kAwakeChicken));
+    tapImage(kLeaveArrow, 700, 0.7, 0.35);
+    EXPECT_FALSE(findImage(kAwakeChicken));
+    EXPECT_EQ(scene(), kHub);
+  }
+}
+
 }  // namespace
 }  // namespace hub_play
