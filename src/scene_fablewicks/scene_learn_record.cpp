@@ -32,15 +32,10 @@ SceneLearnRecord::SceneLearnRecord(const SceneParams& params)
   busy().release();
   makeBackgrounds();
 
-  // A record that cannot be decoded reads as no words at all: a book without pages.
-  const table::JsonFile file = table::load(kWordRecordFile);
-  const WordRecord record = WordRecord::read(file.ok() ? file.value : Json::object());
-  Entries entries;
-  for (const std::string& word : fst_getEnglishWordRecordKey()) {
-    if (const auto counts = record.words.find(word); counts != record.words.end()) {
-      entries.emplace_back(word, counts->second);
-    }
-  }
+  // What can be read of the record; of one that cannot be read at all, or is far too long, a book without pages.
+  const WordRecord record = loadWordRecord(kWordRecordFile).record;
+  Entries entries(record.words.begin(), record.words.end());
+  std::ranges::sort(entries, isRecordWordBefore, &Entries::value_type::first);
   makePages(joinSpellings(entries));
 }
 
@@ -78,9 +73,10 @@ SceneLearnRecord::Entries SceneLearnRecord::olderRecordEntries(const Json& recor
   if (!heard.is_object()) return {};
   Entries entries;
   for (const auto& [word, count] : heard.items()) {
-    WordRecord::Counts counts{.sound = count.is_number() ? count.get<long long>() : 0};
-    if (written.is_object() && written.contains(word) && written[word].is_number()) {
-      if (const auto times = written[word].get<long long>(); times > 0) counts.write = times;
+    bool isExact = true;
+    WordRecord::Counts counts{.sound = readWordRecordCount(count, isExact).value_or(0)};
+    if (written.is_object() && written.contains(word)) {
+      if (const auto times = readWordRecordCount(written[word], isExact).value_or(0); times > 0) counts.write = times;
     }
     entries.emplace_back(word, counts);
   }

@@ -137,6 +137,42 @@ TEST_F(ParentJourney, TheGateOpensTheSettingsWhereALanguageAndAPasswordAreChosen
   EXPECT_EQ(arrive(), kSettings);
 }
 
+// A password file as another tool or an older version may leave it, with a line end after the digits: those digits
+// still open the settings, and a child's other digits do not.
+TEST_F(ParentJourney, APasswordStoredWithALineEndAfterItStillOpensTheSettings) {
+  putDocument("parentPassword", "1234\n");
+  open();
+  tapGear();
+  ASSERT_TRUE(findText("Please enter password.")) << "the password pad, not the grown-ups challenge";
+  typeDigits("4321");
+  tapText("OK", 1500);
+  EXPECT_EQ(scene(), kHub);
+  while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(*erase);
+  typeDigits("1234");
+  tapText("OK");
+  EXPECT_EQ(arrive(), kSettings);
+}
+
+// An empty password file is no password, and one that holds none is set aside: the gate then asks the grown-ups
+// question, which a child's taps do not answer and a parent's do.
+TEST_F(ParentJourney, APasswordFileThatHoldsNoPasswordBringsTheGrownUpsQuestionBack) {
+  for (const std::string_view bytes : {std::string_view(""), std::string_view("\x01\xff garbage")}) {
+    SCOPED_TRACE(fmt::format("{} bytes", bytes.size()));
+    putDocument("parentPassword", bytes);
+    open();
+    tapGear();
+    EXPECT_FALSE(findText("Please enter password."));
+    ASSERT_TRUE(findImage(kGateFrame)) << "the grown-ups question";
+    typeDigits("123456");
+    EXPECT_EQ(scene(), kHub) << "the wrong answer opens nothing";
+    ASSERT_TRUE(findImage(kGateFrame));
+    tapImage("qox/qox_images/x.png");
+    tapGear();
+    solveGate();
+    EXPECT_EQ(arrive(), kSettings);
+  }
+}
+
 TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   open();
   tapImage(kEyeCare);
@@ -178,6 +214,36 @@ TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   const json played = document("eyeCare");
   EXPECT_EQ(played["restRecordOsTime"], 0);
   EXPECT_NEAR(played["playRecordOsTime"].get<double>(), seconds() + static_cast<double>(playTime), 10);
+}
+
+// The device's clock set back while the child rests (an hour, a year): started again, the rest still ends after its
+// own length, and the arrow then lets the child go with no gate.
+TEST_F(ParentJourney, AClockSetBackDuringARestEndsTheRestAfterItsOwnLength) {
+  for (const long long jump : {3600LL, 365LL * 86400}) {
+    SCOPED_TRACE(fmt::format("set back {} s", jump));
+    clock = 1700000000;
+    putDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 600,
+                                           "playRecordOsTime": {}, "restRecordOsTime": 0}})",
+                                       clock - 60));
+    open();
+    ASSERT_TRUE(findImage(kSleepingChicken));
+    run("wait 120000");  // Two minutes into the rest.
+
+    clock -= jump;
+    open();
+    ASSERT_TRUE(findImage(kSleepingChicken)) << "the rest outlives a restart";
+    EXPECT_LE(document("eyeCare")["restRecordOsTime"].get<double>(), seconds() + 600);
+    run("wait 590000");
+    tapImage(kLeaveArrow, 300, 0.3, 0.7);  // A child tries early, off-centre: only the gate comes.
+    EXPECT_TRUE(findImage(kGateFrame));
+    tapImage("qox/qox_images/x.png");
+    run("wait 11000");
+    EXPECT_FALSE(findImage(kSleepingChicken));
+    ASSERT_TRUE(findImage(kAwakeChicken));
+    tapImage(kLeaveArrow, 700, 0.7, 0.35);
+    EXPECT_FALSE(findImage(kAwakeChicken));
+    EXPECT_EQ(scene(), kHub);
+  }
 }
 
 }  // namespace

@@ -150,17 +150,62 @@ TEST_F(StoredSettingsTest, AnOlderPlainPasswordLetsItsDigitsInAndIsThenHashed) {
   EXPECT_FALSE(fst_verifyParentPassword("654321"));
 }
 
-TEST_F(StoredSettingsTest, AMalformedPasswordRecordGuardsAndLetsNobodyIn) {
-  const std::string key = "$c2FsdHNhbHRzYWx0c2FsdA==$a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2U=";
-  for (const std::string& record :
-       {std::string(""), std::string("garbage"), "pbkdf2-sha256$abc" + key, "pbkdf2-sha256$0" + key,
-        "pbkdf2-sha256$900000000" + key, std::string("pbkdf2-sha256$1000$!!!!$a2V5"), "md5$1000" + key}) {
-    put(kParentPasswordFile, record);
-    EXPECT_TRUE(fst_getParentPassword().has_value()) << record;
-    for (const char* typed : {"", "0", "123456"}) EXPECT_FALSE(fst_verifyParentPassword(typed)) << record;
-    EXPECT_EQ(contents(kParentPasswordFile), record);
+TEST_F(StoredSettingsTest, BlanksAndLineEndsAroundAStoredPasswordAreNoPartOfIt) {
+  ASSERT_TRUE(fst_setParentPassword("2580"));
+  const std::string record = contents(kParentPasswordFile).value();
+  for (const std::string& text :
+       {std::string("1234\n"), std::string(" 1234 "), std::string("\r\n1234\r\n\t"), "\n" + record + "\r\n"}) {
+    const std::string digits = text.find('$') == std::string::npos ? "1234" : "2580";
+    put(kParentPasswordFile, text);
+    EXPECT_TRUE(fst_getParentPassword().has_value());
+    EXPECT_FALSE(fst_verifyParentPassword(digits + "0"));
+    EXPECT_TRUE(fst_verifyParentPassword(digits));
+    EXPECT_TRUE(fst_verifyParentPassword(digits)) << "still, once hashed";
   }
-  std::filesystem::remove(document(kParentPasswordFile));
+}
+
+TEST_F(StoredSettingsTest, APasswordFileThatHoldsNoPasswordIsNoneSoTheGrownUpsQuestionGuards) {
+  const std::string key = "$c2FsdHNhbHRzYWx0c2FsdA==$a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2V5a2U=";
+  struct Case {
+    std::string text;
+    bool isSetAside;  // Blanks alone are left: there is nothing in them to keep.
+  };
+  const Case cases[] = {
+      {"", false},
+      {" \r\n", false},
+      {"garbage", true},
+      {"12 34", true},
+      {std::string("12\0"
+                   "34",
+                   5),
+       true},
+      {"pbkdf2-sha256$abc" + key, true},
+      {"pbkdf2-sha256$0" + key, true},
+      {"pbkdf2-sha256$1000001" + key, true},  // Far beyond the count we write: every OK would freeze.
+      {"pbkdf2-sha256$99999999999999999999" + key, true},
+      {"pbkdf2-sha256$1000$!!!!$a2V5", true},
+      {"md5$1000" + key, true},
+      {std::string(kMaxPasswordFileBytes + 1, '7'), true},
+      {"pbkdf2-sha256$1000" + key + std::string(kMaxPasswordFileBytes, ' '), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    put(kParentPasswordFile, c.text);
+    EXPECT_EQ(fst_getParentPassword(), std::nullopt);
+    for (const char* typed : {"", "0", "1234", "123456"}) EXPECT_FALSE(fst_verifyParentPassword(typed));
+    if (c.isSetAside) {
+      EXPECT_FALSE(exists(kParentPasswordFile));
+      EXPECT_EQ(contents(std::string(kParentPasswordFile) + ".damaged"), c.text);
+      std::filesystem::remove(document(std::string(kParentPasswordFile) + ".damaged"));
+    } else {
+      EXPECT_EQ(contents(kParentPasswordFile), c.text);
+    }
+    ASSERT_TRUE(fst_setParentPassword("75"));  // A parent who then sets one is guarded by it again.
+    EXPECT_TRUE(fst_verifyParentPassword("75"));
+  }
+}
+
+TEST_F(StoredSettingsTest, AnUnreadablePasswordFileGuardsAndLetsNobodyIn) {
   makeUnreadable(kParentPasswordFile);
   EXPECT_TRUE(fst_getParentPassword().has_value());
   EXPECT_FALSE(fst_verifyParentPassword("123456"));

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/console.hpp"
 #include "platform/crypto.hpp"
 #include "qox/extensions/io.hpp"
+#include "qox/globals/device.hpp"
 #include "qox/globals/fun_simple_tool/base64.hpp"
 
 namespace qox {
@@ -52,6 +54,46 @@ bool isDigits(std::string_view text) {
 
 platform::Bytes bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Under the first free name beside the file, so that nothing set aside earlier is lost.
+void setAside() {
+  const std::string file(kParentPasswordFile);
+  std::string aside = file + ".damaged";
+  for (int n = 2; exists(aside); ++n) aside = file + ".damaged" + std::to_string(n);
+  if (files().rename(Folder::Documents, file, aside)) {
+    engine::print("The parent password file holds no password; it was set aside as {}.", aside);
+  } else {
+    engine::print("The parent password file holds no password and could not be set aside.");
+  }
+}
+
+// What the file holds: nothing, the digits of the older form, a record, or something that cannot be read.
+struct Stored {
+  enum class Kind { None, Digits, Record, Unreadable };
+  Kind kind = Kind::None;
+  std::string text;  // Without the blanks around it.
+};
+
+Stored stored() {
+  const ReadResult read = readFile(kParentPasswordFile);
+  if (read.status == ReadResult::Status::Missing) return {};
+  if (!read.ok()) return {.kind = Stored::Kind::Unreadable};
+  const std::string_view text = trimmed(read.bytes);
+  if (text.empty()) return {};
+  if (read.bytes.size() <= kMaxPasswordFileBytes) {
+    if (isDigits(text)) return {.kind = Stored::Kind::Digits, .text = std::string(text)};
+    if (parse(text)) return {.kind = Stored::Kind::Record, .text = std::string(text)};
+  }
+  setAside();
+  return {};
+}
+
 }  // namespace
 
 bool fst_setParentPassword(std::string_view digits) {
@@ -65,21 +107,21 @@ bool fst_setParentPassword(std::string_view digits) {
 }
 
 std::optional<std::string> fst_getParentPassword() {
-  ReadResult read = readFile(kParentPasswordFile);
-  if (read.status == ReadResult::Status::Missing) return std::nullopt;
-  return std::move(read.bytes);
+  Stored password = stored();
+  if (password.kind == Stored::Kind::None) return std::nullopt;
+  return std::move(password.text);
 }
 
 bool fst_verifyParentPassword(std::string_view typed) {
-  const ReadResult read = readFile(kParentPasswordFile);
-  if (!read.ok() || typed.empty()) return false;
-  if (isDigits(read.bytes)) {
-    const bool isSame = platform::sameBytes(bytesOf(typed), bytesOf(read.bytes));
+  const Stored password = stored();
+  if (typed.empty()) return false;
+  if (password.kind == Stored::Kind::Digits) {
+    const bool isSame = platform::sameBytes(bytesOf(typed), bytesOf(password.text));
     if (isSame) fst_setParentPassword(typed);  // Upgrades the older form; a failure leaves it working as it was.
     return isSame;
   }
-  const std::optional<Record> record = parse(read.bytes);
-  if (!record) return false;
+  if (password.kind != Stored::Kind::Record) return false;
+  const std::optional<Record> record = parse(password.text);
   return platform::sameBytes(platform::pbkdf2Sha256(typed, record->salt, record->iterations, record->key.size()),
                              record->key);
 }

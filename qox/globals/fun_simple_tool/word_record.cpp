@@ -1,7 +1,9 @@
 #include "qox/globals/fun_simple_tool/word_record.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "qox/extensions/io.hpp"
 #include "qox/extensions/string.hpp"
 #include "qox/extensions/table.hpp"
 #include "qox/globals/device.hpp"
@@ -22,24 +24,108 @@ bool setAside(std::string_view fileName) {
   std::string aside = std::string(fileName) + ".damaged";
   for (int n = 2; exists(aside); ++n) aside = std::string(fileName) + ".damaged" + std::to_string(n);
   if (files().rename(Folder::Documents, fileName, aside)) {
-    print("The word record {} could not be decoded; it was set aside as {}.", fileName, aside);
+    print("The word record {} was not wholly read; it was set aside as {}.", fileName, aside);
     return true;
   }
-  print("The word record {} could not be decoded nor set aside; this count is left out.", fileName);
+  print("The word record {} was not wholly read nor set aside; this count is left out.", fileName);
   return false;
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+  const std::size_t next = text.find_first_not_of(" \t\r\n", at);
+  return next == std::string_view::npos ? text.size() : next;
+}
+
+// Just past the string that begins with the quote at `at`, or npos when it does not end.
+std::size_t endOfString(std::string_view text, std::size_t at) {
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Just past the brace that closes the one at `at`, strings skipped, or npos when none does.
+std::size_t endOfObject(std::string_view text, std::size_t at) {
+  int depth = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      i = endOfString(text, i);
+      if (i == std::string_view::npos) return i;
+      --i;
+    } else if (text[i] == '{') {
+      ++depth;
+    } else if (text[i] == '}' && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The members of a record that does not decode as a whole: each `"word": {...}` and the `"verNum": n` that still
+// decode on their own, found by walking the text from one key to the next.
+engine::Json salvage(std::string_view text) {
+  engine::Json found = engine::Json::object();
+  for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at)) {
+    const std::size_t keyEnd = endOfString(text, at);
+    if (keyEnd == std::string_view::npos) break;
+    const auto key = engine::parseJson(text.substr(at, keyEnd - at));
+    std::size_t next = skipBlanks(text, keyEnd);
+    at = keyEnd;
+    if (!key || !key->is_string() || next >= text.size() || text[next] != ':') continue;
+    next = skipBlanks(text, next + 1);
+    if (next < text.size() && text[next] == '{') {
+      const std::size_t end = endOfObject(text, next);
+      if (end == std::string_view::npos) continue;
+      const auto entry = engine::parseJson(text.substr(next, end - next));
+      if (entry && entry->is_object()) found[key->get<std::string>()] = *entry;
+      at = end;
+    } else if (*key == kVersionKey) {
+      const std::size_t end = std::min(text.find_first_of(",}", next), text.size());
+      if (const auto number = engine::parseJson(text.substr(next, end - next)); number && number->is_number()) {
+        found[kVersionKey] = *number;
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
 
+std::optional<long long> readWordRecordCount(const engine::Json& value, bool& isExact) {
+  std::optional<double> number;
+  if (value.is_number_unsigned() || value.is_number_integer()) {
+    if (const auto whole = engine::detail::jsonInteger<long long>(value)) {
+      if (*whole >= 0 && *whole <= kMostWordRecordCount) return *whole;
+    }
+    number = value.get<double>();
+  } else if (value.is_number_float()) {
+    number = value.get<double>();
+  } else if (value.is_string()) {
+    number = readNumber(value.get<std::string>());
+  }
+  isExact = false;
+  if (!number || !std::isfinite(*number) || *number < 0) return std::nullopt;
+  return static_cast<long long>(std::floor(std::min(*number, static_cast<double>(kMostWordRecordCount))));
+}
+
 WordRecord WordRecord::read(const engine::Json& json) {
   WordRecord record;
-  record.verNum = engine::jsonField<long long>(json, kVersionKey).value_or(0);
+  bool& isExact = record.isExact;
+  if (!json.is_object()) return record;
+  if (json.contains(kVersionKey)) record.verNum = readWordRecordCount(json[kVersionKey], isExact).value_or(0);
   for (const auto& [key, value] : json.items()) {
     if (key == kVersionKey) continue;
     Counts& counts = record.words[key];
-    if (!value.is_object()) continue;
-    counts.sound = engine::jsonField<long long>(value, "sound");
-    counts.write = engine::jsonField<long long>(value, "write");
+    if (!value.is_object()) {
+      isExact = false;
+      continue;
+    }
+    if (value.contains("sound")) counts.sound = readWordRecordCount(value["sound"], isExact);
+    if (value.contains("write")) counts.write = readWordRecordCount(value["write"], isExact);
     for (const auto& [name, other] : value.items()) {
       if (name != "sound" && name != "write") counts.others[name] = other;
     }
@@ -58,30 +144,38 @@ engine::Json WordRecord::write() const {
   return json;
 }
 
+WordRecordFile loadWordRecord(std::string_view fileName) {
+  const ReadResult read = readFile(fileName);
+  if (read.status == ReadResult::Status::Missing) return {};
+  if (!read.ok()) return {.status = WordRecordFile::Status::Unreadable};
+  if (read.bytes.size() > kMaxWordRecordBytes) return {.status = WordRecordFile::Status::Mended};
+  if (const auto json = engine::parseJson(read.bytes); json && json->is_object()) {
+    WordRecord record = WordRecord::read(*json);
+    const auto status = record.isExact ? WordRecordFile::Status::Ok : WordRecordFile::Status::Mended;
+    return {.status = status, .record = std::move(record)};
+  }
+  return {.status = WordRecordFile::Status::Mended, .record = WordRecord::read(salvage(read.bytes))};
+}
+
 void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, RecordKind kind) {
-  const table::JsonFile file = table::load(fileName);
-  if (file.status == table::JsonFile::Status::Unreadable) {
+  WordRecordFile file = loadWordRecord(fileName);
+  if (file.status == WordRecordFile::Status::Unreadable) {
     print("The word record {} cannot be read; this count is left out.", fileName);
     return;
   }
-  const bool isRecord = file.ok() && file.value.is_object();
-  if (file.status != table::JsonFile::Status::Missing && !isRecord && !setAside(fileName)) return;
+  if (file.status == WordRecordFile::Status::Mended && !setAside(fileName)) return;
 
-  WordRecord record = isRecord ? WordRecord::read(file.value) : WordRecord{};
-  ++record.verNum;
+  WordRecord& record = file.record;
+  record.verNum = std::min(record.verNum + 1, kMostWordRecordCount);
   std::optional<long long>& count =
       kind == RecordKind::Sound ? record.words[std::string(word)].sound : record.words[std::string(word)].write;
-  count = count.value_or(0) + 1;
+  count = std::min(count.value_or(0) + 1, kMostWordRecordCount);
   table::save(record.write(), fileName);
 }
 
 std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) {
-  const table::JsonFile file = table::load(fileName);
-  if (!file.ok() || !file.value.is_object()) return {};
   std::vector<std::string> keys;
-  for (const auto& [key, value] : file.value.items()) {
-    if (key != kVersionKey) keys.push_back(key);
-  }
+  for (const auto& [word, counts] : loadWordRecord(fileName).record.words) keys.push_back(word);
   std::ranges::sort(keys, isRecordWordBefore);
   return keys;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,16 @@ inline constexpr std::string_view kWordRecordFile = "recordWordEnglish_v1";
 
 enum class RecordKind { Sound, Write };
 
+// No child hears a word a billion times, nor does the record reach a megabyte: a count or an update number beyond this
+// reads as this and counts no further, and a longer file is damage, refused before it is decoded.
+inline constexpr long long kMostWordRecordCount = 999'999'999;
+inline constexpr std::size_t kMaxWordRecordBytes = 1 << 20;
+
+// A stored count as the number it plainly means: a whole number, a fraction rounded down (1.5 is once), a number
+// written as text ("3"); at most `kMostWordRecordCount`. Nothing for what is no count (a negative number, a word).
+// `isExact` turns false when the stored form was not already that number.
+std::optional<long long> readWordRecordCount(const engine::Json& value, bool& isExact);
+
 struct WordRecord {
   struct Counts {
     std::optional<long long> sound;
@@ -25,13 +36,29 @@ struct WordRecord {
 
   long long verNum = 0;
   std::map<std::string, Counts> words;
+  bool isExact = true;  // Read without changing or leaving out anything of what was stored.
 
   static WordRecord read(const engine::Json& json);  // Anything that is no count counts as absent.
   engine::Json write() const;
 };
 
-// Adds one count of `kind` to the word. A record that cannot be read is left alone; one that cannot be decoded is
-// set aside as "<file>.damaged" (or ".damaged2" and on) and a new one begun.
+// The stored record as far as it can be read. A file that does not decode has every entry that still does salvaged
+// from it; one longer than `kMaxWordRecordBytes` is not decoded at all.
+struct WordRecordFile {
+  enum class Status {
+    Missing,     // An empty record.
+    Unreadable,  // Something is there that cannot be read: write nothing.
+    Ok,          // `record` is all that is stored.
+    Mended,      // `record` is what could be read; something stored was changed or left out.
+  };
+  Status status = Status::Missing;
+  WordRecord record;
+};
+WordRecordFile loadWordRecord(std::string_view fileName = kWordRecordFile);
+
+// Adds one count of `kind` to the word. A record that cannot be read is left alone. One that is not wholly read (a
+// damaged file, a count in another shape) is first set aside as "<file>.damaged" (or ".damaged2" and on), and what
+// could be read of it goes on, with this count added.
 void fst_setEnglishWordRecord(std::string_view fileName = kWordRecordFile, std::string_view word = "nil",
                               RecordKind kind = RecordKind::Sound);
 

@@ -1,5 +1,7 @@
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
 
+#include <cmath>
+
 #include "qox/globals/device.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/share_interface_api/eye_care_record.hpp"
@@ -10,8 +12,18 @@ namespace {
 
 // The check timer lives in `gTH` and outlives screens, so it captures nothing.
 void checkPlayTime() {
-  const auto record = loadEyeCareRecord();
-  if (!record || static_cast<double>(record->playRecordOsTime) >= clockSeconds()) return;
+  auto record = loadEyeCareRecord();
+  if (!record) return;
+  // A play end further off than a whole play period means the clock was set back since it was stored: the period
+  // then ends one play time from now, not after the jump as well. A rest that is running goes on whatever the play
+  // end says, since only a set-back clock can put that end ahead of it.
+  const auto now = static_cast<long long>(std::floor(clockSeconds()));
+  const bool isResting = record->restRecordOsTime != 0;
+  if (!isResting && record->playRecordOsTime - now > record->playTime) {
+    record->playRecordOsTime = now + record->playTime;
+    saveEyeCareRecord(*record);
+  }
+  if (!isResting && static_cast<double>(record->playRecordOsTime) >= clockSeconds()) return;
   gTH.eyeCare_countPlay.cancel();
   gTH.eyeCare_countPlay = {};
   sia_show_eyeCareSaver();

@@ -1,11 +1,16 @@
 #include "qox/interfaces/share_interface_api/eye_care_record.hpp"
 
+#include <algorithm>
+
 #include "qox/extensions/table.hpp"
 
 namespace qox {
 namespace {
 
 constexpr const char* kFields[] = {"isOnOrOff", "playTime", "restTime", "playRecordOsTime", "restRecordOsTime"};
+
+bool isPeriod(long long seconds) { return seconds >= 0 && seconds <= kLongestEyeCarePeriod; }
+long long calendar(long long seconds) { return std::clamp(seconds, 0LL, kLatestCalendarSecond); }
 
 }  // namespace
 
@@ -16,10 +21,10 @@ std::optional<EyeCareRecord> EyeCareRecord::read(const engine::Json& json) {
   const auto playEnd = engine::jsonField<long long>(json, "playRecordOsTime");
   const auto restEnd = engine::jsonField<long long>(json, "restRecordOsTime");
   if (!onOrOff || (*onOrOff != "on" && *onOrOff != "off") || !playTime || !restTime || !playEnd || !restEnd ||
-      *playTime < 0 || *restTime < 0) {
+      !isPeriod(*playTime) || !isPeriod(*restTime)) {
     return std::nullopt;
   }
-  EyeCareRecord record{*onOrOff == "on", *playTime, *restTime, *playEnd, *restEnd, json};
+  EyeCareRecord record{*onOrOff == "on", *playTime, *restTime, calendar(*playEnd), calendar(*restEnd), json};
   for (const char* field : kFields) record.others.erase(field);
   return record;
 }

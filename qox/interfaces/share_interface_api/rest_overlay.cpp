@@ -1,5 +1,6 @@
 #include "qox/interfaces/share_interface_api/rest_overlay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,7 +33,9 @@ Shape newPicture(Group parent, std::string_view name, double size, Vec2 at) {
 
 RestOverlay::RestOverlay(EyeCareRecord record) : record_(std::move(record)) {
   buildScene();
-  if (record_.restRecordOsTime == 0) {
+  // A stored end further off than a whole rest means the clock was set back since the rest began: the rest then
+  // ends one rest time from now, not after the jump as well.
+  if (record_.restRecordOsTime == 0 || record_.restRecordOsTime - nowSeconds() > record_.restTime) {
     record_.restRecordOsTime = nowSeconds() + record_.restTime;
     saveEyeCareRecord(record_);
   }
@@ -87,7 +90,10 @@ void RestOverlay::buildScene() {
   });
 }
 
-long long RestOverlay::remaining() const { return std::max(record_.restRecordOsTime - nowSeconds(), 0LL); }
+// Never more than a whole rest, whichever way the clock has moved.
+long long RestOverlay::remaining() const {
+  return std::clamp(record_.restRecordOsTime - nowSeconds(), 0LL, record_.restTime);
+}
 
 void RestOverlay::update() {
   const long long left = remaining();

@@ -1,4 +1,7 @@
 #include "qox/interfaces/share_interface_api/rest_overlay.hpp"
+
+#include <limits>
+
 #include "engine/scene/scene.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/fun_simple_tool/parent_password.hpp"
@@ -89,6 +92,77 @@ TEST_F(RestOverlayTest, AnOffMissingOrDamagedRecordStartsNothing) {
     sia_show_eyeCareSaver();
     EXPECT_FALSE(gTH.eyeCare_countPlay) << record;
     EXPECT_EQ(overlaysUp(), 0) << record;
+  }
+}
+
+// Stored times as the clock left them: set back after the rest or play period began (a rest or play end further off
+// than its length), set forward (ends long past), and the extremes a 64-bit number can hold.
+TEST_F(RestOverlayTest, WhicheverWayTheClockJumpedARestLastsAtMostItsLengthAndAPlayPeriodAtMostItsOwn) {
+  constexpr long long kHour = 3600, kYear = 365 * 86400;
+  constexpr long long kMost = std::numeric_limits<long long>::max(), kLeast = std::numeric_limits<long long>::min();
+  struct Case {
+    long long playEnd, restEnd;  // From now, except the extremes.
+    bool isExtreme;
+    const char* shownAtOnce;  // The countdown, or nothing when no rest opens yet.
+    long long restOverAfter;  // Seconds until the animals wake; for no rest yet, until the rest opens.
+  };
+  const Case cases[] = {
+      {-1, 600 + kHour, false, "10 00", 600},          // Set back an hour during the rest.
+      {-1, 600 + kYear, false, "10 00", 600},          // A year.
+      {kYear - 60, 600 + kYear, false, "10 00", 600},  // The play end then lies ahead too: the rest goes on.
+      {-1, 300 + kHour, false, "10 00", 600},          // Halfway through, then back an hour: a whole rest from now.
+      {-1, 250, false, "04 10", 250},                  // No jump: the running rest keeps its end.
+      {-1, -kYear, false, "00 00", 0},                 // Set forward a year: the rest is over.
+      {-1, kMost, true, "10 00", 600},
+      {-1, kLeast, true, "10 00", 600},         // Before any calendar: no rest was running.
+      {1200 + kHour, 0, false, nullptr, 1260},  // Set back an hour during play: one play time, checked each minute.
+      {1200 + kYear, 0, false, nullptr, 1260},
+      {kMost, 0, true, nullptr, 1260},
+      {kLeast, 0, true, "10 00", 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("play end {}, rest end {}", c.playEnd, c.restEnd));
+    const long long playEnd = c.isExtreme && c.playEnd != -1 ? c.playEnd : now() + c.playEnd;
+    const long long restEnd = c.restEnd == 0 ? 0 : c.isExtreme && c.playEnd == -1 ? c.restEnd : now() + c.restEnd;
+    storeRecord("on", playEnd, restEnd);
+    sia_check_eyeCareOnOrOff();
+    if (!c.shownAtOnce) {
+      EXPECT_EQ(overlaysUp(), 0);
+      EXPECT_LE(stored().playRecordOsTime, now() + 1200);
+      wait(std::chrono::seconds(c.restOverAfter - 1));
+      EXPECT_EQ(overlaysUp(), 0);
+      wait(1s);
+      ASSERT_EQ(overlaysUp(), 1);
+      EXPECT_EQ(openRestOverlay()->countdown(), "10 00");
+      wait(600s);
+    } else {
+      ASSERT_EQ(overlaysUp(), 1);
+      const auto overlay = openRestOverlay();
+      EXPECT_EQ(overlay->countdown(), c.shownAtOnce);
+      EXPECT_LE(stored().restRecordOsTime, now() + 600) << "a restart must not bring the jump back";
+      if (c.restOverAfter > 0) {
+        wait(std::chrono::seconds(c.restOverAfter - 1));
+        EXPECT_FALSE(overlay->isRestOver());
+        wait(1s);
+      }
+      EXPECT_TRUE(overlay->isRestOver());
+      EXPECT_EQ(overlay->countdown(), "00 00");
+    }
+    tap(leaveButton());
+    ASSERT_EQ(overlaysUp(), 0);
+    gTH.eyeCare_countPlay.cancel();
+  }
+}
+
+TEST_F(RestOverlayTest, PeriodsBeyondADayAreDamageAndStartNothing) {
+  for (const std::string_view times :
+       {R"("playTime": 9223372036854775807, "restTime": 600)", R"("playTime": 600, "restTime": 9223372036854775807)",
+        R"("playTime": 600, "restTime": 86401)"}) {
+    put(kEyeCareFile,
+        fmt::format(R"({{"isOnOrOff": "on", {}, "playRecordOsTime": {}, "restRecordOsTime": 0}})", times, now() - 1));
+    sia_check_eyeCareOnOrOff();
+    wait(61s);
+    EXPECT_EQ(overlaysUp(), 0) << times;
   }
 }
 
