@@ -4,7 +4,7 @@
 
 #include "qox/extensions/string.hpp"
 #include "qox/extensions/table.hpp"
-#include "qox/globals/device.hpp"
+#include "qox/storage/set_aside.hpp"
 
 namespace qox {
 namespace {
@@ -15,18 +15,6 @@ std::string lowered(std::string_view text) {
   std::string result(text);
   std::ranges::transform(result, result.begin(), string::toLower);
   return result;
-}
-
-// Under the first free name beside the file, so that nothing set aside earlier is lost. Says whether it went.
-bool setAside(std::string_view fileName) {
-  std::string aside = std::string(fileName) + ".damaged";
-  for (int n = 2; exists(aside); ++n) aside = std::string(fileName) + ".damaged" + std::to_string(n);
-  if (files().rename(Folder::Documents, fileName, aside)) {
-    print("The word record {} could not be decoded; it was set aside as {}.", fileName, aside);
-    return true;
-  }
-  print("The word record {} could not be decoded nor set aside; this count is left out.", fileName);
-  return false;
 }
 
 }  // namespace
@@ -65,7 +53,10 @@ void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, 
     return;
   }
   const bool isRecord = file.ok() && file.value.is_object();
-  if (file.status != table::JsonFile::Status::Missing && !isRecord && !setAside(fileName)) return;
+  if (file.status != table::JsonFile::Status::Missing && !isRecord && !storage::setAside(fileName)) {
+    print("The word record {} is left as it is; this count is left out.", fileName);
+    return;
+  }
 
   WordRecord record = isRecord ? WordRecord::read(file.value) : WordRecord{};
   ++record.verNum;
