@@ -21,7 +21,10 @@ std::optional<std::size_t> endOfText(std::string_view text, std::size_t from) {
   return std::nullopt;
 }
 
-// Where the value that begins at `from` ends: the comma or closing brace after it, outside any nesting, or the end.
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Just past the value that begins at `from`: its closing bracket or quote, or the comma, brace or space after a plain
+// value; the end when it never closes.
 std::size_t endOfValue(std::string_view text, std::size_t from) {
   int depth = 0;
   for (std::size_t at = from; at < text.size(); ++at) {
@@ -29,20 +32,19 @@ std::size_t endOfValue(std::string_view text, std::size_t from) {
     if (c == '"') {
       const std::optional<std::size_t> end = endOfText(text, at);
       if (!end) return text.size();
+      if (depth == 0) return *end;
       at = *end - 1;
     } else if (c == '{' || c == '[') {
       ++depth;
     } else if (c == '}' || c == ']') {
       if (depth == 0) return at;
-      --depth;
-    } else if (c == ',' && depth == 0) {
+      if (--depth == 0) return at + 1;
+    } else if (depth == 0 && (c == ',' || (isSpace(c) && at > from))) {
       return at;
     }
   }
   return text.size();
 }
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
@@ -60,9 +62,11 @@ Json salvageMembers(std::string_view text) {
       at = *keyEnd - 1;
       continue;
     }
-    const std::size_t valueEnd = endOfValue(text, colon + 1);
-    if (auto value = parseJson(text.substr(colon + 1, valueEnd - colon - 1))) kept[key->get<std::string>()] = *value;
-    at = valueEnd;
+    std::size_t valueAt = colon + 1;
+    while (valueAt < text.size() && isSpace(text[valueAt])) ++valueAt;
+    const std::size_t valueEnd = endOfValue(text, valueAt);
+    if (auto value = parseJson(text.substr(valueAt, valueEnd - valueAt))) kept[key->get<std::string>()] = *value;
+    at = valueEnd - 1;
   }
   return kept;
 }
