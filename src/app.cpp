@@ -7,6 +7,7 @@
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "qox/load_qox.hpp"
+#include "qox/storage/counter.hpp"
 #include "src/first_start.hpp"
 #include "src/fun_back.hpp"
 #include "src/list/englishWordList_v1.hpp"
@@ -45,6 +46,7 @@ App::App(platform::Platform platform, const LaunchOptions& options)
   gV.languageCode = fst_getLanguageCode();
   gV.IS_EYE_CARE_SAVER_OPEN = false;
   gV.FIRST_START_TIME = firstStartTime();
+  storage::settleCounterMove();  // A move of gold cut short by the last run's end is completed before any lesson.
 
   Toast::show("Welcome", 1200ms, Toast::Place::Middle);
   useSceneTable();

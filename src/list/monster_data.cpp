@@ -3,33 +3,37 @@
 #include <algorithm>
 
 #include "qox/extensions/table.hpp"
+#include "qox/storage/owned_catalogue.hpp"
 #include "src/list/monster_list.hpp"
-#include "src/list/owned_file.hpp"
 
 namespace app {
+namespace {
+
+using Owned = storage::OwnedCatalogue<MonsterRecord>;
+
+// A record stored under another key than its own is no record of that key.
+std::optional<MonsterRecord> readEntry(std::string_view key, const Json& entry) {
+  std::optional<MonsterRecord> record = MonsterRecord::read(entry);
+  if (!record || record->key != key) return std::nullopt;
+  return record;
+}
+
+MonsterData fromOwned(Owned owned) {
+  return {.monsters = std::move(owned.records), .others = std::move(owned.others), .canWrite = owned.canWrite};
+}
+
+}  // namespace
 
 MonsterData MonsterData::read(const Json& json, const MonsterMap& catalogue) {
-  MonsterData data{.monsters = catalogue};
-  for (const auto& [key, value] : json.items()) {
-    if (auto record = MonsterRecord::read(value); record && record->key == key) {
-      data.monsters[key] = std::move(*record);
-    } else if (!catalogue.contains(key)) {
-      data.others[key] = value;
-    }
-  }
-  return data;
+  Owned owned;
+  owned.merge(json, catalogue, readEntry);
+  return fromOwned(std::move(owned));
 }
 
-Json MonsterData::write() const {
-  Json json = others;
-  for (const auto& [key, record] : monsters) json[key] = record.write();
-  return json;
-}
+Json MonsterData::write() const { return storage::writeOwned(monsters, others); }
 
 MonsterData fun_loadMonsterData() {
-  const OwnedFile file = openOwnedFile(kMonsterDataFile);
-  MonsterData data = MonsterData::read(file.value, fun_getMonster_initData());
-  data.canWrite = file.canWrite();
+  MonsterData data = fromOwned(Owned::open(kMonsterDataFile, fun_getMonster_initData(), readEntry));
   if (data.canWrite) table::save(data.write(), kMonsterDataFile);
   return data;
 }

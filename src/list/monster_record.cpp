@@ -4,19 +4,23 @@
 #include <array>
 #include <string_view>
 
+#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/storage/owned_catalogue.hpp"
+#include "src/list/monster_data.hpp"
 #include "src/list/picture_name.hpp"
 
 namespace app {
 namespace {
 
 constexpr std::array<std::string_view, 4> kElementNames = {"earth", "water", "fire", "wind"};
+constexpr long long kMaxStrength = 10;
 
 std::optional<ElementStrengths> readStrengths(const Json& json) {
   ElementStrengths strengths;
   long long* fields[] = {&strengths.earth, &strengths.water, &strengths.fire, &strengths.wind};
   for (std::size_t element = 0; element < kElementNames.size(); ++element) {
-    const auto strength = jsonField<long long>(json, kElementNames[element]);
+    const auto strength = storage::readWholeIn(json, kElementNames[element], 0, kMaxStrength);
     if (!strength) return std::nullopt;
     *fields[element] = *strength;
   }
@@ -45,8 +49,12 @@ long long ElementStrengths::of(Element element) const {
 std::optional<MonsterRecord> MonsterRecord::read(const Json& json) {
   auto key = jsonField<std::string>(json, "key");
   auto picture = jsonField<std::string>(json, "imagesPathName");
-  const auto price = jsonField<long long>(json, "price");
-  const auto captures = jsonField<long long>(json, "captureQuantity");
+  // Every number is range-checked before any arithmetic: a price below 0 would pay the child at every throw, and one
+  // above what gold can reach is no price. A count beyond the most kept is still a caught monster.
+  const auto price = storage::readWholeIn(json, "price", 0, static_cast<long long>(kGoldMax));
+  const auto stored = storage::readWhole(json, "captureQuantity");
+  std::optional<long long> captures;
+  if (stored && *stored >= 0) captures = static_cast<long long>(std::min(*stored, static_cast<double>(kMaxCaptures)));
   const auto found = json.is_object() ? json.find("t_property") : json.end();
   auto strengths = found != json.end() ? readStrengths(*found) : std::nullopt;
   if (!key || !picture || !isInPictureFolder(*picture) || !price || !captures || !strengths) return std::nullopt;

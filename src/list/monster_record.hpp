@@ -30,7 +30,9 @@ struct MonsterRecord {
   ElementStrengths t_property;
   Json others = Json::object();
 
-  // Nothing when the value has not this shape, or its picture lies outside the picture folder.
+  // Nothing when the value has not this shape, its picture lies outside the picture folder, or a number is out of
+  // range: a price outside 0 to 99999, a strength outside 0 to 10, a count below 0 (one above `kMaxCaptures` reads
+  // as that). Whole numbers stored as 5.0 or "5" read as 5.
   static std::optional<MonsterRecord> read(const Json& json);
   Json write() const;
 

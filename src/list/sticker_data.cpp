@@ -2,38 +2,34 @@
 
 #include "qox/extensions/table.hpp"
 #include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "src/list/owned_file.hpp"
+#include "qox/storage/counter.hpp"
+#include "qox/storage/owned_catalogue.hpp"
 #include "src/list/sticker_list.hpp"
 
 namespace app {
 namespace {
 
-StickerData openMerged() {
-  const OwnedFile file = openOwnedFile(kStickerDataFile);
-  StickerData data = StickerData::read(file.value, fun_getSticker_initData());
-  data.canWrite = file.canWrite();
-  return data;
+using Owned = storage::OwnedCatalogue<StickerRecord>;
+
+std::optional<StickerRecord> readEntry(std::string_view /*id*/, const Json& entry) {
+  return StickerRecord::read(entry);
 }
+
+StickerData fromOwned(Owned owned) {
+  return {.stickers = std::move(owned.records), .others = std::move(owned.others), .canWrite = owned.canWrite};
+}
+
+StickerData openMerged() { return fromOwned(Owned::open(kStickerDataFile, fun_getSticker_initData(), readEntry)); }
 
 }  // namespace
 
 StickerData StickerData::read(const Json& json, const StickerMap& catalogue) {
-  StickerData data{.stickers = catalogue};
-  for (const auto& [id, value] : json.items()) {
-    if (auto record = StickerRecord::read(value)) {
-      data.stickers[id] = std::move(*record);
-    } else if (!catalogue.contains(id)) {
-      data.others[id] = value;
-    }
-  }
-  return data;
+  Owned owned;
+  owned.merge(json, catalogue, readEntry);
+  return fromOwned(std::move(owned));
 }
 
-Json StickerData::write() const {
-  Json json = others;
-  for (const auto& [id, record] : stickers) json[id] = record.write();
-  return json;
-}
+Json StickerData::write() const { return storage::writeOwned(stickers, others); }
 
 StickerData fun_loadStickerData() {
   StickerData data = openMerged();
@@ -49,7 +45,9 @@ StickerPurchase fun_buySticker(std::string_view id) {
   if (sticker->second.isBuy) return StickerPurchase::Bought;
   sticker->second.isBuy = true;
   if (!table::save(data.write(), kStickerDataFile)) return StickerPurchase::NotSaved;
-  fst_addLocalNumData(kGoldTotal, -kStickerPrice);
+  if (!storage::addToCounter(kGoldTotal, -kStickerPrice, 0, kGoldMax)) {
+    print("The sticker {} is bought; its price could not be taken from the gold.", id);
+  }
   return StickerPurchase::Bought;
 }
 

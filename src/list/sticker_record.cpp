@@ -1,11 +1,12 @@
 #include "src/list/sticker_record.hpp"
 
+#include "qox/storage/owned_catalogue.hpp"
 #include "src/list/picture_name.hpp"
 
 namespace app {
 
 std::optional<StickerRecord> StickerRecord::read(const Json& json) {
-  const auto isBuy = jsonField<bool>(json, "isBuy");
+  const auto isBuy = storage::readFlag(json, "isBuy");
   const auto imgName = jsonField<std::string>(json, "imgName");
   if (!isBuy || !imgName || !isPictureFileName(*imgName)) return std::nullopt;
   StickerRecord record{.isBuy = *isBuy, .imgName = *imgName};

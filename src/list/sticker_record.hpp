@@ -16,7 +16,8 @@ struct StickerRecord {
   std::string imgName;
   Json others = Json::object();
 
-  // Nothing when the value has not this shape, or names a picture outside the picture folder.
+  // Nothing when the value has not this shape, or names a picture outside the picture folder. A flag stored as 1 or 0,
+  // or as the text of either or of true or false, reads as what it says.
   static std::optional<StickerRecord> read(const Json& json);
   Json write() const;
 

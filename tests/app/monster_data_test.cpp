@@ -28,7 +28,7 @@ TEST_F(MonsterDataTest, StoredRecordsKeepTheirCountsAndWrongShapesTakeTheCatalog
   file["monster_1_9"] = storedRecord("monster_1_9", 2);
   file["monster_1_9"]["imagesPathName"] = "images/share/../../../secret.png";
   file["monster_1_10"] = storedRecord("monster_1_10", 2);
-  file["monster_1_10"]["captureQuantity"] = "2";
+  file["monster_1_10"]["captureQuantity"] = "2";  // Plainly 2.
   file["monster_9_1"] = storedRecord("monster_9_1", 1);
   file["monster_9_2"] = "later";
   put(kMonsterDataFile, qox::toJson(file));
@@ -36,7 +36,8 @@ TEST_F(MonsterDataTest, StoredRecordsKeepTheirCountsAndWrongShapesTakeTheCatalog
   const MonsterData data = fun_loadMonsterData();
   const MonsterMap catalogue = fun_getMonster_initData();
   EXPECT_EQ(data.monsters.at("monster_1_7").captureQuantity, 4);
-  for (const char* replaced : {"monster_1_8", "monster_1_9", "monster_1_10"}) {
+  EXPECT_EQ(data.monsters.at("monster_1_10").captureQuantity, 2);
+  for (const char* replaced : {"monster_1_8", "monster_1_9"}) {
     EXPECT_EQ(data.monsters.at(replaced), catalogue.at(replaced)) << replaced;
   }
   EXPECT_EQ(data.monsters.at("monster_9_1").captureQuantity, 1);

@@ -350,3 +350,38 @@ TEST_F(GiftShopJourney, GoldEarnedAndSpentOnAStickerAndAMonsterIsAllThereAfterAR
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk: the gallery's file reads, but no save of it goes through. A drawn catch then gets away and is free.
+TEST_F(GiftShopJourney, ACatchThatCannotBeSavedIsNeitherShownNorPaid) {
+  store("p1_gold_total", "9000");
+  store("p1_monster_data", R"({"monster_1_1": {"key": "monster_1_1", "imagesPathName": "images/share/monster_1_1.png",
+    "price": 200, "captureQuantity": 0, "t_property": {"earth": 10, "water": 10, "fire": 10, "wind": 10}}})");
+  fs::create_directory(documents() / "p1_monster_data.writing");
+  const auto shop = openShop();
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
+  ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
+  run(*shop, "wait 300");
+  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
+  run(*shop, "wait 1200");
+  int paid = 0;
+  bool isCatchLost = false;
+  for (int throws = 1; throws <= 20 && !isCatchLost; ++throws) {
+    throwAtTheRings(*shop);
+    const std::optional<std::string> outcome = result(*shop);
+    ASSERT_TRUE(outcome) << "throw " << throws << " ends in a result";
+    ASSERT_NE(outcome, "Get: Yes!") << "throw " << throws << ": a catch not on file is no catch";
+    isCatchLost = find(*shop, "text", "Price: 0").has_value();
+    if (!isCatchLost) paid += 200;
+    ASSERT_TRUE(tap(*shop, "text", "OK"));
+    run(*shop, "wait 1200");
+    EXPECT_EQ(stored("p1_gold_total"), std::to_string(9000 - paid)) << "throw " << throws;
+  }
+  EXPECT_TRUE(isCatchLost) << "some throw is drawn a catch";
+  EXPECT_EQ(json::parse(stored("p1_monster_data"))["monster_1_1"]["captureQuantity"], 0);
+  EXPECT_TRUE(find(*shop, "image", "images/share/gashapon_2.png")) << "the game stays open for another throw";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "qox/globals/fun_simple_tool/parent_password.hpp"
 
+#include "qox/storage/set_aside.hpp"
+
 #include <charconv>
 #include <vector>
 
@@ -61,13 +63,9 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// Under the first free name beside the file, so that nothing set aside earlier is lost.
 void setAside() {
-  const std::string file(kParentPasswordFile);
-  std::string aside = file + ".damaged";
-  for (int n = 2; exists(aside); ++n) aside = file + ".damaged" + std::to_string(n);
-  if (files().rename(Folder::Documents, file, aside)) {
-    engine::print("The parent password file holds no password; it was set aside as {}.", aside);
+  if (const std::optional<std::string> aside = storage::setAside(kParentPasswordFile)) {
+    engine::print("The parent password file holds no password; it was set aside as {}.", *aside);
   } else {
     engine::print("The parent password file holds no password and could not be set aside.");
   }

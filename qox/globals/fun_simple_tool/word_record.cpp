@@ -6,7 +6,7 @@
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/string.hpp"
 #include "qox/extensions/table.hpp"
-#include "qox/globals/device.hpp"
+#include "qox/storage/set_aside.hpp"
 
 namespace qox {
 namespace {
@@ -21,10 +21,8 @@ std::string lowered(std::string_view text) {
 
 // Under the first free name beside the file, so that nothing set aside earlier is lost. Says whether it went.
 bool setAside(std::string_view fileName) {
-  std::string aside = std::string(fileName) + ".damaged";
-  for (int n = 2; exists(aside); ++n) aside = std::string(fileName) + ".damaged" + std::to_string(n);
-  if (files().rename(Folder::Documents, fileName, aside)) {
-    print("The word record {} was not wholly read; it was set aside as {}.", fileName, aside);
+  if (const std::optional<std::string> aside = storage::setAside(fileName)) {
+    print("The word record {} was not wholly read; it was set aside as {}.", fileName, *aside);
     return true;
   }
   print("The word record {} was not wholly read nor set aside; this count is left out.", fileName);

@@ -15,7 +15,8 @@ namespace app {
 // The monster-capture game, over the whole shop on the stage. The child chooses an element ball (the monster's
 // strength in it sets the chance), may circle the finger while holding it to spin it, and throws it at the ring
 // target that wanders over the monster; every ring it lands in adds to the chance, and one draw decides. Each throw
-// costs the price at its result; a catch is saved and closes the game.
+// costs the price at its result; a catch is saved and closes the game. A catch that cannot be saved is shown as a
+// miss and costs nothing.
 class CaptureGame : public Widget {
  public:
   CaptureGame(Shop& shop, std::shared_ptr<MonsterData> data, std::string key, Callback onCaught);
@@ -53,9 +54,10 @@ class CaptureGame : public Widget {
   void shakeThrice();
   void decide();
   void caught();
-  void escaped();
+  void escaped(bool isPaid);
   void restore();
-  void showResult(bool isCaught);
+  // An unpaid result shows and takes a price of 0.
+  void showResult(bool isCaught, bool isPaid);
   void onResultAnswered(bool isCaught);
 
   Shop& shop_;

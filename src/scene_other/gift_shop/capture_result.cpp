@@ -4,6 +4,7 @@
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
+#include "qox/storage/counter.hpp"
 
 namespace app {
 
@@ -20,7 +21,10 @@ CaptureResult::CaptureResult(Object owner, bool isCaught, long long price, Callb
   ok.onTouch([this, price, onAnswered](const TouchEvent& touch) {
     if (!touch.began()) return kConsume;
     f_audioPlay("sounds/se/checkout_counter_.mp3");
-    fst_setLocalNumData(kGoldTotal, fst_getLocalNumData(kGoldTotal) - static_cast<double>(price));
+    // Taken from what is on file: a total that cannot be read is left as it is, never written over as 0 less the price.
+    if (price != 0 && !storage::addToCounter(kGoldTotal, -static_cast<double>(price), 0, kGoldMax)) {
+      print("The price of the throw could not be taken from the gold.");
+    }
     view().remove();
     if (onAnswered) onAnswered();
     return kConsume;

@@ -6,7 +6,8 @@
 namespace app {
 
 // The result of one throw over the capture game: its price and whether the monster was caught. "OK" takes the price
-// from the spendable gold, then closes the panel and calls `onAnswered`.
+// from the spendable gold (a total that cannot be read or written is left as it is), then closes the panel and calls
+// `onAnswered`.
 class CaptureResult : public ModalPanel {
  public:
   CaptureResult(Object owner, bool isCaught, long long price, Callback onAnswered);

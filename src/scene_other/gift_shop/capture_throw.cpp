@@ -39,7 +39,7 @@ void CaptureGame::land() {
     playOneOf({"blip01.mp3", "blip02.mp3", "blip03.mp3", "blip04.mp3"});
     ball_.image.hide();
     restore();
-    showResult(false);
+    showResult(false, /*isPaid=*/true);
     return;
   }
   bounce();
@@ -127,13 +127,18 @@ void CaptureGame::shakeThrice() {
   }
 }
 
+// A catch is shown, and paid, only once it is on file; one that cannot be saved gets away and costs nothing, as a
+// sticker that cannot be saved does.
 void CaptureGame::decide() {
-  if (isCaught(static_cast<int>(chance_), randomInt(1, 100))) {
+  if (!isCaught(static_cast<int>(chance_), randomInt(1, 100))) {
+    print("Not Get!!!");
+    escaped(/*isPaid=*/true);
+  } else if (fun_addMonsterCapture(*data_, key_)) {
     print("Get!!!");
     caught();
   } else {
-    print("Not Get!!!");
-    escaped();
+    print("Get!!!, but the catch could not be saved.");
+    escaped(/*isPaid=*/false);
   }
 }
 
@@ -161,12 +166,12 @@ void CaptureGame::caught() {
   after(1200ms, [this, burst] {
     burst.remove();
     removeBall();
-    if (fun_addMonsterCapture(*data_, key_) && onCaught_) onCaught_();
-    showResult(true);
+    if (onCaught_) onCaught_();
+    showResult(true, /*isPaid=*/true);
   });
 }
 
-void CaptureGame::escaped() {
+void CaptureGame::escaped(bool isPaid) {
   playOneOf({"powerdown03.mp3", "powerdown04.mp3", "powerdown07.mp3"});
   const Vec2 at = ball_.image.position();
   const bool goesLeft = at.x < 480;
@@ -179,10 +184,10 @@ void CaptureGame::escaped() {
                    .scale = monster_.xScale(),
                    .anchorY = 1,
                    .transition = easing::outElastic,
-                   .onComplete = [this, copy] {
+                   .onComplete = [this, copy, isPaid] {
                      copy.remove();
                      restore();
-                     showResult(false);
+                     showResult(false, isPaid);
                    }});
 }
 
@@ -193,8 +198,8 @@ void CaptureGame::restore() {
   for (const Shape& disc : discs_) disc.show();
 }
 
-void CaptureGame::showResult(bool isCaught) {
-  const long long price = data_->monsters.at(key_).price;
+void CaptureGame::showResult(bool isCaught, bool isPaid) {
+  const long long price = isPaid ? data_->monsters.at(key_).price : 0;
   make<CaptureResult>(shop_.owner(), isCaught, price, whileAlive([this, isCaught] { onResultAnswered(isCaught); }));
 }
 
