@@ -111,8 +111,7 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   const auto tile = [this](int letter, bool upper) {
-    return findImage(std::string("qox/qox_images/az_") + (upper ? "u" : "l") + "_6_" + std::to_string(letter) +
-                     ".png");
+    return findImage(std::string("qox/qox_images/az_") + (upper ? "u" : "l") + "_6_" + std::to_string(letter) + ".png");
   };
   if (row.screen == Screen::Board) {
     enter(kBoard);
