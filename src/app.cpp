@@ -9,6 +9,7 @@
 #include "qox/load_qox.hpp"
 #include "qox/storage/counter.hpp"
 #include "src/first_start.hpp"
+#include "src/frame/go_scene.hpp"
 #include "src/fun_back.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/scene_table.hpp"
@@ -50,13 +51,14 @@ App::App(platform::Platform platform, const LaunchOptions& options)
 
   Toast::show("Welcome", 1200ms, Toast::Place::Middle);
   useSceneTable();
-  goToScene(kSplashScene, {.homeScene = options.homeScene.empty() ? std::string(kHubScene) : options.homeScene}, 369ms);
+  params_ = {.homeScene = options.homeScene.empty() ? std::string(kHubScene) : options.homeScene};
+  goToScene(kSplashScene, params_, 369ms);
 
   if (!oniOS) onKey(stage(), fun_back);
   onApplicationEvent(stage(), [](ApplicationEvent event) { print("{}", nameOf(event)); });
   words::loadEnglishWordList();  // Last, so that its pools are shuffled by this run's seed.
 }
 
-void App::go(const std::string& scene) { engine::scenes::go({.name = scene}); }
+void App::go(const std::string& scene) { fun_goScene(scene, params_); }
 
 }  // namespace app

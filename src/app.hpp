@@ -6,6 +6,7 @@
 #include "engine/ads/local_ads.hpp"
 #include "engine/engine.hpp"
 #include "src/ads/ad_layer.hpp"
+#include "src/scene_table.hpp"
 
 namespace app {
 
@@ -25,10 +26,11 @@ class App {
   platform::Ads& ads() { return ads_; }  // Test adverts of our own, as the desktop has no advertising network.
   AdLayer& adLayer() { return adLayer_; }
 
-  // Changes scene as the hub does.
+  // Changes scene as the hub does: by its go operation, with the params the hub was given.
   void go(const std::string& scene);
 
  private:
+  SceneParams params_;  // What the start hands the splash; the start flow and the hub pass them on unchanged.
   engine::Engine engine_;
   engine::LocalAds ads_;   // Draws with the engine, so it comes after it and goes before it.
   AdLayer adLayer_{ads_};  // Set up by the splash.

@@ -69,6 +69,46 @@ TEST_F(AlphabetTracingPlay, ATileTappedWhileTheTilesFlyReplacesTheBoard) {
   EXPECT_TRUE(tracePoints().empty()) << "a board was left behind on the tile board";
 }
 
+// Switched on, from the tile board or from a letter open in another mode, autoplay opens the current letter as a tap
+// on its tile does: with the tile's sound, and the letter's board drawing itself; its letter is then counted as heard.
+TEST_F(AlphabetTracingPlay, AutoplaySwitchedOnOpensTheCurrentLetterAsItsTileDoes) {
+  struct Start {
+    int letter;
+    std::function<void()> before;
+  };
+  const std::vector<Start> starts = {
+      {1, [] {}},
+      {26,
+       [this] {
+         openLetter(26);
+         const auto mode = findImage("images/share/btn_126.png");
+         ASSERT_TRUE(mode);
+         tapAt(midX(*mode) + 11, midY(*mode) - 8);  // Off-centre, as a child presses.
+         wait(2000);
+       }},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.letter);
+    enter(kAside);
+    enter(kBoard);
+    start.before();
+    const long long heardBefore = heard(start.letter == 1 ? "A" : "Z");
+    takeSounds();
+    switchAutoplay();
+    wait(3000);
+    const std::vector<std::string> switched = takeSounds();
+    EXPECT_EQ(std::ranges::count(switched, "sounds/se/se_button_1.mp3"), 1) << "the tile's sound";
+    EXPECT_TRUE(spoke(switched, start.letter == 1 ? "a" : "z")) << "the letter's board is made";
+    EXPECT_TRUE(findImage("qox/qox_images/az_u_3_" + std::to_string(start.letter) + ".png")) << "the case panel";
+    wait(12000);
+    EXPECT_EQ(heard(start.letter == 1 ? "A" : "Z"), heardBefore + 1) << "drawn by itself and heard";
+    back();
+    wait(1500);
+    back();
+    wait(1500);
+  }
+}
+
 class WideAlphabetTracingPlay : public AlphabetTracingPlay {
  protected:
   WideAlphabetTracingPlay() { width_ = 1386; }  // Where the word pictures stand wholly on screen.

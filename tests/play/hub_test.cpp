@@ -118,6 +118,25 @@ TEST_F(HubPlay, AHeardBubbleDrawsItsNextWordSoonerAndTheOthersKeepTheirRhythm) {
   EXPECT_NEAR(changes[1][1] - changes[1][0], 9000, 100) << "the other bubble keeps its rhythm";
 }
 
+// The driver's scene change passes the params the hub passes, so the screens that lead home slide back to the hub
+// rather than to the screen before them or to an older home.
+TEST_F(HubPlay, AScreenOpenedByTheDriverSlidesBackToTheHub) {
+  open();
+  for (const std::string_view screen : {"src.unit.mu_01_05_0001", "src.unit.u_01_05_0010"}) {
+    SCOPED_TRACE(screen);
+    ASSERT_EQ(run("goto src.unit.u_00_00_0000")["scene"], "src.unit.u_00_00_0000");
+    run("wait 1500");
+    ASSERT_EQ(run(fmt::format("goto {}", screen))["scene"], screen);
+    run("wait 1500");
+    closeAdvert();
+    run("wait 700");
+    run("down 99 66");
+    for (int x = 130; x <= 490; x += 40) run(fmt::format("move {} 70", x)), run("wait 16");
+    run("up 490 70");
+    EXPECT_EQ(run("wait 1500")["scene"], kHub);
+  }
+}
+
 TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
   open();
   run("down 99 66");

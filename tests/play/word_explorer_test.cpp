@@ -13,6 +13,7 @@
 #include <set>
 
 #include "drive/session.hpp"
+#include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/scene_table.hpp"
@@ -322,13 +323,47 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
     tap(*go);
     run("wait 3000");
     ASSERT_TRUE(traceUntilPaid(word - 1));
-    run("wait 6000");  // The star flies, flashes and bursts.
+    if (word < 10) run("wait 6000");  // The star flies, flashes and bursts.
   }
   EXPECT_EQ(storedGold(), 10);
-  const json ended = run("wait 20000");  // The celebration, then the picker again.
-  EXPECT_EQ(ended["missing"], json::array());
+  // The celebration: its six characters peek in and out in step, five times, and it ends nine seconds after its
+  // music starts; until then its backdrop keeps every touch from the test and the picker below.
+  std::optional<long long> started;
+  for (int step = 0; step < 200 && !started; ++step) {
+    const json answer = run("wait 50");
+    for (const json& sound : answer["sounds"]) {
+      if (sound["file"] == "sounds/se/blackout9.mp3") started = sound["ms"].get<long long>();
+    }
+    EXPECT_EQ(answer["missing"], json::array());
+  }
+  ASSERT_TRUE(started) << "the celebration's music";
+  const auto waitUntil = [&](long long ms) { run(fmt::format("wait {}", ms - run("wait 0")["ms"].get<long long>())); };
+  const auto blocked = [&] {
+    const json seen = run("look");
+    return std::ranges::any_of(seen["objects"], [](const json& object) {
+      const json& box = object["box"];
+      return object.value("shape", std::string()) == "rect" && object["touch"] == true &&
+             box[2].get<double>() - box[0].get<double>() > 1.2 * 960;
+    });
+  };
+  waitUntil(*started + 8900);
+  EXPECT_TRUE(blocked()) << "the celebration still runs";
+  const auto selectAll = findText("Select All");
+  ASSERT_TRUE(selectAll);
+  // Whether a tap on it is heard: the sounds of a frame come with the answer after it.
+  const auto tapHeard = [&] {
+    const double x = ((*selectAll)[0].get<double>() + (*selectAll)[2].get<double>()) / 2 + 7;
+    const double y = ((*selectAll)[1].get<double>() + (*selectAll)[3].get<double>()) / 2 - 5;
+    std::set<std::string> heard = soundsOf(run(fmt::format("down {} {}", x, y)));
+    heard.merge(soundsOf(run(fmt::format("up {} {}", x, y))));
+    heard.merge(soundsOf(run("wait 50")));
+    return heard.contains(std::string(qox::kTapSound));
+  };
+  EXPECT_FALSE(tapHeard()) << "a touch reaches nothing while it runs";
+  waitUntil(*started + 9100);
+  EXPECT_FALSE(blocked()) << "the celebration has ended";
   EXPECT_FALSE(findText("GO"));
-  EXPECT_TRUE(findText("Select All"));
+  EXPECT_TRUE(tapHeard()) << "the picker answers again";
 }
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {

@@ -155,15 +155,20 @@ void AlphabetTracing::onCaseTouched() {
 void AlphabetTracing::onAutoplayTouched() {
   f_audioPlay();
   click_effect_1(autoplayButton_, {.iterations = 1});
-  const std::optional<BoardRequest> board = rules_.switchAutoplay();
-  if (!board) {
+  if (!rules_.switchAutoplay()) {
     autoplayButton_->fun_autoplayOff();
     autoPlay_.cancel();  // The board in progress finishes by itself.
     return;
   }
   fun_wordImageShowOut();
   autoplayButton_->fun_autoplayOn();
-  openLetter(*board);
+  fun_openCurrentLetter();
+}
+
+// The board in place goes, and the current letter opens as a tap on its tile opens it, sound and pulse included.
+void AlphabetTracing::fun_openCurrentLetter() {
+  removeTraceBoard();
+  fun_touchBegan_alphabet(rules_.letter());
 }
 
 void AlphabetTracing::showCase() { casePanel_->fun_showAlphabet(rules_.letter(), rules_.upper()); }

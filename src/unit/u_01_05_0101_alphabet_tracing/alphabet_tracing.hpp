@@ -46,6 +46,7 @@ class AlphabetTracing final : public SceneFrame {
   void fun_touchBegan_btn_perviousAndNext(int arrow);
   void onCaseTouched();
   void onAutoplayTouched();
+  void fun_openCurrentLetter();
   void showCase();
   bool backStaysHere() override;
 
