@@ -1,5 +1,7 @@
 #include "qox/globals/fun/fills.hpp"
 
+#include "engine/engine.hpp"
+
 namespace qox {
 
 namespace {
@@ -36,9 +38,12 @@ void f_fillShapeImgReSize(Shape shape, const std::string& path) {
   f_fillShapeImg(shape, path);
 }
 
+// A picture that cannot be had is reported, as any missing picture is, and the shape keeps its own paint.
 void f_fillShpaeImgComposite(Shape shape, const std::string& first, const std::string& second, CompositeMode mode) {
-  if (imageSize(first) && imageSize(second))
-    paint(shape, CompositeFill{.first = first, .second = second, .mode = mode});
+  for (const std::string* path : {&first, &second}) {
+    if (!imageSize(*path)) return engine::Engine::running().reportMissing(*path);
+  }
+  paint(shape, CompositeFill{.first = first, .second = second, .mode = mode});
 }
 
 void f_fillShpaeGradient(Shape shape, const Color& from, const Color& to, Direction direction) {
