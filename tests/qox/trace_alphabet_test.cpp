@@ -89,6 +89,36 @@ TEST_F(TracingTest, JumpingAheadOrLiftingEarlyResets) {
   }
 }
 
+// The finished letter blinks three times, 300 ms each; only then is its holder told, so that the coin and the next
+// letter never come while it still blinks.
+TEST_F(TracingTest, TheHolderIsToldOnceTheFinishedLetterHasBlinked) {
+  int completions = 0;
+  Ref<TraceAlphabetBoard> traced =
+      board({.mode = 2, .isEndEffect = true, .endEffectDelay = 0ms, .word = "I", .onComplete = [&] { ++completions; }});
+  traceAll(*traced);
+  ASSERT_TRUE(traced->isComplete);
+  wait(700ms);
+  EXPECT_TRUE(traced->finishedPicture().isVisible());
+  EXPECT_EQ(completions, 0) << "told while the letter still blinks";
+  EXPECT_TRUE(traced->layer(4).isVisible()) << "the strokes go with the blink's end";
+  wait(400ms);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(traced->layer(4).isVisible());
+}
+
+// A stamp picture, once shown, is part of its point: a finger on it, though outside the point's touch circle, is
+// still on the stroke and resets nothing.
+TEST_F(TracingTest, AShownStampTakesTheFingerForItsPoint) {
+  Ref<TraceAlphabetBoard> traced = board({.mode = 2, .word = "I"});  // Stamps of 90, touch circles of 45.
+  const TraceStroke& stroke = traced->strokes()[0];
+  engine.touch(TouchPhase::Began, at(stroke.t_[0]));
+  for (int point = 1; point <= 6; ++point) engine.touch(TouchPhase::Moved, at(stroke.t_[point]));
+  ASSERT_TRUE(stroke.t_[0].c_img_.isVisible());
+  engine.touch(TouchPhase::Moved, at(stroke.t_[0]) + Vec2{70 * 0.6, 0});  // On the first stamp, off every circle.
+  EXPECT_FALSE(traced->isWrongDraw);
+  EXPECT_GE(filled(stroke), 7);
+}
+
 TEST_F(TracingTest, AStrokeFinishesWithFourFifthsFilled) {
   Ref<TraceAlphabetBoard> traced = board({.mode = 2, .word = "I"});
   const TraceStroke& stroke = traced->strokes()[0];
