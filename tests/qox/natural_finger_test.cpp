@@ -52,14 +52,6 @@ class NaturalFingers : public TracingTest {
   }
 };
 
-std::vector<std::string> everyCharacter() {
-  std::vector<std::string> characters;
-  for (char c = 'A'; c <= 'Z'; ++c) characters.emplace_back(1, c);
-  for (char c = 'a'; c <= 'z'; ++c) characters.emplace_back(1, c);
-  for (char c = '0'; c <= '9'; ++c) characters.emplace_back(1, c);
-  return characters;
-}
-
 struct Surface {
   Board board;
   int mode;

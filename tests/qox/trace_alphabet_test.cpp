@@ -4,14 +4,6 @@
 namespace qox {
 namespace {
 
-std::vector<std::string> allCharacters() {
-  std::vector<std::string> letters;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
-  for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
-  for (char digit = '0'; digit <= '9'; ++digit) letters.emplace_back(1, digit);
-  return letters;
-}
-
 class EveryCharacter : public TracingTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryCharacter, TracedStrokeByStrokeCompletesOnce) {
@@ -32,7 +24,7 @@ TEST_P(EveryCharacter, AWobblingFingerStillSucceeds) {
   EXPECT_TRUE(traced->isComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(LettersAndDigits, EveryCharacter, ::testing::ValuesIn(allCharacters()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(LettersAndDigits, EveryCharacter, ::testing::ValuesIn(everyCharacter()), [](const auto& info) {
   const char first = info.param[0];
   return std::string(std::isdigit(first) ? "digit_" : std::isupper(first) ? "upper_" : "lower_") + info.param;
 });

@@ -8,6 +8,15 @@
 
 namespace qox {
 
+// Every capital, small letter and digit, each as its own text.
+inline std::vector<std::string> everyCharacter() {
+  std::vector<std::string> characters;
+  for (char c = 'A'; c <= 'Z'; ++c) characters.emplace_back(1, c);
+  for (char c = 'a'; c <= 'z'; ++c) characters.emplace_back(1, c);
+  for (char c = '0'; c <= '9'; ++c) characters.emplace_back(1, c);
+  return characters;
+}
+
 // The library on the fake platform, with the baked pictures' real sizes, so that boards are built as on a device,
 // and a finger that traces through the engine's touch input.
 class TracingTest : public QoxTest {
