@@ -10,10 +10,13 @@ std::variant<std::unique_ptr<Desktop>, std::string> Desktop::open(const platform
   if (const auto* complaint = std::get_if<std::string>(&launched)) return *complaint;
   auto folders = openFolders(options);
   if (const auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
+  auto lock = platform::FolderLock::take(options.dataFolder);
+  if (const auto* complaint = std::get_if<std::string>(&lock)) return *complaint;
 
   // The devices keep a reference to the files, so they are made once those have their place.
   const platform::System system = platform::systemNamed(options.platform).value_or(platform::System::Simulator);
-  std::unique_ptr<Desktop> desktop(new Desktop(std::move(std::get<platform::Files>(folders)), system));
+  std::unique_ptr<Desktop> desktop(new Desktop(std::move(std::get<std::unique_ptr<platform::FolderLock>>(lock)),
+                                               std::move(std::get<platform::Files>(folders)), system));
   auto window = platform::Window::open(desktop->files_, console, {.width = options.width, .height = options.height});
   if (const auto* complaint = std::get_if<std::string>(&window)) return *complaint;
   desktop->window_ = std::move(std::get<std::unique_ptr<platform::Window>>(window));

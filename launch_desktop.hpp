@@ -7,6 +7,7 @@
 
 #include "platform/desktop/audio_device.hpp"
 #include "platform/desktop/device.hpp"
+#include "platform/desktop/folder_lock.hpp"
 #include "platform/desktop/network.hpp"
 #include "platform/desktop/options.hpp"
 #include "platform/desktop/window.hpp"
@@ -17,7 +18,7 @@ namespace launch {
 // The app in a window with the desktop's devices, made in the order they depend on each other and gone in reverse.
 class Desktop {
  public:
-  // Says why not in words: a bad setting, folders that cannot be kept, no display.
+  // Says why not in words: a bad setting, folders that cannot be kept or are in use by another copy, no display.
   static std::variant<std::unique_ptr<Desktop>, std::string> open(const platform::DesktopOptions& options,
                                                                   std::uint64_t seed, platform::ConsoleLine console);
   Desktop(const Desktop&) = delete;
@@ -29,8 +30,10 @@ class Desktop {
   app::App& app() { return *app_; }
 
  private:
-  Desktop(platform::Files files, platform::System system) : files_(std::move(files)), device_({.system = system}) {}
+  Desktop(std::unique_ptr<platform::FolderLock> lock, platform::Files files, platform::System system)
+      : lock_(std::move(lock)), files_(std::move(files)), device_({.system = system}) {}
 
+  std::unique_ptr<platform::FolderLock> lock_;  // Held until everything else is gone.
   platform::Files files_;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<platform::Audio> audio_;

@@ -49,9 +49,12 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const platform
   if (auto* complaint = std::get_if<std::string>(&launched)) return *complaint;
   auto folders = launch::openFolders(options);
   if (auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
+  auto lock = platform::FolderLock::take(options.dataFolder);
+  if (auto* complaint = std::get_if<std::string>(&lock)) return *complaint;
 
   // The devices keep a reference to the session's files, so they are made once those have their place.
   std::unique_ptr<Session> session(new Session(std::move(std::get<platform::Files>(folders)), options));
+  session->lock_ = std::move(std::get<std::unique_ptr<platform::FolderLock>>(lock));
   auto screen = platform::HeadlessScreen::open(session->files_, printLine, options.width, options.height);
   if (auto* complaint = std::get_if<std::string>(&screen)) return *complaint;
   session->screen_ = std::move(std::get<std::unique_ptr<platform::HeadlessScreen>>(screen));

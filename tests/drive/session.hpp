@@ -9,6 +9,7 @@
 
 #include "drive/recording_audio.hpp"
 #include "platform/desktop/device.hpp"
+#include "platform/desktop/folder_lock.hpp"
 #include "platform/desktop/headless.hpp"
 #include "platform/desktop/options.hpp"
 #include "platform/desktop/silent_audio.hpp"
@@ -38,6 +39,7 @@ class Session {
   nlohmann::ordered_json answer();
   void frames(int count);
 
+  std::unique_ptr<platform::FolderLock> lock_;  // Held until everything else is gone.
   platform::Files files_;
   std::unique_ptr<platform::HeadlessScreen> screen_;  // Drawn with what the app built, so it goes after the app.
   platform::SilentAudio silence_;

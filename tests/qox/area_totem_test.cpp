@@ -4,18 +4,15 @@
 
 #include "qox/globals/var.hpp"
 #include "qox_fixture.hpp"
+#include "support/baked_pictures.hpp"
 
 namespace qox {
 namespace {
 
 class AreaTotemTest : public QoxTest {
  protected:
-  AreaTotemTest() {
-    for (const char* name : {"gift_5", "gift_6", "gift_7", "leaf_22", "leaf_17", "star_72", "star_70", "star_12",
-                             "snowflake_10", "snowflake_9", "snowflake_7", "ribbon_11", "ribbon_8", "ribbon_10"}) {
-      fake.graphics.images[std::string(qoxImgPath) + name + ".png"] = {120, 90};
-    }
-  }
+  // The decor's pictures as baked, at their real sizes, so that one asked for in the wrong folder is missing.
+  AreaTotemTest() { testing_support::declareBakedPictures(fake.graphics); }
 };
 
 TEST_F(AreaTotemTest, KeepsEveryTwoPicturesMoreThanTheGapApart) {
@@ -35,6 +32,15 @@ TEST_F(AreaTotemTest, KeepsEveryTwoPicturesMoreThanTheGapApart) {
       EXPECT_GE(diagonal, 96 - 1.5);
       EXPECT_LE(diagonal, 288 + 1.5);
     }
+    decor.remove();
+  }
+}
+
+TEST_F(AreaTotemTest, EveryPictureOfTheDefaultDecorIsBaked) {
+  // Twenty rounds of a dozen or more pictures each draw every one of the fourteen.
+  for (int round = 0; round < 20; ++round) {
+    const Group decor = fst_areaTotem();
+    EXPECT_EQ(engine.takeMissing(), std::vector<std::string>{}) << "round " << round;
     decor.remove();
   }
 }

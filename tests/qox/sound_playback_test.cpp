@@ -84,7 +84,6 @@ TEST_F(SoundPlaybackTest, WordsAndLettersAreFoundByTheirKeys) {
       {[] { return f_audioPlayWords(" Big-Cat_ "); }, "sounds/os/os_p002_bigcat.mp3"},
       {[] { return f_audioPlayWords("Ice cream"); }, "sounds/os/os_p002_icecream.mp3"},
       {[] { return f_audioPlayWords("T-shirt"); }, "sounds/os/os_p002_tshirt.mp3"},
-      {[] { return f_audioPlayWords("-"); }, "sounds/os/os_p002_.mp3"},
       {[] { return f_audioPlayLetter(3); }, "sounds/os/os_p002_c.mp3"},
       {[] { return f_audioPlayLetter("C"); }, "sounds/os/os_p002_c.mp3"},
       {[] { return f_audioPlayLetter(65); }, "sounds/os/os_p002_a.mp3"},
@@ -98,6 +97,22 @@ TEST_F(SoundPlaybackTest, WordsAndLettersAreFoundByTheirKeys) {
   EXPECT_EQ(f_audioPlayWords(""), 0);
   EXPECT_EQ(f_audioPlayLetter(""), 0);
   EXPECT_TRUE(fake.audio.voices.size() == std::size(cases));
+}
+
+// The gap of "ice cream" read letter by letter has no voice file: the tap sound plays, at the voice pitch, and no
+// file is asked for.
+TEST_F(SoundPlaybackTest, ASeparatorAlonePlaysTheTapSoundAndAsksForNoFile) {
+  for (const char* gap : {"_", "-", " _ "}) {
+    const std::size_t before = fake.audio.voices.size();
+    EXPECT_NE(f_audioPlayWords(gap, kVoice, 2, {.onComplete = counted()}), 0) << gap;
+    EXPECT_EQ(engine.takeMissing(), std::vector<std::string>{}) << gap;
+    ASSERT_EQ(fake.audio.voices.size(), before + 1) << gap << ": the tap sound once, not three copies";
+    EXPECT_DOUBLE_EQ(fake.audio.voices.rbegin()->second.pitch, gV.OS_PITCH) << gap;
+  }
+  EXPECT_NE(f_audioPlayLetter("_"), 0);
+  EXPECT_EQ(engine.takeMissing(), std::vector<std::string>{});
+  wait(1s);
+  EXPECT_EQ(completions, 3);
 }
 
 TEST_F(SoundPlaybackTest, AnUnknownNoteOrNoneIsOneOfTheEight) {

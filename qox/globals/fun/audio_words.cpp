@@ -16,7 +16,11 @@ std::string wordKey(std::string_view word) {
 int f_audioPlayWords(std::string_view word, std::string_view voice, int extraCopies, PlayOptions options,
                      std::optional<double> pitch) {
   if (word.empty()) return 0;
-  const std::string path = std::string(osPath) + "os_" + std::string(voice) + '_' + wordKey(word) + ".mp3";
+  // A word of separators alone, such as the gap of "ice cream" read letter by letter, has no voice: the tap sound
+  // plays in its place, and no file named by an empty key is asked for.
+  const std::string key = wordKey(word);
+  if (key.empty()) return f_audioPlay({}, 0, std::move(options), pitch.value_or(gV.OS_PITCH));
+  const std::string path = std::string(osPath) + "os_" + std::string(voice) + '_' + key + ".mp3";
   return f_audioPlay(path, extraCopies, std::move(options), pitch.value_or(gV.OS_PITCH));
 }
 

@@ -11,14 +11,22 @@
 namespace qox {
 namespace {
 
-constexpr const char* kDecor[] = {"gift_5.png",       "gift_6.png",      "gift_7.png",      "leaf_22.png",
-                                  "leaf_17.png",      "star_72.png",     "star_70.png",     "star_12.png",
-                                  "snowflake_10.png", "snowflake_9.png", "snowflake_7.png", "ribbon_11.png",
-                                  "ribbon_8.png",     "ribbon_10.png"};
+// Each picture in the folder it is baked in: the sparkle and two snowflakes are shared with the tracing board and the
+// beach, the rest are the effects' own.
+struct DecorPicture {
+  std::string_view folder;
+  const char* name;
+};
+constexpr DecorPicture kDecor[] = {
+    {qoxImgPath, "gift_5.png"},      {qoxImgPath, "gift_6.png"},      {qoxImgPath, "gift_7.png"},
+    {qoxImgPath, "leaf_22.png"},     {qoxImgPath, "leaf_17.png"},     {qoxImgPath, "star_72.png"},
+    {imagesPath, "star_70.png"},     {qoxImgPath, "star_12.png"},     {imagesPath, "snowflake_10.png"},
+    {qoxImgPath, "snowflake_9.png"}, {imagesPath, "snowflake_7.png"}, {qoxImgPath, "ribbon_11.png"},
+    {qoxImgPath, "ribbon_8.png"},    {qoxImgPath, "ribbon_10.png"}};
 
 std::vector<std::string> defaultDecor() {
   std::vector<std::string> paths;
-  for (const char* name : kDecor) paths.push_back(std::string(qoxImgPath) + name);
+  for (const DecorPicture& picture : kDecor) paths.push_back(std::string(picture.folder) + picture.name);
   return paths;
 }
 
