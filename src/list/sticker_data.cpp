@@ -1,8 +1,8 @@
 #include "src/list/sticker_data.hpp"
 
 #include "qox/extensions/table.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/storage/counter.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "qox/storage/owned_catalogue.hpp"
 #include "src/list/sticker_list.hpp"
 

@@ -1,11 +1,11 @@
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/string.hpp"
-#include "qox/extensions/table.hpp"
+#include "qox/qox.hpp"
 #include "qox/storage/set_aside.hpp"
 
 namespace qox {
@@ -168,7 +168,7 @@ void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, 
   std::optional<long long>& count =
       kind == RecordKind::Sound ? record.words[std::string(word)].sound : record.words[std::string(word)].write;
   count = std::min(count.value_or(0) + 1, kMostWordRecordCount);
-  table::save(record.write(), fileName);
+  storage::saveJson(record.write(), fileName);
 }
 
 std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) {
