@@ -6,6 +6,7 @@
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/string.hpp"
 #include "qox/qox.hpp"
+#include "qox/storage/json_text.hpp"
 #include "qox/storage/set_aside.hpp"
 
 namespace qox {
@@ -36,14 +37,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 
 // Just past the string that begins with the quote at `at`, or npos when it does not end.
 std::size_t endOfString(std::string_view text, std::size_t at) {
-  for (std::size_t i = at + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i + 1;
-    }
-  }
-  return std::string_view::npos;
+  return storage::endOfJsonString(text, at).value_or(std::string_view::npos);
 }
 
 // Just past the brace that closes the one at `at`, strings skipped, or npos when none does.
