@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/load_qox.hpp"
+#include "qox/storage/parent_password.hpp"
 #include "support/fake_platform.hpp"
 
 namespace {

@@ -10,17 +10,6 @@
 
 namespace qox::table {
 
-JsonFile load(std::string_view name, Folder folder) {
-  ReadResult read = readFile(name, folder);
-  if (read.status == ReadResult::Status::Missing) return {};
-  if (read.status == ReadResult::Status::Failed) return {.status = JsonFile::Status::Unreadable};
-  std::optional<Json> value = parseJson(read.bytes);
-  if (!value) return {.status = JsonFile::Status::Undecodable};
-  return {.status = JsonFile::Status::Ok, .value = std::move(*value)};
-}
-
-bool save(const Json& value, std::string_view name, Folder folder) { return writeFile(toJson(value), name, folder); }
-
 Json deepCopy(const Json& source, Json target) {
   if (!source.is_structured()) return target;
   if (!target.is_structured() || target.empty()) target = source.is_array() ? Json::array() : Json::object();

@@ -48,20 +48,17 @@ void keySort(std::vector<Record>& list, Field Record::*field, Order order = Orde
   });
 }
 
-// A stored JSON file as it was found. Unreadable and undecodable files are told apart from missing ones so that no
-// caller overwrites what it could not read.
-struct JsonFile {
-  enum class Status { Ok, Missing, Unreadable, Undecodable };
-  Status status = Status::Missing;
-  Json value;
+// Whole JSON files: the library's names for those of qox/storage/files.hpp.
+using storage::JsonFile;
 
-  bool ok() const { return status == Status::Ok; }
-};
-
-JsonFile load(std::string_view name, Folder folder = Folder::Documents);
+inline JsonFile load(std::string_view name, Folder folder = Folder::Documents) {
+  return storage::loadJson(name, folder);
+}
 
 // Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
-bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents);
+inline bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents) {
+  return storage::saveJson(value, name, folder);
+}
 
 // The source's members written over the target's: by name into a record, by position into a list (an empty target,
 // or one that is no list or record, takes the source's kind; a list given a record's members becomes a record named

@@ -4,22 +4,11 @@
 #include <cmath>
 
 #include "qox/extensions/io.hpp"
+#include "qox/storage/json_text.hpp"
 #include "qox/storage/set_aside.hpp"
 
 namespace qox::storage {
 namespace {
-
-// Just past the text that begins at `from` (a quote), or nothing when it never ends.
-std::optional<std::size_t> endOfText(std::string_view text, std::size_t from) {
-  for (std::size_t at = from + 1; at < text.size(); ++at) {
-    if (text[at] == '\\') {
-      ++at;
-    } else if (text[at] == '"') {
-      return at + 1;
-    }
-  }
-  return std::nullopt;
-}
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -30,7 +19,7 @@ std::size_t endOfValue(std::string_view text, std::size_t from) {
   for (std::size_t at = from; at < text.size(); ++at) {
     const char c = text[at];
     if (c == '"') {
-      const std::optional<std::size_t> end = endOfText(text, at);
+      const std::optional<std::size_t> end = endOfJsonString(text, at);
       if (!end) return text.size();
       if (depth == 0) return *end;
       at = *end - 1;
@@ -53,7 +42,7 @@ Json salvageMembers(std::string_view text) {
   std::size_t at = text.find('{');
   if (at == std::string_view::npos) return kept;
   while ((at = text.find('"', at + 1)) != std::string_view::npos) {
-    const std::optional<std::size_t> keyEnd = endOfText(text, at);
+    const std::optional<std::size_t> keyEnd = endOfJsonString(text, at);
     if (!keyEnd) break;
     const std::optional<Json> key = parseJson(text.substr(at, *keyEnd - at));
     std::size_t colon = *keyEnd;

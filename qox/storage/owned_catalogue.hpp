@@ -8,6 +8,7 @@
 
 #include "engine/core/json.hpp"
 #include "qox/qox.hpp"
+#include "qox/storage/files.hpp"
 
 // Files of what the child owns (stickers, monsters): a JSON record mapping each id to its entry, brought up to the
 // app's catalogue when read. Purchases and catches live in them, so nothing that cannot be read is ever written over,
@@ -80,6 +81,13 @@ struct OwnedCatalogue {
     return isChanged;
   }
 
+  // A stored record merged with the catalogue, as `merge` does.
+  static OwnedCatalogue merged(const Json& stored, const Catalogue<Record>& catalogue, const Reader& read) {
+    OwnedCatalogue owned;
+    owned.merge(stored, catalogue, read);
+    return owned;
+  }
+
   // Opens the file and merges it (openOwnedFile); the bytes of a readable file are kept aside when anything of it
   // will not be written back as it was.
   static OwnedCatalogue open(std::string_view name, const Catalogue<Record>& catalogue, const Reader& read) {
@@ -89,6 +97,13 @@ struct OwnedCatalogue {
     opened.canWrite = file.canWrite() &&
                       (file.status != OwnedFile::Status::Ok || !isChanged || keepOwnedBytesAside(name, file.bytes));
     return opened;
+  }
+
+  // Opens the file as `open` does and saves it back merged, or begun from the catalogue, unless it cannot be written.
+  static OwnedCatalogue load(std::string_view name, const Catalogue<Record>& catalogue, const Reader& read) {
+    OwnedCatalogue loaded = open(name, catalogue, read);
+    if (loaded.canWrite) saveJson(loaded.write(), name);
+    return loaded;
   }
 
   Json write() const { return writeOwned(records, others); }

@@ -13,25 +13,31 @@ std::string freeAsideName(std::string_view name) {
   return aside;
 }
 
+// The first free aside name once `put` has placed the file's bytes under it; nothing, and the file as it was, when
+// they could not be placed (`failed` says how, on the console).
+template <class Put>
+std::optional<std::string> putAside(std::string_view name, std::string_view failed, Put put) {
+  std::string aside = freeAsideName(name);
+  if (!put(aside)) {
+    print("{} could not be {}; it is left as it is.", name, failed);
+    return std::nullopt;
+  }
+  return aside;
+}
+
 }  // namespace
 
 std::optional<std::string> setAside(std::string_view name) {
-  std::string aside = freeAsideName(name);
-  if (!files().rename(Folder::Documents, name, aside)) {
-    print("{} could not be used nor set aside; it is left as it is.", name);
-    return std::nullopt;
-  }
-  print("{} could not be used whole; it was set aside as {}.", name, aside);
+  std::optional<std::string> aside = putAside(
+      name, "used nor set aside", [&](const std::string& to) { return files().rename(Folder::Documents, name, to); });
+  if (aside) print("{} could not be used whole; it was set aside as {}.", name, *aside);
   return aside;
 }
 
 std::optional<std::string> keepCopyAside(std::string_view name, std::string_view bytes) {
-  std::string aside = freeAsideName(name);
-  if (!files().write(Folder::Documents, aside, bytes)) {
-    print("{} could not be copied aside; it is left as it is.", name);
-    return std::nullopt;
-  }
-  print("{} held entries that could not be used; its bytes were kept as {}.", name, aside);
+  std::optional<std::string> aside = putAside(
+      name, "copied aside", [&](const std::string& to) { return files().write(Folder::Documents, to, bytes); });
+  if (aside) print("{} held entries that could not be used; its bytes were kept as {}.", name, *aside);
   return aside;
 }
 

@@ -6,8 +6,8 @@
 #include "config.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/fun/print.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/ads/ad_globals.hpp"
 
 namespace app {

@@ -25,17 +25,13 @@ MonsterData fromOwned(Owned owned) {
 }  // namespace
 
 MonsterData MonsterData::read(const Json& json, const MonsterMap& catalogue) {
-  Owned owned;
-  owned.merge(json, catalogue, readEntry);
-  return fromOwned(std::move(owned));
+  return fromOwned(Owned::merged(json, catalogue, readEntry));
 }
 
 Json MonsterData::write() const { return storage::writeOwned(monsters, others); }
 
 MonsterData fun_loadMonsterData() {
-  MonsterData data = fromOwned(Owned::open(kMonsterDataFile, fun_getMonster_initData(), readEntry));
-  if (data.canWrite) table::save(data.write(), kMonsterDataFile);
-  return data;
+  return fromOwned(Owned::load(kMonsterDataFile, fun_getMonster_initData(), readEntry));
 }
 
 bool fun_addMonsterCapture(MonsterData& data, std::string_view key) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "qox/storage/owned_catalogue.hpp"
 #include "src/list/monster_data.hpp"
 #include "src/list/picture_name.hpp"

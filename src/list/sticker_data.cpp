@@ -1,8 +1,8 @@
 #include "src/list/sticker_data.hpp"
 
 #include "qox/extensions/table.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/storage/counter.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "qox/storage/owned_catalogue.hpp"
 #include "src/list/sticker_list.hpp"
 
@@ -24,17 +24,13 @@ StickerData openMerged() { return fromOwned(Owned::open(kStickerDataFile, fun_ge
 }  // namespace
 
 StickerData StickerData::read(const Json& json, const StickerMap& catalogue) {
-  Owned owned;
-  owned.merge(json, catalogue, readEntry);
-  return fromOwned(std::move(owned));
+  return fromOwned(Owned::merged(json, catalogue, readEntry));
 }
 
 Json StickerData::write() const { return storage::writeOwned(stickers, others); }
 
 StickerData fun_loadStickerData() {
-  StickerData data = openMerged();
-  if (data.canWrite) table::save(data.write(), kStickerDataFile);
-  return data;
+  return fromOwned(Owned::load(kStickerDataFile, fun_getSticker_initData(), readEntry));
 }
 
 StickerPurchase fun_buySticker(std::string_view id) {

@@ -5,12 +5,12 @@
 #include "qox/extensions/io.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/share_interface_api/parent_gate.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
 
 namespace app {

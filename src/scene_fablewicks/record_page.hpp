@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/names.hpp"
 
 namespace app {

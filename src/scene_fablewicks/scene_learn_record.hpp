@@ -3,7 +3,7 @@
 #include <map>
 
 #include "qox/display/mScrollView.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/frame/scene_frame.hpp"
 
 namespace app {

@@ -2,10 +2,10 @@
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "qox/storage/parent_password.hpp"
 #include "src/scene_other/parent_texts.hpp"
 #include "src/scene_other/scene_setting.hpp"
 

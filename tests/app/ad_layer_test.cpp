@@ -3,7 +3,7 @@
 #include "app/app_fixture.hpp"
 #include "config.hpp"
 #include "engine/ads/local_ads.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/ads/ad_globals.hpp"
 #include "src/ads/ad_layer.hpp"
 #include "src/scene_table.hpp"

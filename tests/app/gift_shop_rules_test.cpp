@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app_fixture.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/scene_other/gift_shop/capture_rules.hpp"
 #include "src/scene_other/gift_shop/chest_transfer.hpp"
 

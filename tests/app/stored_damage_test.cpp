@@ -5,9 +5,9 @@
 
 #include "engine/core/json.hpp"
 #include "qox/extensions/table.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/qox_fixture.hpp"
 #include "qox/storage/counter.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/list/monster_data.hpp"
 #include "src/list/monster_list.hpp"
 #include "src/list/sticker_data.hpp"

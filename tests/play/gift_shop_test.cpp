@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "drive/session.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "qox/storage/local_num_data.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "engine/core/json.hpp"
 #include "engine/engine.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/load_qox.hpp"
+#include "qox/storage/local_num_data.hpp"
+#include "qox/storage/word_record.hpp"
 #include "support/fake_platform.hpp"
 
 namespace {

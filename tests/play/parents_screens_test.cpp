@@ -1,6 +1,6 @@
 // The parents' screens played by touch: the language, the parent password and the eye-care times.
 #include "play/parents_fixture.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
+#include "qox/storage/parent_password.hpp"
 
 namespace play {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "qox/extensions/io.hpp"
 #include "qox/globals/fun_simple_tool/language_code.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/qox_fixture.hpp"
+#include "qox/storage/local_num_data.hpp"
+#include "qox/storage/parent_password.hpp"
 
 namespace qox {
 namespace {

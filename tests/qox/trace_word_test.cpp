@@ -1,5 +1,5 @@
 // The word overlay traced letter by letter through the engine's touches.
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 #include "tracing_fixture.hpp"
 
 namespace qox {

@@ -1,4 +1,4 @@
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 #include "qox/extensions/table.hpp"
 #include "qox/qox_fixture.hpp"
 

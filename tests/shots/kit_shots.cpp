@@ -10,7 +10,6 @@
 
 #include "engine/engine.hpp"
 #include "platform/desktop/headless.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/share_interface_api/autoplay_button.hpp"
 #include "qox/interfaces/share_interface_api/back_button.hpp"
@@ -29,6 +28,7 @@
 #include "qox/interfaces/share_interface_api/widget_progress_view.hpp"
 #include "qox/interfaces/share_interface_api/word_card.hpp"
 #include "qox/load_qox.hpp"
+#include "qox/storage/parent_password.hpp"
 #include "support/fake_platform.hpp"
 
 namespace {

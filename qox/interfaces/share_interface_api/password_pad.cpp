@@ -1,12 +1,12 @@
 #include "qox/interfaces/share_interface_api/password_pad.hpp"
 
 #include "qox/globals/fun/audio_play.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/share_interface_api/gate_parts.hpp"
+#include "qox/storage/parent_password.hpp"
 
 namespace qox {
 namespace {

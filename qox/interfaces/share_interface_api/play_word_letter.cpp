@@ -4,7 +4,7 @@
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 
 namespace qox {
 

@@ -7,8 +7,8 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/interfaces/effects/click.hpp"
+#include "qox/storage/word_record.hpp"
 
 namespace qox {
 

@@ -2,9 +2,9 @@
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
 #include "qox/storage/counter.hpp"
+#include "qox/storage/local_num_data.hpp"
 
 namespace app {
 

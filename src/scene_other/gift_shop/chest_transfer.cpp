@@ -1,7 +1,7 @@
 #include "src/scene_other/gift_shop/chest_transfer.hpp"
 
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/storage/counter.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/names.hpp"
 
 namespace app {

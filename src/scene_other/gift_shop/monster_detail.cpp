@@ -2,10 +2,10 @@
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/fun_simple_tool/picture_plates.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects/click.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/scene_other/gift_shop/capture_game.hpp"
 #include "src/scene_other/gift_shop/element_panel.hpp"
 #include "src/scene_other/gift_shop/shop_pictures.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "qox/globals/fun/audio_play.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects_animation/add_gold.hpp"
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/list/englishWordList_v1.hpp"
 
 namespace app::unit::word_explorer {

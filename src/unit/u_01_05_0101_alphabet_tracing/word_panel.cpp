@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "qox/globals/fun/audio_words.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/click.hpp"
+#include "qox/storage/word_record.hpp"
 
 namespace app::unit::alphabet_tracing {
 namespace {

@@ -3,8 +3,6 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/rest_state.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/attention.hpp"
@@ -13,6 +11,8 @@
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "qox/storage/local_num_data.hpp"
+#include "qox/storage/word_record.hpp"
 
 namespace app {
 

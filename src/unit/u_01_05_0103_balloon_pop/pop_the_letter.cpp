@@ -7,8 +7,6 @@
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun/vectors.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/click.hpp"
@@ -19,6 +17,8 @@
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "qox/storage/local_num_data.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/u_01_05_0103_balloon_pop/balloon_view.hpp"
 

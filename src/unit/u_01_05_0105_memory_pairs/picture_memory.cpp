@@ -8,8 +8,6 @@
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/screen_moves.hpp"
 #include "qox/interfaces/effects/spin_mirroring.hpp"
@@ -19,6 +17,8 @@
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "qox/interfaces/share_interface_api/level_chooser.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "qox/storage/local_num_data.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/unit/word_picture.hpp"
 

@@ -4,13 +4,13 @@
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun/vectors.hpp"
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/effects/fly_in.hpp"
 #include "qox/interfaces/effects_animation/add_gold.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
+#include "qox/storage/local_num_data.hpp"
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 // What follows a connected pair: its picture running along the path, the gold, the end of a cleared board, and the

@@ -7,11 +7,11 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "qox/storage/word_record.hpp"
 #include "src/list/englishWordList_v1.hpp"
 
 namespace app {

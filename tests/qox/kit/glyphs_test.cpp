@@ -1,8 +1,8 @@
 #include "qox/globals/fun/audio_play.hpp"
-#include "qox/globals/fun_simple_tool/word_record.hpp"
 #include "qox/interfaces/share_interface_api/glyph_number.hpp"
 #include "qox/interfaces/share_interface_api/play_word_letter.hpp"
 #include "qox/kit/kit_fixture.hpp"
+#include "qox/storage/word_record.hpp"
 
 namespace qox {
 namespace {

@@ -1,9 +1,9 @@
 #include <set>
 
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/interfaces/share_interface_api/parent_gate.hpp"
 #include "qox/interfaces/share_interface_api/password_pad.hpp"
 #include "qox/kit/kit_fixture.hpp"
+#include "qox/storage/parent_password.hpp"
 
 namespace qox {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/scene/scene.hpp"
 #include "qox/globals/device.hpp"
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
 #include "qox/interfaces/share_interface_api/grown_ups_gate.hpp"
 #include "qox/kit/kit_fixture.hpp"
+#include "qox/storage/parent_password.hpp"
 
 namespace qox {
 namespace {

@@ -1,4 +1,4 @@
-#include "qox/extensions/io.hpp"
+#include "qox/storage/files.hpp"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,7 @@
 #include "qox/globals/device.hpp"
 #include "qox/qox.hpp"
 
-namespace qox {
+namespace qox::storage {
 
 bool exists(std::string_view name, Folder folder) { return files().exists(folder, name); }
 
@@ -74,4 +74,17 @@ std::optional<double> readNumber(std::string_view text) {
   return number;
 }
 
-}  // namespace qox
+JsonFile loadJson(std::string_view name, Folder folder) {
+  ReadResult read = readFile(name, folder);
+  if (read.status == ReadResult::Status::Missing) return {};
+  if (read.status == ReadResult::Status::Failed) return {.status = JsonFile::Status::Unreadable};
+  std::optional<Json> value = parseJson(read.bytes);
+  if (!value) return {.status = JsonFile::Status::Undecodable};
+  return {.status = JsonFile::Status::Ok, .value = std::move(*value)};
+}
+
+bool saveJson(const Json& value, std::string_view name, Folder folder) {
+  return writeFile(toJson(value), name, folder);
+}
+
+}  // namespace qox::storage

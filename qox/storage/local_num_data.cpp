@@ -1,4 +1,4 @@
-#include "qox/globals/fun_simple_tool/local_num_data.hpp"
+#include "qox/storage/local_num_data.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,4 @@
-#include "qox/globals/fun_simple_tool/parent_password.hpp"
-
-#include "qox/storage/set_aside.hpp"
+#include "qox/storage/parent_password.hpp"
 
 #include <charconv>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "qox/extensions/io.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/fun_simple_tool/base64.hpp"
+#include "qox/storage/set_aside.hpp"
 
 namespace qox {
 namespace {

@@ -1,11 +1,12 @@
-#include "qox/globals/fun_simple_tool/word_record.hpp"
+#include "qox/storage/word_record.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/string.hpp"
-#include "qox/extensions/table.hpp"
+#include "qox/qox.hpp"
+#include "qox/storage/json_text.hpp"
 #include "qox/storage/set_aside.hpp"
 
 namespace qox {
@@ -36,14 +37,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 
 // Just past the string that begins with the quote at `at`, or npos when it does not end.
 std::size_t endOfString(std::string_view text, std::size_t at) {
-  for (std::size_t i = at + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i + 1;
-    }
-  }
-  return std::string_view::npos;
+  return storage::endOfJsonString(text, at).value_or(std::string_view::npos);
 }
 
 // Just past the brace that closes the one at `at`, strings skipped, or npos when none does.
@@ -168,7 +162,7 @@ void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, 
   std::optional<long long>& count =
       kind == RecordKind::Sound ? record.words[std::string(word)].sound : record.words[std::string(word)].write;
   count = std::min(count.value_or(0) + 1, kMostWordRecordCount);
-  table::save(record.write(), fileName);
+  storage::saveJson(record.write(), fileName);
 }
 
 std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) {
