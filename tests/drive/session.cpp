@@ -50,6 +50,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const platform
   auto folders = launch::openFolders(options);
   if (auto* complaint = std::get_if<std::string>(&folders)) return *complaint;
 
+  if (options.failWrite) std::get<platform::Files>(folders).injectFault(*options.failWrite);
   // The devices keep a reference to the session's files, so they are made once those have their place.
   std::unique_ptr<Session> session(new Session(std::move(std::get<platform::Files>(folders)), options));
   auto screen = platform::HeadlessScreen::open(session->files_, printLine, options.width, options.height);

@@ -30,6 +30,7 @@ class Session {
 
   app::App& app() { return *app_; }
   platform::HeadlessScreen& screen() { return *screen_; }
+  const platform::Files& files() const { return files_; }
 
  private:
   Session(platform::Files files, const platform::DesktopOptions& options);
