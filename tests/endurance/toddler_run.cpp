@@ -106,8 +106,8 @@ std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPl
   Life life = live(run, app, toddler, events, documents, before.gold());
   if (!life.fault) life.fault = lostIn(documents, before, life.spent);
   if (!life.fault) {
-    run.progress(fmt::format("{}: {} events, {} gold spent in the shop, nothing else lost", name, life.events,
-                             life.spent));
+    run.progress(
+        fmt::format("{}: {} events, {} gold spent in the shop, nothing else lost", name, life.events, life.spent));
     return life.events;
   }
   return ToddlerFault{.what = fmt::format("seed {}, {}: {}", run.seed, name, *life.fault),
