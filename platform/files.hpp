@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,22 @@ struct ReadResult {
 
   bool ok() const { return status == Status::Ok; }
 };
+
+// For tests of how the app takes a failed write, never set by a user: from the `nth` write on (counting every write of
+// these folders from 1), `count` writes fail, as on a full disk (the temporary begun, cut short and removed) or in a
+// folder that refuses to be written (nothing touched; when every write from then on is refused, so are renames,
+// removals and new folders, as in a folder that is read only).
+struct WriteFault {
+  enum class Kind { Full, Refused };
+  long nth = 1;
+  long count = 1;  // Or kEvery.
+  Kind kind = Kind::Full;
+
+  static constexpr long kEvery = -1;
+};
+
+// "N", "N:full", "N:refused", "N+:refused" (that write and every one after): nothing when the text is none of these.
+std::optional<WriteFault> parseWriteFault(std::string_view text);
 
 // The three folders that the app reaches. A relative path that would lead outside its folder ("..", an absolute
 // path) reaches nothing. Resources are read only.
@@ -41,8 +59,22 @@ class Files {
   // The absolute path, or nothing when `path` leads outside the folder.
   std::optional<std::string> locate(Folder folder, std::string_view path) const;
 
+  // Shared with every copy of these files.
+  void injectFault(WriteFault fault);
+  // How many writes the injected fault has failed so far.
+  long faultsInjected() const { return faults_ ? faults_->injected.load() : 0; }
+
  private:
+  struct Faults {
+    WriteFault fault;
+    std::atomic<long> writes{0}, injected{0};
+  };
+  // The fault that hits this write, if any.
+  std::optional<WriteFault::Kind> nextWriteFails() const;
+  bool isRefusing() const;
+
   std::string roots_[3];
+  std::shared_ptr<Faults> faults_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "platform/desktop/whole_file.hpp"
@@ -23,6 +24,23 @@ bool isWritable(Folder folder) { return folder != Folder::Resources; }
 
 }  // namespace
 
+std::optional<WriteFault> parseWriteFault(std::string_view text) {
+  WriteFault fault;
+  const std::size_t colon = text.find(':');
+  const std::string_view kind = colon == std::string_view::npos ? "full" : text.substr(colon + 1);
+  std::string_view nth = text.substr(0, colon);
+  if (nth.ends_with('+')) {
+    fault.count = WriteFault::kEvery;
+    nth.remove_suffix(1);
+  }
+  const auto [end, error] = std::from_chars(nth.data(), nth.data() + nth.size(), fault.nth);
+  if (error != std::errc() || end != nth.data() + nth.size() || fault.nth < 1) return std::nullopt;
+  if (kind == "full") return fault;
+  if (kind != "refused") return std::nullopt;
+  fault.kind = WriteFault::Kind::Refused;
+  return fault;
+}
+
 Files::Files(std::string documents, std::string support, std::string resources)
     : roots_{std::move(documents), std::move(support), std::move(resources)} {}
 
@@ -37,9 +55,34 @@ ReadResult Files::read(Folder folder, std::string_view path) const {
   return readWholeFile(*located);
 }
 
+void Files::injectFault(WriteFault fault) {
+  faults_ = std::make_shared<Faults>();
+  faults_->fault = fault;
+}
+
+std::optional<WriteFault::Kind> Files::nextWriteFails() const {
+  if (!faults_) return std::nullopt;
+  const long write = ++faults_->writes;
+  const WriteFault& fault = faults_->fault;
+  if (write < fault.nth || (fault.count != WriteFault::kEvery && write >= fault.nth + fault.count)) return std::nullopt;
+  ++faults_->injected;
+  return fault.kind;
+}
+
+// A folder that refuses every write from some write on refuses every other change from then on too.
+bool Files::isRefusing() const {
+  if (!faults_ || faults_->fault.kind != WriteFault::Kind::Refused || faults_->fault.count != WriteFault::kEvery) {
+    return false;
+  }
+  return faults_->writes >= faults_->fault.nth;
+}
+
 bool Files::write(Folder folder, std::string_view path, std::string_view bytes) const {
   const auto located = locate(folder, path);
-  return isWritable(folder) && located && replaceWholeFile(*located, bytes);
+  if (!isWritable(folder) || !located) return false;
+  const auto failure = nextWriteFails();
+  if (failure == WriteFault::Kind::Refused) return false;
+  return replaceWholeFile(*located, bytes, failure == WriteFault::Kind::Full);
 }
 
 bool Files::exists(Folder folder, std::string_view path) const {
@@ -51,13 +94,13 @@ bool Files::exists(Folder folder, std::string_view path) const {
 bool Files::remove(Folder folder, std::string_view path) const {
   const auto located = locate(folder, path);
   std::error_code error;
-  return isWritable(folder) && located && fs::remove(*located, error);
+  return isWritable(folder) && located && !isRefusing() && fs::remove(*located, error);
 }
 
 bool Files::rename(Folder folder, std::string_view from, std::string_view to) const {
   const auto source = locate(folder, from);
   const auto target = locate(folder, to);
-  if (!isWritable(folder) || !source || !target) return false;
+  if (!isWritable(folder) || !source || !target || isRefusing()) return false;
   std::error_code error;
   fs::rename(*source, *target, error);
   return !error;
@@ -65,7 +108,7 @@ bool Files::rename(Folder folder, std::string_view from, std::string_view to) co
 
 bool Files::makeFolder(Folder folder, std::string_view path) const {
   const auto located = locate(folder, path);
-  if (!isWritable(folder) || !located) return false;
+  if (!isWritable(folder) || !located || isRefusing()) return false;
   std::error_code error;
   fs::create_directories(*located, error);
   return !error && fs::is_directory(*located, error);

@@ -48,6 +48,14 @@ std::variant<DesktopOptions, int> parseOptions(int argc, const char* const* argv
   if (program == Program::Headless) {
     parser.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
     parser.add_option("--clock", options.clock, "Calendar seconds at launch")->capture_default_str();
+    parser.add_option_function<std::string>(
+        "--fail-write",
+        [&](const std::string& text) {
+          options.failWrite = parseWriteFault(text);
+          if (!options.failWrite) throw CLI::ValidationError("--fail-write", "expected N[+][:full|:refused]");
+        },
+        "N[+][:full|:refused]: the Nth write (and with + every later one) fails as on a full disk or a refusing "
+        "folder");
   }
 
   try {

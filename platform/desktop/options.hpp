@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files.hpp"
+
 namespace platform {
 
 // The desktop simulator's settings, as the command line gives them.
@@ -20,7 +22,8 @@ struct DesktopOptions {
 
   // Without a window only.
   std::uint64_t seed = 1;
-  std::int64_t clock = 1700000000;  // Calendar seconds at launch.
+  std::int64_t clock = 1700000000;      // Calendar seconds at launch.
+  std::optional<WriteFault> failWrite;  // For tests: a write that fails as a full disk or a refusing folder would.
 };
 
 enum class Program { Windowed, Headless };

@@ -52,13 +52,19 @@ ReadResult readWholeFile(const std::string& path) {
   }
 }
 
-bool replaceWholeFile(const std::string& path, std::string_view bytes) {
+bool replaceWholeFile(const std::string& path, std::string_view bytes, bool isDiskFull) {
   const std::string temporary = path + std::string(kWritingSuffix);
   // What an interrupted write left there goes first; a link planted there is removed, never written through.
   ::unlink(temporary.c_str());
   Descriptor handle(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (!handle.isOpen()) return false;
-  const bool isWritten = writeAll(handle.get(), bytes) && ::fsync(handle.get()) == 0;
+  bool isWritten = false;
+  if (isDiskFull) {
+    writeAll(handle.get(), bytes.substr(0, bytes.size() / 2));
+    errno = ENOSPC;
+  } else {
+    isWritten = writeAll(handle.get(), bytes) && ::fsync(handle.get()) == 0;
+  }
   if (!handle.close() || !isWritten || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;

@@ -14,7 +14,8 @@ namespace platform {
 ReadResult readWholeFile(const std::string& path);
 
 // Writes `path` + kWritingSuffix, syncs it and renames it over `path`, so that the old file stays whole on any failure.
-bool replaceWholeFile(const std::string& path, std::string_view bytes);
+// `isDiskFull` makes the write run out of room halfway, as a full disk does, for tests.
+bool replaceWholeFile(const std::string& path, std::string_view bytes, bool isDiskFull = false);
 
 inline constexpr std::string_view kWritingSuffix = ".writing";
 

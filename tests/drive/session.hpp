@@ -31,6 +31,7 @@ class Session {
 
   app::App& app() { return *app_; }
   platform::HeadlessScreen& screen() { return *screen_; }
+  platform::Files& files() { return files_; }  // The app's own: a fault injected here hits its next writes.
 
  private:
   Session(platform::Files files, const platform::DesktopOptions& options);

@@ -74,10 +74,12 @@ std::optional<qox::Vec2> middleOf(const nlohmann::json& look, Match matches) {
 }
 
 // A view opened over the screen, such as a card or a tracing board, has a close button of its own, the way out that
-// a player takes before Back: its middle, when one shows that can be touched.
+// a player takes before Back: its middle, when one shows that can be touched. The gift shop's question whether to buy
+// a sticker closes by its "no" button.
 std::optional<qox::Vec2> closeButton(const nlohmann::json& look) {
-  return middleOf(look,
-                  [](const std::string& image) { return image.ends_with("/x_.png") || image.ends_with("/x.png"); });
+  return middleOf(look, [](const std::string& image) {
+    return image.ends_with("/x_.png") || image.ends_with("/x.png") || image.ends_with("/btn_no_1.png");
+  });
 }
 
 }  // namespace

@@ -9,11 +9,19 @@ std::filesystem::path scriptOf(const SessionPlace& place) { return place.folder 
 std::string replayOf(const SessionPlace& place) {
   std::string command = fmt::format("fablewick-drive --seed {}", place.seed);
   if (!place.homeScene.empty()) command += fmt::format(" --scene {}", place.homeScene);
-  return command + fmt::format(" --data \"$(mktemp -d)\" < {}", scriptOf(place).string());
+  const std::string data = place.storedFiles.empty() ? "$(mktemp -d)"
+                                                     : fmt::format("$(d=$(mktemp -d); cp -r {}/. \"$d\"; echo \"$d\")",
+                                                                   place.storedFiles.string());
+  return command + fmt::format(" --data \"{}\" < {}", data, scriptOf(place).string());
 }
 
 std::variant<std::unique_ptr<RecordedSession>, std::string> RecordedSession::open(const SessionPlace& place) {
   std::filesystem::create_directories(place.folder);
+  if (!place.storedFiles.empty()) {
+    std::error_code error;
+    std::filesystem::copy(place.storedFiles, place.folder / "data", std::filesystem::copy_options::recursive, error);
+    if (error) return "the stored files could not be copied in: " + error.message();
+  }
   platform::DesktopOptions options{
       .dataFolder = (place.folder / "data").string(),
       .resourceFolder = place.resources.empty() ? platform::defaultResourceFolder() : place.resources,

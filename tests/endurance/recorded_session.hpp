@@ -17,7 +17,8 @@ struct SessionPlace {
   std::filesystem::path folder;  // Gets the stored files and the script.
   std::string resources;         // Empty for those beside the program.
   std::uint64_t seed = 1;
-  std::string homeScene;  // Empty for the usual one.
+  std::string homeScene;              // Empty for the usual one.
+  std::filesystem::path storedFiles;  // When given, a data folder copied in before the start, and again to replay.
 };
 
 // Where a session started in that place keeps its script, and the shell command that plays it again.

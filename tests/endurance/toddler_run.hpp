@@ -25,6 +25,8 @@ struct ToddlerRun {
                                                   // is told and ends that life, and the run goes on.
   bool eachLifeApart = false;  // Each life in a child process: a crash is then reported too, with its script.
   std::function<void(std::string_view)> progress = [](std::string_view) {};
+  // A test's own change to a life's documents folder after each event, to show that the checks see what it does.
+  std::function<void(const std::filesystem::path& documents, long event)> meddle;
 };
 
 struct ToddlerFault {

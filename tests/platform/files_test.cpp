@@ -168,3 +168,46 @@ TEST_F(FilesTest, FoldersAreMadeListedRenamedAndRemoved) {
 }
 
 }  // namespace
+
+// The test hook that stands in for a full disk or a read-only folder: only the writes it names fail, each leaving the
+// old file whole and no temporary behind, and a folder refusing writes refuses every other change too.
+TEST_F(FilesTest, AnInjectedFaultFailsTheWritesItNamesAndNoOthers) {
+  struct Case {
+    const char* spec;
+    std::vector<bool> written;  // For writes 1 to 4.
+    bool isReadOnly;
+  };
+  const Case cases[] = {
+      {"2", {true, false, true, true}, false},
+      {"3:refused", {true, true, false, true}, false},
+      {"2+:full", {true, false, false, false}, false},
+      {"1+:refused", {false, false, false, false}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.spec);
+    platform::Files files(root_ / "documents", root_ / "support", root_ / "resources");
+    const auto fault = platform::parseWriteFault(test.spec);
+    ASSERT_TRUE(fault);
+    put(documents() / "gold", "old");
+    const platform::Files copy = files;  // Made before the fault: it shares nothing, and writes as it always did.
+    files.injectFault(*fault);
+    long failed = 0;
+    for (std::size_t write = 0; write < test.written.size(); ++write) {
+      const std::string bytes = "new" + std::to_string(write);
+      const std::string before = contents(documents() / "gold");
+      EXPECT_EQ(files.write(Folder::Documents, "gold", bytes), test.written[write]) << "write " << write + 1;
+      EXPECT_EQ(contents(documents() / "gold"), test.written[write] ? bytes : before);
+      failed += test.written[write] ? 0 : 1;
+    }
+    EXPECT_EQ(files.faultsInjected(), failed);
+    EXPECT_EQ(files.list(Folder::Documents, "").size(), 1U) << "a temporary was left";
+    EXPECT_EQ(files.rename(Folder::Documents, "gold", "gold.damaged"), !test.isReadOnly);
+    EXPECT_EQ(files.makeFolder(Folder::Documents, "inside"), !test.isReadOnly);
+    EXPECT_TRUE(copy.write(Folder::Support, "other", "bytes"));
+    fs::remove_all(documents());
+    fs::create_directory(documents());
+  }
+  for (const char* bad : {"", "0", "-1", "x", "2:slow", "2+", "+:full", "3:"}) {
+    EXPECT_EQ(platform::parseWriteFault(bad).has_value(), std::string_view(bad) == "2+") << bad;
+  }
+}

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include "endurance/child_process.hpp"
@@ -64,6 +65,38 @@ TEST(Toddler, ABackButtonThatLeadsNowhereIsATrap) {
   EXPECT_NE(check.fault->find("cannot be left"), std::string::npos) << *check.fault;
   EXPECT_NE(app.replay().find(app.script().string()), std::string::npos);
   fs::remove_all(folder);
+}
+
+// What a device could do to the files behind the app's back: each must be told as lost, by what was lost.
+TEST(Toddler, WhatALifeLosesFromTheStoredFilesIsAFault) {
+  struct Case {
+    const char* file;
+    const char* bytes;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"p1_gold_total", "0", "the gold fell by 4260"},
+      {"p1_gold_inTheGame", "5000x", "the gold fell by 37"},
+      {"recordWordEnglish_v1", R"({"verNum":41,"cat":{"sound":12}})", "the word count apple/sound fell from 9 to 0"},
+      {"p1_sticker_data", R"({"airplane":{"isBuy":false,"imgName":"airplane_.png"}})", "airplane is no longer bought"},
+      {"p1_monster_data", "{", "p1_monster_data does not parse"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    const fs::path folder = scratch("meddled");
+    const auto fault = endurance::playToddler({.seed = 3,
+                                               .events = 60,
+                                               .folder = folder,
+                                               .resources = std::getenv("FABLEWICK_RESOURCES"),
+                                               .meddle = [&](const fs::path& documents, long event) {
+                                                 if (event == 20)
+                                                   std::ofstream(documents / test.file, std::ios::binary) << test.bytes;
+                                               }});
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->what.find(test.told), std::string::npos) << fault->what;
+    EXPECT_NE(fault->replay.find("cp -r"), std::string::npos) << "a replay must start on the same stored files";
+    fs::remove_all(folder);
+  }
 }
 
 TEST(Toddler, ALifeThatDiesApartIsToldHow) {

@@ -25,6 +25,7 @@ touch "$work/a-file"
 expect 2 "--bogus" "$drive" --bogus
 expect 2 "expected WIDTHxHEIGHT" "$drive" --size 10x10
 expect 2 "--platform" "$drive" --platform windows
+expect 2 "expected N[+][:full|:refused]" "$drive" --fail-write 2:slow
 expect 1 "cannot keep the stored files" "$drive" --data "$work/a-file/data"
 expect 1 "there is no setting named nosuch" "$drive" --data "$work/data" --set nosuch=1
 expect 1 "either true or false" "$drive" --data "$work/data" --set isDebug=maybe
