@@ -1,5 +1,6 @@
 // Each stored file damaged in each way a device can leave it: the app still starts, every scene opens, nothing goes
-// missing, and the other stored files stay as they were.
+// missing, and the other stored files stay as they were. Then, for the files of a child's progress, the child earns
+// and buys on the damaged file: its bytes are kept aside whole, the new file parses and holds what was earned.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +11,12 @@
 #include <random>
 #include <sstream>
 
+#include "drive/look.hpp"
 #include "drive/session.hpp"
+#include "endurance/stored_progress.hpp"
 #include "src/scene_table.hpp"
+#include "support/natural_finger.hpp"
+#include "tests/play/shop_steps.hpp"
 
 namespace {
 
@@ -119,5 +124,138 @@ INSTANTIATE_TEST_SUITE_P(EachFileEachDamage, StoredFiles,
                                             ::testing::Values(Damage::Empty, Damage::CutShort, Damage::Garbage,
                                                               Damage::WrongType, Damage::Huge, Damage::Folder)),
                          nameOf);
+
+// What the app makes of a damaged file of progress once it is next written.
+enum class Kept {
+  Aside,   // Its bytes are moved to "<name>.damaged" whole, and it starts again from nothing.
+  Folder,  // A folder in its place can be neither read nor replaced: it stays, and the gold it would hold stays out.
+};
+
+struct DamagedProgress {
+  const char* name;
+  Damage damage;
+  Kept kept;
+};
+
+// Even an empty file is set aside, so that a file read as nothing is never one emptied by a fault of the app's own.
+// A counter cut short is left out: "12" cut short is "1", a number still, which no reader can tell from a sound one.
+const DamagedProgress kDamagedProgress[] = {
+    {"p1_gold_inTheGame", Damage::Empty, Kept::Aside},      {"p1_gold_inTheGame", Damage::WrongType, Kept::Aside},
+    {"p1_gold_inTheGame", Damage::Garbage, Kept::Aside},    {"p1_gold_inTheGame", Damage::Huge, Kept::Aside},
+    {"p1_gold_inTheGame", Damage::Folder, Kept::Folder},    {"p1_gold_total", Damage::Empty, Kept::Aside},
+    {"p1_gold_total", Damage::WrongType, Kept::Aside},      {"p1_gold_total", Damage::Garbage, Kept::Aside},
+    {"p1_gold_total", Damage::Huge, Kept::Aside},           {"p1_gold_total", Damage::Folder, Kept::Folder},
+    {"recordWordEnglish_v1", Damage::Empty, Kept::Aside},   {"recordWordEnglish_v1", Damage::CutShort, Kept::Aside},
+    {"recordWordEnglish_v1", Damage::Garbage, Kept::Aside}, {"recordWordEnglish_v1", Damage::WrongType, Kept::Aside},
+    {"p1_sticker_data", Damage::Empty, Kept::Aside},        {"p1_sticker_data", Damage::CutShort, Kept::Aside},
+    {"p1_sticker_data", Damage::Garbage, Kept::Aside},      {"p1_sticker_data", Damage::WrongType, Kept::Aside},
+};
+
+class StoredFilesPlayed : public ::testing::TestWithParam<DamagedProgress> {};
+
+// Traces the first letter of the alphabet board, stroke by stroke, with a wobbly finger of that seed.
+void traceTheFirstLetter(drive::Session& app, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto run = [&](const std::string& command) { return nlohmann::json::parse(app.run(command)); };
+  ASSERT_TRUE(shop_steps::tap(app, "image", "qox/qox_images/az_u_6_1.png", 3500)) << "the tile of A";
+  for (int stroke = 1; stroke <= 4; ++stroke) {
+    const std::string start = std::to_string(2 * stroke - 1);
+    bool shown = false;
+    for (int tries = 0; tries < 40 && !(shown = shop_steps::find(app, "text", start).has_value()); ++tries) {
+      run("wait 250");
+    }
+    if (!shown) return;
+    std::vector<engine::Vec2> points;  // The current stroke's touch circles, which the look lists from its end.
+    for (const nlohmann::json& object : drive::touchableIn(run("look"))) {
+      if (object.value("shape", "") == "circle" && object["alpha"] == 0.0 && object["tint"][2] == 0.75) {
+        points.push_back({shop_steps::midX(object["box"]), shop_steps::midY(object["box"])});
+      }
+    }
+    std::ranges::reverse(points);
+    if (points.size() < 2) return;
+    const double reach = 75 * (points[1] - points[0]).length() / 13;
+    for (const testing_support::FingerStep& step : testing_support::naturalTrace(
+             points, {.marker = reach, .reach = reach}, testing_support::FingerStyle::draw(random), random)) {
+      const std::string at = fmt::format("{} {}", step.at.x, step.at.y);
+      switch (step.kind) {
+        case testing_support::FingerStep::Down: run("down " + at); break;
+        case testing_support::FingerStep::Move: run("move " + at); break;
+        case testing_support::FingerStep::Up: run("up " + at); break;
+        case testing_support::FingerStep::Wait: run(fmt::format("wait {}", step.ms)); break;
+      }
+    }
+  }
+}
+
+TEST_P(StoredFilesPlayed, TheChildEarnsAndBuysAndTheDamagedBytesAreKept) {
+  const DamagedProgress& row = GetParam();
+  const StoredFile& file =
+      *std::ranges::find_if(kFiles, [&](const StoredFile& f) { return f.name == std::string(row.name); });
+  const fs::path data = fs::temp_directory_path() / fmt::format("fablewick-stored-played-{}", ::getpid());
+  const fs::path documents = data / "documents";
+  fs::remove_all(data);
+  endurance::storeWeeksOfProgress(documents);
+  fs::create_directories(data / "support");
+  std::ofstream(data / "support" / "privacyPolicy") << "agree";
+  fs::remove(documents / row.name);
+  const endurance::Progress before = endurance::readProgress(documents).progress;  // The damaged file as nothing.
+  const std::optional<std::string> bytes = damaged(file, row.damage);
+  if (bytes) {
+    std::ofstream(documents / row.name, std::ios::binary) << *bytes;
+  } else {
+    fs::create_directories(documents / row.name / "inside");
+  }
+
+  std::vector<std::string> heard;
+  {
+    auto app = shop_steps::openShop(data);
+    ASSERT_TRUE(app);
+    shop_steps::run(*app, "goto src.unit.u_01_05_0101");
+    shop_steps::run(*app, "wait 2500");
+    traceTheFirstLetter(*app, 20260101u + static_cast<unsigned>(row.damage));
+    shop_steps::run(*app, "wait 4000");
+    shop_steps::run(*app, "goto src.scene_other.scene_gift_shop");
+    shop_steps::run(*app, "wait 1500");
+    ASSERT_TRUE(shop_steps::tap(*app, "image", "images/share/treasure_chest_11.png", 5000));
+    ASSERT_TRUE(shop_steps::buySticker(*app, "images/share/alien_12.png", &heard)) << "a sticker not yet bought";
+  }
+
+  endurance::StoredProgress after = endurance::readProgress(documents);
+  const fs::path aside = documents / (std::string(row.name) + ".damaged");
+  if (row.kept == Kept::Aside) {
+    ASSERT_TRUE(fs::is_regular_file(aside)) << "the damaged bytes were lost";
+    EXPECT_TRUE(bytesOf(aside) == *bytes) << "the bytes set aside are not those that were damaged";
+    std::erase(after.faults, std::string(row.name) + ".damaged was set aside");
+  } else {
+    EXPECT_FALSE(fs::exists(aside)) << "a folder was set aside";
+    std::erase(after.faults, std::string(row.name) + " is no number: ");  // The folder, as this reads it.
+  }
+  EXPECT_FALSE(fs::exists(documents / (std::string(row.name) + ".damaged2"))) << "set aside more than once";
+  EXPECT_EQ(after.faults, std::vector<std::string>{}) << "a file does not parse";
+
+  const bool isBought = after.progress.stickersBought.contains("alien");
+  EXPECT_EQ(std::ranges::count(heard, "sounds/se/checkout_counter_.mp3") > 0, isBought)
+      << "the till rings exactly when the sticker is on file";
+  EXPECT_EQ(endurance::whatFell(before, after.progress, isBought ? 100 : 0), std::vector<std::string>{});
+  const auto count = [](const endurance::Progress& progress, const std::string& word) {
+    const auto found = progress.wordCounts.find(word);
+    return found == progress.wordCounts.end() ? 0 : found->second;
+  };
+  EXPECT_EQ(count(after.progress, "A/write"), count(before, "A/write") + 1) << "the letter traced is on file";
+  if (row.kept == Kept::Aside) {
+    EXPECT_EQ(after.progress.gold(), before.gold() + 1 - (isBought ? 100 : 0)) << "the letter's gold is on file";
+    EXPECT_EQ(isBought, before.spendableGold + before.pendingGold + 1 >= 100) << "a sticker the gold pays for";
+  } else {
+    EXPECT_TRUE(fs::is_directory(documents / row.name / "inside")) << "the folder was touched";
+  }
+  fs::remove_all(data);
+}
+
+std::string playedName(const ::testing::TestParamInfo<DamagedProgress>& info) {
+  static const char* const damages[] = {"Empty", "CutShort", "Garbage", "WrongType", "Huge", "Folder"};
+  return fmt::format("{}_{}", info.param.name, damages[int(info.param.damage)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EarnAndBuy, StoredFilesPlayed, ::testing::ValuesIn(kDamagedProgress), playedName);
 
 }  // namespace
