@@ -52,10 +52,12 @@ inline bool tap(drive::Session& session, const std::string& key, const std::stri
 }
 
 // The app on `data`, through the start flow, with the gift shop in view; nothing when it does not start.
-inline std::unique_ptr<drive::Session> openShop(const std::filesystem::path& data, unsigned seed = 1) {
+inline std::unique_ptr<drive::Session> openShop(const std::filesystem::path& data, unsigned seed = 1,
+                                               std::vector<std::string> settings = {}) {
   auto opened = drive::Session::open({.dataFolder = data.string(),
                                       .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
                                       .homeScene = "src.unit.u_00_00_0000",
+                                      .settings = std::move(settings),
                                       .seed = seed});
   if (!std::holds_alternative<std::unique_ptr<drive::Session>>(opened)) return nullptr;
   auto session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
