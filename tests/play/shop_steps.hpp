@@ -53,7 +53,7 @@ inline bool tap(drive::Session& session, const std::string& key, const std::stri
 
 // The app on `data`, through the start flow, with the gift shop in view; nothing when it does not start.
 inline std::unique_ptr<drive::Session> openShop(const std::filesystem::path& data, unsigned seed = 1,
-                                               std::vector<std::string> settings = {}) {
+                                                std::vector<std::string> settings = {}) {
   auto opened = drive::Session::open({.dataFolder = data.string(),
                                       .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
                                       .homeScene = "src.unit.u_00_00_0000",
