@@ -63,6 +63,11 @@ class Files {
   void injectFault(WriteFault fault);
   // How many writes the injected fault has failed so far.
   long faultsInjected() const { return faults_ ? faults_->injected.load() : 0; }
+  // For tests as well: from now on every read of `path` in the documents or support folder fails, as that of a file
+  // that is there but cannot be read would. Shared like the write fault, and kept beside it.
+  void injectReadFault(std::string path);
+  // How many reads it has failed so far.
+  long readFaultsInjected() const { return readFaults_ ? readFaults_->injected.load() : 0; }
 
  private:
   struct Faults {
@@ -73,8 +78,14 @@ class Files {
   std::optional<WriteFault::Kind> nextWriteFails() const;
   bool isRefusing() const;
 
+  struct ReadFaults {
+    std::string path;
+    std::atomic<long> injected{0};
+  };
+
   std::string roots_[3];
   std::shared_ptr<Faults> faults_;
+  std::shared_ptr<ReadFaults> readFaults_;
 };
 
 }  // namespace platform

@@ -52,12 +52,21 @@ std::optional<std::string> Files::locate(Folder folder, std::string_view path) c
 ReadResult Files::read(Folder folder, std::string_view path) const {
   const auto located = locate(folder, path);
   if (!located) return {.status = ReadResult::Status::Failed};
+  if (readFaults_ && isWritable(folder) && fs::path(path).lexically_normal() == readFaults_->path) {
+    ++readFaults_->injected;
+    return {.status = ReadResult::Status::Failed};
+  }
   return readWholeFile(*located);
 }
 
 void Files::injectFault(WriteFault fault) {
   faults_ = std::make_shared<Faults>();
   faults_->fault = fault;
+}
+
+void Files::injectReadFault(std::string path) {
+  readFaults_ = std::make_shared<ReadFaults>();
+  readFaults_->path = fs::path(path).lexically_normal().string();
 }
 
 std::optional<WriteFault::Kind> Files::nextWriteFails() const {

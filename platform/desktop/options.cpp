@@ -56,6 +56,8 @@ std::variant<DesktopOptions, int> parseOptions(int argc, const char* const* argv
         },
         "N[+][:full|:refused]: the Nth write (and with + every later one) fails as on a full disk or a refusing "
         "folder");
+    parser.add_option("--fail-read", options.failRead,
+                      "NAME: every read of that stored file fails, as of one that is there and cannot be read");
   }
 
   try {

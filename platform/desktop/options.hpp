@@ -24,6 +24,7 @@ struct DesktopOptions {
   std::uint64_t seed = 1;
   std::int64_t clock = 1700000000;      // Calendar seconds at launch.
   std::optional<WriteFault> failWrite;  // For tests: a write that fails as a full disk or a refusing folder would.
+  std::string failRead;                 // For tests: a stored file whose every read fails; empty for none.
 };
 
 enum class Program { Windowed, Headless };

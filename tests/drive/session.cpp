@@ -53,6 +53,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::open(const platform
   if (auto* complaint = std::get_if<std::string>(&lock)) return *complaint;
 
   if (options.failWrite) std::get<platform::Files>(folders).injectFault(*options.failWrite);
+  if (!options.failRead.empty()) std::get<platform::Files>(folders).injectReadFault(options.failRead);
   // The devices keep a reference to the session's files, so they are made once those have their place.
   std::unique_ptr<Session> session(new Session(std::move(std::get<platform::Files>(folders)), options));
   session->lock_ = std::move(std::get<std::unique_ptr<platform::FolderLock>>(lock));

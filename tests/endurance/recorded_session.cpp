@@ -9,6 +9,7 @@ std::filesystem::path scriptOf(const SessionPlace& place) { return place.folder 
 std::string replayOf(const SessionPlace& place) {
   std::string command = fmt::format("fablewick-drive --seed {}", place.seed);
   if (!place.homeScene.empty()) command += fmt::format(" --scene {}", place.homeScene);
+  if (!place.failWrite.empty()) command += fmt::format(" --fail-write {}", place.failWrite);
   const std::string data = place.storedFiles.empty() ? "$(mktemp -d)"
                                                      : fmt::format("$(d=$(mktemp -d); cp -r {}/. \"$d\"; echo \"$d\")",
                                                                    place.storedFiles.string());
@@ -27,6 +28,10 @@ std::variant<std::unique_ptr<RecordedSession>, std::string> RecordedSession::ope
       .resourceFolder = place.resources.empty() ? platform::defaultResourceFolder() : place.resources,
       .homeScene = place.homeScene,
       .seed = place.seed};
+  if (!place.failWrite.empty()) {
+    options.failWrite = platform::parseWriteFault(place.failWrite);
+    if (!options.failWrite) return "no such write fault: " + place.failWrite;
+  }
   auto opened = drive::Session::open(options);
   if (auto* complaint = std::get_if<std::string>(&opened)) return *complaint;
   return std::unique_ptr<RecordedSession>(

@@ -19,6 +19,7 @@ struct SessionPlace {
   std::uint64_t seed = 1;
   std::string homeScene;              // Empty for the usual one.
   std::filesystem::path storedFiles;  // When given, a data folder copied in before the start, and again to replay.
+  std::string failWrite;              // When given, the driver's --fail-write: writes fail so from the start.
 };
 
 // Where a session started in that place keeps its script, and the shell command that plays it again.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "endurance/child_process.hpp"
 #include "endurance/leave_check.hpp"
@@ -27,6 +29,28 @@ std::string endOfScript(const std::filesystem::path& file) {
   std::string shown = first > 0 ? fmt::format("... {} lines before these\n", first) : "";
   for (std::size_t line = first; line < lines.size(); ++line) shown += lines[line] + "\n";
   return shown;
+}
+
+constexpr std::string_view kTill = "sounds/se/checkout_counter_.mp3";
+
+bool isNothingStored(const ToddlerRun& run) {
+  const auto fault = platform::parseWriteFault(run.failWrite);
+  return fault && fault->nth == 1 && fault->count == platform::WriteFault::kEvery;
+}
+
+// Every file under the folder but the lock, by its path there, with its bytes.
+std::map<std::string, std::string> bytesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!entry->is_regular_file() || entry->path().filename() == "in-use.lock") continue;
+    std::ifstream stream(entry->path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    files[std::filesystem::relative(entry->path(), folder).string()] = bytes.str();
+  }
+  return files;
 }
 
 struct Life {
@@ -65,6 +89,13 @@ Life live(const ToddlerRun& run, RecordedSession& app, Toddler& toddler, long ev
     inView = answer["scene"];
     isAlertOpen = !answer["alert"].is_null();
     if (auto fault = faultIn(answer, command)) return {fault, event, spent};
+    if (isNothingStored(run)) {
+      for (const nlohmann::json& sound : answer["sounds"]) {
+        if (sound["file"] == kTill)
+          return {fmt::format("after \"{}\" in \"{}\", the till rang, yet nothing can be stored", command, inView),
+                  event, spent};
+      }
+    }
     if (auto lost = goldKept(fmt::format("\"{}\"", command), wasInShop || inView == app::SceneGiftShop::kName, 1)) {
       return {lost, event, spent};
     }
@@ -105,6 +136,9 @@ std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPl
   const Progress before = readProgress(place.storedFiles / "documents").progress;
   Life life = live(run, app, toddler, events, documents, before.gold());
   if (!life.fault) life.fault = lostIn(documents, before, life.spent);
+  if (!life.fault && isNothingStored(run) && bytesUnder(place.folder / "data") != bytesUnder(place.storedFiles)) {
+    life.fault = "a stored file changed, appeared or went, though every write failed";
+  }
   if (!life.fault) {
     run.progress(
         fmt::format("{}: {} events, {} gold spent in the shop, nothing else lost", name, life.events, life.spent));
@@ -150,7 +184,8 @@ std::optional<ToddlerFault> playToddler(const ToddlerRun& run) {
                              .resources = run.resources,
                              .seed = run.seed * 1000003 + std::uint64_t(life),
                              .homeScene = scenes.empty() ? "" : scenes[std::size_t(life) % scenes.size()],
-                             .storedFiles = folder / "stored"};
+                             .storedFiles = folder / "stored",
+                             .failWrite = run.failWrite};
     const long events = std::clamp(run.events - spent, 1L, perLife);
     const std::string name = fmt::format("life {}", life + 1);
     auto played = run.eachLifeApart ? playLifeApart(run, place, scenes, events, name)

@@ -23,6 +23,9 @@ struct ToddlerRun {
   ToddlerHabits habits;
   std::set<std::string, std::less<>> knownTraps;  // Screens known to trap it, each awaiting its mend: a trap there
                                                   // is told and ends that life, and the run goes on.
+  // The driver's --fail-write for every life, empty for none. When every write fails from the first on, as in a read
+  // only folder, a life must leave every stored byte as it was and ring no till, since no purchase can be on file.
+  std::string failWrite;
   bool eachLifeApart = false;  // Each life in a child process: a crash is then reported too, with its script.
   std::function<void(std::string_view)> progress = [](std::string_view) {};
   // A test's own change to a life's documents folder after each event, to show that the checks see what it does.

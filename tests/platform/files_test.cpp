@@ -211,3 +211,21 @@ TEST_F(FilesTest, AnInjectedFaultFailsTheWritesItNamesAndNoOthers) {
     EXPECT_EQ(platform::parseWriteFault(bad).has_value(), std::string_view(bad) == "2+") << bad;
   }
 }
+
+// The test hook for a file that is there and cannot be read: only reads of that file fail, in either folder the app
+// writes, by any spelling of its path, and a copy made afterwards shares the fault.
+TEST_F(FilesTest, AnInjectedReadFaultFailsOnlyThatFile) {
+  put(documents() / "gold", "4260");
+  put(documents() / "gold2", "7");
+  fs::create_directory(root_ / "support" / "inner");
+  put(root_ / "support" / "inner" / "gold", "1");
+  files_.injectReadFault("gold");
+  const platform::Files copy = files_;
+  EXPECT_EQ(files_.read(Folder::Documents, "gold").status, Status::Failed);
+  EXPECT_EQ(copy.read(Folder::Documents, "./gold").status, Status::Failed);
+  EXPECT_EQ(files_.read(Folder::Documents, "gold2").bytes, "7");
+  EXPECT_EQ(files_.read(Folder::Support, "inner/gold").bytes, "1");
+  EXPECT_EQ(files_.readFaultsInjected(), 2);
+  EXPECT_TRUE(files_.write(Folder::Documents, "gold", "1")) << "writes go on as ever";
+  EXPECT_EQ(contents(documents() / "gold"), "1");
+}

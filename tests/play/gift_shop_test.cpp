@@ -240,6 +240,42 @@ TEST_F(GiftShopPlay, AThrowOfTheCaptureGameEndsInAResultThatCostsThePrice) {
   EXPECT_EQ(stored("p1_gold_total"), "30");
 }
 
+// The total is there but cannot be read at the OK: the price is not taken from 0 over it, and the till stays quiet.
+TEST_F(GiftShopPlay, APriceThatCannotBeTakenFromAnUnreadableTotalLeavesItAndRingsNoTill) {
+  store("p1_gold_total", "230");
+  const auto shop = openShop();
+  ASSERT_TRUE(shop);
+  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
+  ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
+  run(*shop, "wait 300");
+  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
+  run(*shop, "wait 1200");
+  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png"));
+  run(*shop, "wait 1200");
+  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png"));
+  std::optional<json> ok;
+  for (int second = 0; second < 15 && !ok; ++second) {
+    run(*shop, "wait 1000");
+    if (find(*shop, "text", "Get: Yes!") || find(*shop, "text", "Get: No!")) ok = find(*shop, "text", "OK");
+  }
+  ASSERT_TRUE(ok) << "the throw ends in a result";
+  ASSERT_FALSE(find(*shop, "text", "Price: 0")) << "this seed's throw has a price to take";
+  shop->files().injectReadFault("p1_gold_total");
+  const json& box = (*ok)["box"];
+  const double x = (box[0].get<double>() + box[2].get<double>()) / 2 - 9,
+               y = (box[1].get<double>() + box[3].get<double>()) / 2 + 6;
+  std::vector<std::string> heard;
+  for (const std::string& command :
+       {fmt::format("down {} {}", x, y), fmt::format("up {} {}", x, y), std::string("wait 1500")}) {
+    const json answer = run(*shop, command);
+    for (const json& sound : answer["sounds"]) heard.push_back(sound["file"]);
+  }
+  EXPECT_GT(shop->files().readFaultsInjected(), 0) << "the OK read no total, so the fault was never met";
+  EXPECT_FALSE(find(*shop, "text", "OK")) << "the result is closed all the same";
+  EXPECT_EQ(stored("p1_gold_total"), "230");
+  EXPECT_EQ(std::ranges::count(heard, "sounds/se/checkout_counter_.mp3"), 0) << "nothing was paid";
+}
+
 // A whole visit and the next: gold earned by a video, the chest opened, a sticker bought and a monster caught; after a
 // restart the shop shows all of it again.
 class GiftShopJourney : public GiftShopPlay {

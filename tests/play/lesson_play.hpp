@@ -45,6 +45,25 @@ class LessonPlay : public ::testing::Test {
     session_.reset();
     std::filesystem::remove_all(folder_);
   }
+  // The app closed and started again on the same stored files: with the device's clock at `clock` seconds, and
+  // `failWrite` (as the driver's --fail-write takes it) failing writes from the first on when given.
+  void restart(std::int64_t clock, const std::string& failWrite = "") {
+    session_.reset();
+    platform::DesktopOptions options{.dataFolder = (folder_ / "data").string(),
+                                     .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                     .width = width_,
+                                     .height = height_,
+                                     .seed = seed_,
+                                     .clock = clock};
+    if (!failWrite.empty()) options.failWrite = platform::parseWriteFault(failWrite);
+    auto opened = drive::Session::open(options);
+    if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
+    session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
+    sounds_.clear();
+    run("wait 500");
+  }
+  std::filesystem::path documents() const { return folder_ / "data" / "documents"; }
+  drive::Session& session() { return *session_; }
 
   Json run(const std::string& command) {
     Json answer = Json::parse(session_->run(command));

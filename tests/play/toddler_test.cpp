@@ -49,6 +49,21 @@ TEST(Toddler, TwentyThousandEventsBreakNothing) {
   if (!fault) fs::remove_all(folder);
 }
 
+// A data folder that refuses every write from the start, over lives that begin in every scene: the toddler plays on,
+// no stored byte changes and the till never rings for a purchase that cannot be on file.
+TEST(Toddler, AReadOnlyFolderKeepsEveryByteOverWholeLives) {
+  const fs::path folder = scratch("read-only");
+  const auto fault = endurance::playToddler({.seed = 20260417,
+                                             .events = 3000,
+                                             .eventsPerLife = 500,
+                                             .folder = folder,
+                                             .resources = std::getenv("FABLEWICK_RESOURCES"),
+                                             .knownTraps = kKnownTraps,
+                                             .failWrite = "1+:refused"});
+  EXPECT_FALSE(fault) << fault->what << "\nreplay: " << fault->replay << "\n" << fault->script;
+  if (!fault) fs::remove_all(folder);
+}
+
 // A published back button that does nothing: the check must call that a trap, and say how to get there again.
 TEST(Toddler, ABackButtonThatLeadsNowhereIsATrap) {
   const fs::path folder = scratch("trap");

@@ -20,10 +20,12 @@ CaptureResult::CaptureResult(Object owner, bool isCaught, long long price, Callb
   f_objScaleToPixelSize(ok, 240);
   ok.onTouch([this, price, onAnswered](const TouchEvent& touch) {
     if (!touch.began()) return kConsume;
-    f_audioPlay("sounds/se/checkout_counter_.mp3");
     // Taken from what is on file: a total that cannot be read is left as it is, never written over as 0 less the price.
+    // The till rings only for a price that was paid.
     if (price != 0 && !storage::addToCounter(kGoldTotal, -static_cast<double>(price), 0, kGoldMax)) {
       print("The price of the throw could not be taken from the gold.");
+    } else {
+      f_audioPlay("sounds/se/checkout_counter_.mp3");
     }
     view().remove();
     if (onAnswered) onAnswered();
