@@ -1,6 +1,7 @@
 #include "engine/time/tweener.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -75,6 +76,7 @@ Tween Tweener::add(Object target, TweenOptions options, bool isBackwards) {
                                        .time = std::max(options.time, Millis{}),
                                        .easing = options.transition ? options.transition : easing::linear,
                                        .isBackwards = isBackwards,
+                                       .continuesOnTarget = completing_ && completing_ == target,
                                        .onStart = std::move(options.onStart),
                                        .onRepeat = std::move(options.onRepeat),
                                        .onComplete = std::move(options.onComplete),
@@ -127,7 +129,9 @@ void Tweener::advance(Job& job) {
   if (job.iterationsLeft == 1) {
     apply(job, 1);
     job.isOver = true;
+    const Object outer = std::exchange(completing_, job.target);
     call(job.onComplete);
+    completing_ = outer;
     return;
   }
   // Each iteration starts again from the start values.

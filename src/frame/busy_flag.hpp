@@ -13,7 +13,13 @@ class BusyFlag {
   static constexpr Millis kPressTime = 600ms;
 
   // Busy from the start, until the screen has fully appeared. The release timers die with `owner`.
-  explicit BusyFlag(Object owner) : owner_(owner) {}
+  explicit BusyFlag(Object owner);
+  ~BusyFlag();
+  BusyFlag(const BusyFlag&) = delete;
+  BusyFlag& operator=(const BusyFlag&) = delete;
+
+  // Whether a flag owned by `owner` is set: a test waits for the screen it plays to be ready for a touch.
+  static bool isAnyHeldBy(Object owner);
 
   bool isBusy() const { return isBusy_; }
 
