@@ -128,6 +128,7 @@ void Tweener::advance(Job& job) {
   }
   if (job.iterationsLeft == 1) {
     apply(job, 1);
+    if (!job.isLive()) return;  // Its own update removed the target, or cancelled it: it ends silently.
     job.isOver = true;
     const Object outer = std::exchange(completing_, job.target);
     call(job.onComplete);
@@ -138,7 +139,7 @@ void Tweener::advance(Job& job) {
   if (job.iterationsLeft != kForever) --job.iterationsLeft;
   job.elapsed = job.time > Millis{} ? std::max(job.elapsed - job.time, Millis{}) : Millis{};
   apply(job, job.time > Millis{} ? job.elapsed / job.time : 0);
-  call(job.onRepeat);
+  if (job.isLive()) call(job.onRepeat);
 }
 
 void Tweener::apply(Job& job, double progress) {

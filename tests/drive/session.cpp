@@ -196,6 +196,7 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
             {"timers", engine.timerCount()},
             {"tweens", engine.tweenCount()},
             {"frameListeners", engine.frameListenerCount()},
+            {"staleCalls", engine.staleCallCount()},
             {"loadedSounds", engine.mixer.loadedSounds()},
             {"textureBytes", screen_->graphics().textureBytes()}};
   }

@@ -87,6 +87,16 @@ TEST_F(TimerTest, OwnedWorkDiesWithItsOwnerAndUnownedWorkOutlivesIt) {
   EXPECT_EQ(engine.tweenCount(), 0);
 }
 
+TEST_F(TimerTest, AnEmptyCallbackIsGivenNoTimer) {
+  const Group owner = newGroup();
+  EXPECT_FALSE(owner.after(0ms, Callback{}));
+  EXPECT_FALSE(owner.every(0ms, Callback{}));
+  EXPECT_FALSE(timer::after(10ms, Callback{}));
+  EXPECT_FALSE(owner.eachFrame(Callback{}));
+  EXPECT_EQ(engine.timerCount(), 0);
+  frames(3);
+}
+
 TEST_F(TimerTest, TagsNameTimersAndTweensApart) {
   int timerRuns = 0;
   const Group card = newGroup();

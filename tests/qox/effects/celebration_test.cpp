@@ -34,13 +34,14 @@ TEST_P(LeftMidway, TheEffectFinishesButSkipsTheCallbackOfTheSceneThatWent) {
   scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
   wait(600ms);
   const auto lesson = widgetOf<Lesson>(scenes::currentView());
-  const Object effect = GetParam().start([lesson] { ++lesson->calls; });
+  int calls = 0;
+  const Object effect = GetParam().start([&calls] { ++calls; });
   wait(300ms);
   scenes::go({.name = "hub", .create = [] { return Ref<Scene>(make<Lesson>()); }});
   wait(GetParam().runs);
   EXPECT_FALSE(effect);
   EXPECT_FALSE(lesson);
-  EXPECT_EQ(lesson->calls, 0);
+  EXPECT_EQ(calls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,7 +68,7 @@ const std::vector<Case>& cases() {
       {"confetti rain until destroyed", [](Shape) { return Object(effect_manyObjSpinMirroringFall({.time = 1500ms})); },
        2s,
        [](Shape, Object rain) {
-         if (auto held = widgetOf<ConfettiRain>(rain); held.shared()) held->fun_destroy();
+         if (auto held = widgetOf<ConfettiRain>(rain); held) held->fun_destroy();
        }},
       {"effect_bubble_float", [](Shape card) { return effect_bubble_float(card), card; }, 3100ms},
       {"make_ray", [](Shape) { return Object(make_ray()); }, 100ms, [](Shape, Object ray) { ray.remove(); }},
