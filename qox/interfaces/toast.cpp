@@ -44,10 +44,10 @@ void showNext() {
   next.pill.show();
   next.pill.toFront();
   print("Toast:\t{}\t{}", next.text, next.duration.count());
-  timer::after(next.duration, [] {
+  timer::afterForTheAppsLife(next.duration, [] {
     disappear(queue.front().pill);
     queue.pop_front();
-    timer::after(100ms, showNext);
+    timer::afterForTheAppsLife(100ms, showNext);
   });
 }
 

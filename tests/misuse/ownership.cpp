@@ -13,7 +13,10 @@ class Lesson : public Scene {
     effect_anim_addGold({.onComplete = [this] { ++paid; }});
 #elif MISUSE == 2  // An owner left empty.
     effectsFeedback_pass_4({}, {.onComplete = [this] { ++paid; }});
+#elif MISUSE == 3  // A timer that nothing owns, calling back to a scene.
+    timer::after(1s, [this] { ++paid; });
 #else
+    after(1s, [this] { ++paid; });
     effect_anim_addGold(view(), {.onComplete = [this] { ++paid; }});
     effectsFeedback_pass_4(view(), {.onComplete = [this] { ++paid; }});
 #endif

@@ -43,8 +43,8 @@ void effect_bubble_float(Owner owner, Object object, BubbleFloatOptions options)
     object.setScale(object.xScale() + options.pxScale, object.yScale() + options.pyScale);
   });
   tween::to(object, {.time = options.time, .alpha = 0.3});
-  // Not the object's: the end comes even when the bubble was taken away early.
-  timer::after(options.time, [object, step, onComplete = owner.bindCallback(std::move(options.onComplete))] {
+  // On the stage, not the object: the end comes even when the bubble was taken away early.
+  stage().after(options.time, [object, step, onComplete = owner.bindCallback(std::move(options.onComplete))] {
     step.cancel();
     object.remove();
     if (onComplete) onComplete();
