@@ -50,12 +50,12 @@ void showNext() {
   next.pill.show();
   next.pill.toFront();
   print("Toast:\t{}\t{}", next.text, next.duration.count());
-  timer::after(next.duration, [] {
+  timer::afterForTheAppsLife(next.duration, [] {
     Queue& shown = queue();
     if (shown.waiting.empty()) return;  // Forgotten meanwhile.
     disappear(shown.waiting.front().pill);
     shown.waiting.pop_front();
-    timer::after(100ms, showNext);
+    timer::afterForTheAppsLife(100ms, showNext);
   });
 }
 

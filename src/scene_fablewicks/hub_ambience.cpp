@@ -30,7 +30,7 @@ void SceneGameAlphabet::makeSoapBubble() const {
   const Vec2 at = strip_->contentPosition() + bubblePointDifference;
   bubble.at(std::max(at.x, screenLeft - bubble.width()), at.y).scaled(0.3);
   effect_bubble_float(
-      bubble,
+      view(), bubble,
       {.speed = 2, .time = 6000ms, .pxScale = 0.003, .pyScale = 0.003, .omX = 4, .omY = -2, .floatingRange = 3});
 }
 

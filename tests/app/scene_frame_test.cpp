@@ -86,7 +86,7 @@ TEST_F(SceneFrameTest, AHomeSceneThatStaysPausesItsOwnTimersWhileHidden) {
   scenes::go({.name = std::string(kHub)});
   wait(1s);
   int fired = 0;
-  timer::after(
+  stage().after(
       800ms, [&fired] { ++fired; }, std::string(kHub));
   enter<TapLesson>(std::string(kLesson));
   wait(3s);

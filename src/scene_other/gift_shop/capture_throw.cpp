@@ -68,6 +68,7 @@ void CaptureGame::payRings(int count) {
     f_audioPlay(ring.sound);
     discs_[static_cast<std::size_t>(tick - 1)].hide();
     effect_anim_text_floating_1(
+        view(),
         {.text = "+" + std::to_string(ring.bonus) + "%", .pixelSize = 256, .fromColor = ring.textFrom, .toColor = _Y_});
     label_.setText(chanceText(chance_, ring.bonus));
     chance_ += ring.bonus;
@@ -150,19 +151,19 @@ void CaptureGame::caught() {
   burst.removeWith(view());
   burst.setPosition(at);
   burst.start();
-  effect_anim_text_floating_1({.text = "Get!!",
-                               .sX = at.x,
-                               .sY = at.y,
-                               .eX = at.x,
-                               .eY = at.y - 300,
-                               .xScaleS = 0.1,
-                               .yScaleS = 0.1,
-                               .alphaS = 0.1,
-                               .alpha = 1,
-                               .time = 1200ms,
-                               .transition = easing::outBounce,
-                               .fromColor = _W_,
-                               .toColor = _GOLD_});
+  effect_anim_text_floating_1(view(), {.text = "Get!!",
+                                       .sX = at.x,
+                                       .sY = at.y,
+                                       .eX = at.x,
+                                       .eY = at.y - 300,
+                                       .xScaleS = 0.1,
+                                       .yScaleS = 0.1,
+                                       .alphaS = 0.1,
+                                       .alpha = 1,
+                                       .time = 1200ms,
+                                       .transition = easing::outBounce,
+                                       .fromColor = _W_,
+                                       .toColor = _GOLD_});
   after(1200ms, [this, burst] {
     burst.remove();
     removeBall();

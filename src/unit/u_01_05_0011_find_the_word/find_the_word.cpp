@@ -135,7 +135,7 @@ void FindTheWord::onPictureTouched(const Option& option) {
   busy().hold();  // Until the next prompt lands.
   fst_setEnglishWordRecord(kWordRecordFile, option.word, RecordKind::Sound);
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = option.view.x(), .y = option.view.y()});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = option.view.x(), .y = option.view.y()});
   fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
   shake2(option.view);
   celebrate(option, quiz_->celebrationSize());

@@ -150,7 +150,7 @@ void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEv
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});
   f_audioPlayRandom(bursting);
   f_audioPlayLetter(letter);
-  balloons::burstRibbons({balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
+  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
   fun_show(card->word);
   balloon.remove();
 }
@@ -170,7 +170,7 @@ void BalloonWordCards::fun_show(const std::string& word) {
 
   fst_setEnglishWordRecord(kWordRecordFile, word, RecordKind::Sound);
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
   fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
 
   fun_showPicture();
@@ -259,18 +259,18 @@ void BalloonWordCards::fun_close() {
   const bool isRoundOver = game_->closeCard();
   if (!isRoundOver) {
     busy().release();
-    effectsFeedback_fireworks_2({.fireworksQuantitiy = 3, .fireworksRangeIndex = 15}).removeWith(view());
+    effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 3, .fireworksRangeIndex = 15}).removeWith(view());
     return;
   }
-  effectsFeedback_fireworks_2({.fireworksQuantitiy = 12,
-                               .fireworksRangeIndex = 15,
-                               .startX = centerX,
-                               .endY = 210,
-                               .onComplete =
-                                   [this] {
-                                     fun_make_q();
-                                     busy().release();
-                                   }})
+  effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 12,
+                                       .fireworksRangeIndex = 15,
+                                       .startX = centerX,
+                                       .endY = 210,
+                                       .onComplete =
+                                           [this] {
+                                             fun_make_q();
+                                             busy().release();
+                                           }})
       .removeWith(view());
 }
 

@@ -204,7 +204,7 @@ void PictureMemory::compared(const unit::memory_pairs::Comparison& comparison) {
   if (comparison.match) {
     fst_setEnglishWordRecord(kWordRecordFile, comparison.word, RecordKind::Sound);
     f_audioPlay(se("coin05.mp3"));
-    effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+    effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
     fst_addLocalNumData(kGoldInTheGame, unit::memory_pairs::MemoryPairs::kGoldPerPair, 0, kGoldMax);
     static const std::array<std::string, 3> cheers = {se("crrect_answer1.mp3"), se("crrect_answer2.mp3"),
                                                       se("crrect_answer3_m_2.mp3")};
@@ -254,24 +254,24 @@ void PictureMemory::fun_showMatch(const std::string& word, bool roundOver, int p
     overlay.remove();
     if (!roundOver) {
       busy().release();
-      effectsFeedback_fireworks_2({.fireworksQuantitiy = pairsFound,
-                                   .fireworksRangeIndex = 6,
-                                   .startX = centerX,
-                                   .endX = centerX,
-                                   .endY = 210});
+      effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = pairsFound,
+                                           .fireworksRangeIndex = 6,
+                                           .startX = centerX,
+                                           .endX = centerX,
+                                           .endY = 210});
       return kConsume;
     }
     fun_fireflySweep(screenRight);
     fun_fireflySweep(screenLeft);
-    effectsFeedback_fireworks_2({.fireworksQuantitiy = 16,
-                                 .fireworksRangeIndex = 15,
-                                 .startX = centerX,
-                                 .endX = centerX,
-                                 .endY = 210,
-                                 .onComplete = whileAlive([this] {
-                                   fun_make_q();
-                                   busy().release();
-                                 })});
+    effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 16,
+                                         .fireworksRangeIndex = 15,
+                                         .startX = centerX,
+                                         .endX = centerX,
+                                         .endY = 210,
+                                         .onComplete = whileAlive([this] {
+                                           fun_make_q();
+                                           busy().release();
+                                         })});
     return kConsume;
   });
   overlay.setAlpha(0.01);

@@ -300,14 +300,14 @@ bool SpellToReveal::onChoiceTouched(Group choice, int index, const TouchEvent& t
   busy().hold();  // Until this choice is resolved.
   const bool right = pick->verdict == unit::Verdict::Right;
   f_audioPlayLetter(index, kVoice, kExtraCopies);
-  touch_effect_2({.x = touch.position.x,
-                  .y = touch.position.y,
-                  .amount = 3,
-                  .length = 150,
-                  .lengthRange = 90,
-                  .t_imgPathName = {"love_128_26.png", "star_72.png", "star_51.png"},
-                  .t_color = {},
-                  .severalLayers = right ? 3 : 1});
+  touch_effect_2(view(), {.x = touch.position.x,
+                          .y = touch.position.y,
+                          .amount = 3,
+                          .length = 150,
+                          .lengthRange = 90,
+                          .t_imgPathName = {"love_128_26.png", "star_72.png", "star_51.png"},
+                          .t_color = {},
+                          .severalLayers = right ? 3 : 1});
   f_audioPlay(se(right ? "flashing.mp3" : "stamp.mp3"));
 
   if (!right) {
@@ -354,7 +354,7 @@ void SpellToReveal::wordFinished() {
       [this, word] {
         fst_setEnglishWordRecord(kWordRecordFile, word, RecordKind::Sound);
         f_audioPlay(se("coin05.mp3"));
-        effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+        effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
         fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
         f_audioPlay(se("crrect_answer3.mp3"));
         for (const int cell : game_->clearBlocks()) {
@@ -370,18 +370,18 @@ void SpellToReveal::wordFinished() {
 
 void SpellToReveal::onNextTouched() {
   for (const double x : {0.0, 480.0, 960.0}) {
-    effectsFeedback_fireworks_2({.look = {.maxParticles = 12000,
-                                          .startParticleSize = 45,
-                                          .finishColorRed = randomInt(6, 10) / 10.0,
-                                          .finishColorGreen = randomInt(0, 6) / 10.0,
-                                          .finishColorBlue = randomInt(6, 10) / 10.0},
-                                 .isLiftOff = true,
-                                 .fireworksQuantitiy = 2,
-                                 .fireworksIntervalTime = 100ms,
-                                 .fireworksRangeIndex = 24,
-                                 .startX = x,
-                                 .endX = x,
-                                 .endY = 100});
+    effectsFeedback_fireworks_2(view(), {.look = {.maxParticles = 12000,
+                                                  .startParticleSize = 45,
+                                                  .finishColorRed = randomInt(6, 10) / 10.0,
+                                                  .finishColorGreen = randomInt(0, 6) / 10.0,
+                                                  .finishColorBlue = randomInt(6, 10) / 10.0},
+                                         .isLiftOff = true,
+                                         .fireworksQuantitiy = 2,
+                                         .fireworksIntervalTime = 100ms,
+                                         .fireworksRangeIndex = 24,
+                                         .startX = x,
+                                         .endX = x,
+                                         .endY = 100});
   }
   fun_makeQuestion();
 }

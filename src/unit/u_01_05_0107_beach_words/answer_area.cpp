@@ -173,7 +173,8 @@ void BeachWordBuilder::onTileTapped() {
     case TileTap::Result::Right: break;
   }
   const Vec2 from = tile.localToContent();
-  const Group burst = touch_effect_1({.x = from.x, .y = from.y, .amount = 6, .length = 300, .lengthRange = 150});
+  const Group burst =
+      touch_effect_1(view(), {.x = from.x, .y = from.y, .amount = 6, .length = 300, .lengthRange = 150});
   tween::to(burst, {.time = 600ms, .rotation = 360, .tag = ownTag()});
   tile.hide();
   const Text letter = letters_[static_cast<std::size_t>(tap.slot)];
@@ -181,11 +182,11 @@ void BeachWordBuilder::onTileTapped() {
   letter.setFillColor(_GOLD_);
   const Vec2 to = letter.localToContent();
   const Group stars = touch_effect_4(
-      {.x = to.x,
-       .y = to.y,
-       .amount = 12,
-       .time = 900ms,
-       .t_imgName = {share("star_55.png"), share("star_38.png"), share("star_39.png"), share("star_37.png")}});
+      view(), {.x = to.x,
+               .y = to.y,
+               .amount = 12,
+               .time = 900ms,
+               .t_imgName = {share("star_55.png"), share("star_38.png"), share("star_39.png"), share("star_37.png")}});
   tween::to(stars, {.time = 900ms, .rotation = 360, .tag = ownTag()});
   if (tap.solved) fun_payWord();
   pointArrowAt(rules_->nextSlot());
