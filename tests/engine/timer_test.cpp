@@ -91,7 +91,7 @@ TEST_F(TimerTest, AnEmptyCallbackIsGivenNoTimer) {
   const Group owner = newGroup();
   EXPECT_FALSE(owner.after(0ms, Callback{}));
   EXPECT_FALSE(owner.every(0ms, Callback{}));
-  EXPECT_FALSE(timer::after(10ms, Callback{}));
+  EXPECT_FALSE(timer::afterForTheAppsLife(10ms, Callback{}));
   EXPECT_FALSE(owner.eachFrame(Callback{}));
   EXPECT_EQ(engine.timerCount(), 0);
   frames(3);
