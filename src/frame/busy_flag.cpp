@@ -25,18 +25,18 @@ bool BusyFlag::isAnyHeldBy(Object owner) {
 }
 
 void BusyFlag::hold(std::optional<Millis> time) {
-  isBusy_ = true;
+  hold(Reason::Press);
   release_.cancel();
-  if (time) release_ = owner_.after(*time, [this] { isBusy_ = false; });
+  if (time) release_ = owner_.after(*time, [this] { release(Reason::Press); });
 }
 
 void BusyFlag::release() {
   release_.cancel();
-  isBusy_ = false;
+  release(Reason::Press);
 }
 
-bool BusyFlag::refuses(const TouchEvent& touch) const {
-  if (!isBusy_) return false;
+bool BusyFlag::refuses(const TouchEvent& touch, bool waits) const {
+  if (!waits) return false;
   if (touch.began() && Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
   return true;
 }

@@ -14,13 +14,13 @@
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects_animation/floating_text.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
+#include "src/asset_paths.hpp"
 #include "src/scene_other/gift_shop/capture_game.hpp"
 #include "src/scene_other/gift_shop/capture_result.hpp"
 
 namespace app {
 namespace {
 
-std::string se(std::string_view name) { return "sounds/se/" + std::string(name); }
 
 void playOneOf(const std::vector<std::string>& names) {
   std::vector<std::string> paths;

@@ -126,11 +126,7 @@ void WordExplorer::buildAutoplayButton() {
   layer(kLayerButtons).insert(g_btn_autoPlay_);
   g_btn_autoPlay_.setVisible(false);
   g_btn_autoPlay_.onTouch([this](const TouchEvent& touch) {
-    if (!touch.began()) return kConsume;
-    if (busy().isBusy()) {
-      if (qox::Toast::stackLength() == 0) qox::Toast::show("Touch later.", 1200ms, qox::Toast::Place::Top);
-      return kConsume;
-    }
+    if (!touch.began() || busy().refuses(touch)) return kConsume;
     busy().hold(BusyFlag::kPressTime);
     f_audioPlay();
     isAutoPlay_ = !isAutoPlay_;

@@ -58,13 +58,7 @@ void fun_sweepFountain(double targetX) {
 }  // namespace
 
 LetterLinkGame::LetterLinkGame(const SceneParams& params)
-    : SceneFrame({.readsParams = true,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false},
-                 params) {
+    : SceneFrame(TapLessonFrame{}, params) {
   fun_buildContent();
 }
 

@@ -82,14 +82,7 @@ void fun_sweepFountain(Object scene, std::array<double, 3> legs) {
 }  // namespace
 
 PopTheLetter::PopTheLetter(const SceneParams& params)
-    : SceneFrame({.layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false,
-                  .cancelsTweenTags = {kMoves},
-                  .cancelsOnlyWhenGoing = true},
-                 params) {
+    : SceneFrame(TapLessonFrame{.cancelsTweenTags = {kMoves}, .cancelsOnlyWhenGoing = true}, params) {
   fun_buildContent();
 }
 

@@ -56,13 +56,7 @@ void fun_sweepFountain(Object scene, double toX) {
 }  // namespace
 
 BalloonWordCards::BalloonWordCards(const SceneParams& params)
-    : SceneFrame({.layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false,
-                  .cancelsTweenTags = {kRises}},
-                 params) {
+    : SceneFrame(TapLessonFrame{.cancelsTweenTags = {kRises}}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) game_.emplace(std::move(*lists));
   pictures_ = catalogue.fun_getList_englishWordImageName_1to26();
@@ -141,10 +135,7 @@ void BalloonWordCards::fun_makeBalloon(const unit::balloon_cards::FloatingBalloo
 void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEvent& touch) {
   if (busy().refuses(touch) || !touch.began()) return;
   const std::optional<unit::balloon_cards::WordCard> card = game_->burst(letter, randomSource());
-  if (!card) {  // Still rising: the same hint as while busy.
-    if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-    return;
-  }
+  if (busy().refuses(touch, !card)) return;  // Still rising.
   busy().hold();  // Until the card is closed.
   static const std::vector<std::string> bursting =
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});

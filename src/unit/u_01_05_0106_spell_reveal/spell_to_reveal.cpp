@@ -22,6 +22,7 @@
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/local_num_data.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/word_picture.hpp"
@@ -37,8 +38,6 @@ constexpr Millis kChoiceFlight = 900ms;
 constexpr Millis kRewardDelay = 1200ms;
 constexpr double kBlockSpacing = 60;
 
-std::string se(std::string_view file) { return std::string(sePath) + std::string(file); }
-std::string share(std::string_view file) { return std::string(imagesPath) + std::string(file); }
 
 struct Planet {
   const char* name;
@@ -94,12 +93,7 @@ void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 
 }  // namespace
 
 SpellToReveal::SpellToReveal(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTimers = true},
-                 params) {
+    : SceneFrame(TapLessonFrame{.readsParams = false, .alertTitle = "Title", .cancelsOwnTweens = true, .cancelsOwnTimers = true}, params) {
   announceSource();
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) {
@@ -164,7 +158,7 @@ void SpellToReveal::fun_makeSpaceDecor() {
 }
 
 void SpellToReveal::fun_makeQuestion() {
-  isMaking_q_ = true;
+  busy().hold(BusyFlag::Reason::Dealing);
   wordSpeaks_ = false;
   img_question_.remove();
   img_next_.remove();
@@ -218,7 +212,7 @@ void SpellToReveal::fun_layBlocks() {
           Millis(15 * static_cast<int>(i + 1)) + 900ms,
           [this] {
             img_question_.show();
-            isMaking_q_ = false;
+            busy().release(BusyFlag::Reason::Dealing);
             fun_dropBlocks(game_->fall());
           },
           ownTag());
@@ -289,11 +283,7 @@ void SpellToReveal::fun_dropBlocks(const std::vector<int>& fallen) {
 }
 
 bool SpellToReveal::onChoiceTouched(Group choice, int index, const TouchEvent& touch) {
-  if (busy().refuses(touch)) return kConsume;
-  if (isMaking_q_) {
-    if (touch.began() && Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-    return kConsume;
-  }
+  if (busy().refuses(touch, BusyFlag::Reason::Dealing)) return kConsume;
   if (!touch.began()) return kConsume;
   const auto pick = game_->choose(index);
   if (!pick) return kConsume;

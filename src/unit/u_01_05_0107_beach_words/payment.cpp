@@ -11,6 +11,7 @@
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/local_num_data.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 
@@ -25,7 +26,6 @@ constexpr Millis kSpeakAfter = 600ms;
 constexpr Millis kPayAfter = 1800ms;
 constexpr Millis kPenguinMove = 600ms;
 
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 std::string effect(std::string_view name) { return std::string(sePath) + std::string(name); }
 
 // A creature's leap out of the sea and back in, along an arc between two points of the bottom edge.
@@ -129,11 +129,7 @@ void BeachWordBuilder::fun_makeNextPenguin() {
 
   auto tapped = std::make_shared<bool>(false);
   penguin.onTouch([this, penguin, bird, tapped, width](const TouchEvent& touch) {
-    if (busy().refuses(touch) || !touch.began()) return kConsume;
-    if (*tapped) {
-      if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-      return kConsume;
-    }
+    if (busy().refuses(touch) || !touch.began() || busy().refuses(touch, *tapped)) return kConsume;
     busy().hold();  // Until the penguin has gone.
     fun_newBeachWord();
     fun_makeAnswerArea();

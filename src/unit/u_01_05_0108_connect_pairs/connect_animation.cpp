@@ -11,6 +11,7 @@
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/storage/local_num_data.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 // What follows a connected pair: its picture running along the path, the gold, the end of a cleared board, and the
@@ -21,8 +22,6 @@ namespace {
 constexpr double kStep = 18;  // Units a frame, whatever the frame rate.
 constexpr Millis kNoteGap = 100ms;
 
-std::string se(std::string_view name) { return std::string(sePath) + std::string(name); }
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 // One point a frame: every 18 units of each straight step, the step's own end opening the next.
 std::vector<Vec2> denseRun(const std::vector<Vec2>& points) {
