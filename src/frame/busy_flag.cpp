@@ -21,7 +21,7 @@ BusyFlag::~BusyFlag() { std::erase(everyFlag(), this); }
 
 bool BusyFlag::isAnyHeldBy(Object owner) {
   return std::ranges::any_of(everyFlag(),
-                             [owner](const BusyFlag* flag) { return flag->isBusy_ && flag->owner_ == owner; });
+                             [owner](const BusyFlag* flag) { return flag->reasons_ != 0 && flag->owner_ == owner; });
 }
 
 void BusyFlag::hold(std::optional<Millis> time) {
