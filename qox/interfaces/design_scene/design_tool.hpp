@@ -87,7 +87,9 @@ class DesignTool : public Widget {
     void clear();
     Handle* get(Role role) const { return roles_[role]; }  // Or null.
     void set(Role role, Handle* handle) { roles_[role] = handle; }
-    LayoutImage* image(Role role) const { return roles_[role] && roles_[role]->image ? &*roles_[role]->image : nullptr; }
+    LayoutImage* image(Role role) const {
+      return roles_[role] && roles_[role]->image ? &*roles_[role]->image : nullptr;
+    }
 
     int size() const { return static_cast<int>(all_.size()); }
     auto begin() const { return all_.begin(); }

@@ -21,7 +21,6 @@
 namespace app {
 namespace {
 
-
 void playOneOf(const std::vector<std::string>& names) {
   std::vector<std::string> paths;
   paths.reserve(names.size());

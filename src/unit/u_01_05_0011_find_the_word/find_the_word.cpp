@@ -40,8 +40,7 @@ void fitPrompt(GlyphWord prompt) {
 
 }  // namespace
 
-FindTheWord::FindTheWord(const SceneParams& params)
-    : SceneFrame(TapLessonFrame{.readsParams = false}, params) {
+FindTheWord::FindTheWord(const SceneParams& params) : SceneFrame(TapLessonFrame{.readsParams = false}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) quiz_.emplace(std::move(*lists));
   pictures_ = catalogue.fun_getList_englishWordImageName_1to26();

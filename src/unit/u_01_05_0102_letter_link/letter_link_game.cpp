@@ -57,10 +57,7 @@ void fun_sweepFountain(double targetX) {
 
 }  // namespace
 
-LetterLinkGame::LetterLinkGame(const SceneParams& params)
-    : SceneFrame(TapLessonFrame{}, params) {
-  fun_buildContent();
-}
+LetterLinkGame::LetterLinkGame(const SceneParams& params) : SceneFrame(TapLessonFrame{}, params) { fun_buildContent(); }
 
 void LetterLinkGame::fun_buildContent() {
   const LandscapeOptions scenery{.imagesPath = std::string(imagesPath), .xScale = 2, .yScale = 2, .cloneLength = 1};

@@ -136,7 +136,7 @@ void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEv
   if (busy().refuses(touch) || !touch.began()) return;
   const std::optional<unit::balloon_cards::WordCard> card = game_->burst(letter, randomSource());
   if (busy().refuses(touch, !card)) return;  // Still rising.
-  busy().hold();  // Until the card is closed.
+  busy().hold();                             // Until the card is closed.
   static const std::vector<std::string> bursting =
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});
   f_audioPlayRandom(bursting);

@@ -34,7 +34,6 @@ constexpr Millis kFlipTime = 600ms;
 constexpr Millis kTurnBackWait = 900ms;
 const Tag kCardInTag{"tag_card_in"};
 
-
 constexpr double kEasyCard = 200, kHardCard = 120;
 
 // A card's tile, at most a little smaller than its picture's diagonal, so that neighbouring tiles keep a gap.

@@ -38,7 +38,6 @@ constexpr Millis kChoiceFlight = 900ms;
 constexpr Millis kRewardDelay = 1200ms;
 constexpr double kBlockSpacing = 60;
 
-
 struct Planet {
   const char* name;
   const char* picture;
@@ -93,7 +92,10 @@ void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 
 }  // namespace
 
 SpellToReveal::SpellToReveal(const SceneParams& params)
-    : SceneFrame(TapLessonFrame{.readsParams = false, .alertTitle = "Title", .cancelsOwnTweens = true, .cancelsOwnTimers = true}, params) {
+    : SceneFrame(
+          TapLessonFrame{
+              .readsParams = false, .alertTitle = "Title", .cancelsOwnTweens = true, .cancelsOwnTimers = true},
+          params) {
   announceSource();
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) {

@@ -30,7 +30,6 @@ constexpr Color kRowEdge{0.45, 0.22, 0.07, 1};
 constexpr Color kTileLetter{0.9, 0.9, 0.1, 1};
 constexpr Color kTileLetterShade{0.75, 0.55, 0.05, 1};
 
-
 // A text of one character in the system font, `height` high; a space keeps a letter's room.
 Text newLetter(Group parent, char character, double height) {
   const Text letter = newText(parent, std::string(1, character), {.size = height});

@@ -18,7 +18,6 @@ constexpr double kAcross = 2.1;  // Every background is stretched this much side
 constexpr Millis kSwell = 3333ms;
 constexpr double kSwellHeight = 10;
 
-
 // A few pictures shown one at a time, the next after every crossing.
 Group newShoal(Group parent, const std::vector<std::string_view>& names) {
   const Group shoal = newAnchoredGroup(parent);

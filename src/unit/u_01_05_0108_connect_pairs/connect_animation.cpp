@@ -22,7 +22,6 @@ namespace {
 constexpr double kStep = 18;  // Units a frame, whatever the frame rate.
 constexpr Millis kNoteGap = 100ms;
 
-
 // One point a frame: every 18 units of each straight step, the step's own end opening the next.
 std::vector<Vec2> denseRun(const std::vector<Vec2>& points) {
   std::vector<Vec2> dense;

@@ -26,7 +26,6 @@ constexpr int kCards = 24;
 constexpr Millis kFall = 900ms;
 constexpr Millis kMissFrame = 600ms;
 
-
 // The picker's topics, in the order it shows them, with their pictures.
 std::vector<MultiSelectItem> topics() {
   static const std::pair<const char*, const char*> kTopics[] = {
@@ -81,8 +80,7 @@ unit::WordList categoryWords(std::string_view name) {
 
 }  // namespace
 
-ConnectPairs::ConnectPairs(const SceneParams& params)
-    : SceneFrame(SlideLessonFrame{.layerCount = 9}, params) {
+ConnectPairs::ConnectPairs(const SceneParams& params) : SceneFrame(SlideLessonFrame{.layerCount = 9}, params) {
   cataloguePictures_ = words::englishWordList().fun_getList_englishWordImageName_1to26();
   pictures_ = cataloguePictures_;
   for (const auto& [word, files] : unit::connect_pairs::ownPictures()) pictures_[word] = files;
