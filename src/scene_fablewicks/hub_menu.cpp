@@ -79,7 +79,7 @@ void HubMenu::onTapped(const Entry& entry) {
   if (busy_.isBusy()) return;
   f_audioPlay();
   if (entry.isGated) {
-    showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
+    gate_ = showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
       busy_.release();
       strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
       f_audioPlay();
