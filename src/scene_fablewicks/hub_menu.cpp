@@ -79,11 +79,12 @@ void HubMenu::onTapped(const Entry& entry) {
   if (busy_.isBusy()) return;
   f_audioPlay();
   if (entry.isGated) {
-    gate_ = showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
-      busy_.release();
-      strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
-      f_audioPlay();
-    }));
+    gate_ =
+        showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
+          busy_.release();
+          strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
+          f_audioPlay();
+        }));
     return;
   }
   if (!exists(kWordRecordFile)) {
