@@ -73,6 +73,8 @@ HubMenu::HubMenu(Group parent, Object owner, BusyFlag& busy, LeaveFor leaveFor)
   }));
   // Over the strip's left end, so entries slide in from under a cloud.
   clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(-240, 30).scaled(-1, 1));
+  // And over its right end, at the screen's edge, so that an entry there goes under a cloud, not off the screen.
+  clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(240, 30));
 }
 
 void HubMenu::onTapped(const Entry& entry) {
