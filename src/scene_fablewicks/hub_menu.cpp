@@ -73,17 +73,20 @@ HubMenu::HubMenu(Group parent, Object owner, BusyFlag& busy, LeaveFor leaveFor)
   }));
   // Over the strip's left end, so entries slide in from under a cloud.
   clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(-240, 30).scaled(-1, 1));
+  // And over its right end, at the screen's edge, so that an entry there goes under a cloud, not off the screen.
+  clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(240, 30));
 }
 
 void HubMenu::onTapped(const Entry& entry) {
   if (busy_.isBusy()) return;
   f_audioPlay();
   if (entry.isGated) {
-    showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
-      busy_.release();
-      strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
-      f_audioPlay();
-    }));
+    gate_ =
+        showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
+          busy_.release();
+          strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
+          f_audioPlay();
+        }));
     return;
   }
   if (!exists(kWordRecordFile)) {

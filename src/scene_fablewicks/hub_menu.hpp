@@ -19,6 +19,9 @@ class HubMenu {
   // Built in `parent`; what outlives a tap (the gate's answers) dies with `owner`, the hub's view.
   HubMenu(Group parent, Object owner, BusyFlag& busy, LeaveFor leaveFor);
 
+  // The parents' gate while one of the entries has it open; empty otherwise.
+  Group openGate() const { return gate_; }
+
  private:
   struct Entry {
     Object view;
@@ -35,6 +38,7 @@ class HubMenu {
   std::vector<Entry> entries_;
   Ref<ScrollView> strip_;
   std::vector<Object> clouds_;
+  Group gate_;
 };
 
 }  // namespace app
