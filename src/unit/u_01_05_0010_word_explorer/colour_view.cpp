@@ -32,7 +32,8 @@ ColourView::ColourView(ViewHost viewHost, std::optional<int>& walkedIndex)
     Group blob = newAnchoredGroup(view());
     Shape paint = newImage(blob, fmt::format("{}oil_paint_{}.png", imagesPath, randomInt(1, 11)));
     qox::f_objScaleToPixelSize(paint, kBlobSize);
-    paint.setRotation(randomInt(0, 360));
+    // Each blob leans its own way; only a little, for the paint pictures are tins, tubes and brushes with an up.
+    paint.setRotation(randomInt(-20, 20));
     if (const Color* colour = colorOfWord(word)) paint.tinted(*colour);
     blob.onTouch([this, blob](const TouchEvent& touch) {
       if (touch.began()) {
