@@ -25,7 +25,8 @@ std::vector<std::string> petals() {
 
 }  // namespace
 
-HubAmbience::HubAmbience(Object owner, Tag tag, Ref<ScrollView> strip) : owner_(owner), tag_(tag), strip_(strip) {
+HubAmbience::HubAmbience(Object owner, Tag tag, Ref<ScrollView> strip, std::function<Object()> over)
+    : owner_(owner), tag_(tag), strip_(strip), over_(std::move(over)) {
   startSoapBubbles();
   buildFireflies();
 }
@@ -56,7 +57,7 @@ void HubAmbience::makeSoapBubble() const {
   const Vec2 at = strip_->contentPosition() + bubblePointDifference;
   bubble.at(std::max(at.x, screenLeft - bubble.width()), at.y).scaled(0.3);
   // A bubble is made above every screen, but not above the parents' gate a grown-up is answering.
-  if (const Group gate = menu_->openGate()) gate.toFront();
+  if (const Object above = over_()) above.toFront();
   effect_bubble_float(
       owner_, bubble,
       {.speed = 2, .time = 6000ms, .pxScale = 0.003, .pyScale = 0.003, .omX = 4, .omY = -2, .floatingRange = 3});

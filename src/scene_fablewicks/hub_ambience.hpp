@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/particles/emitter.hpp"
 #include "qox/display/mScrollView.hpp"
 #include "qox/interfaces/effects/confetti_rain.hpp"
@@ -12,8 +14,9 @@ namespace app {
 class HubAmbience {
  public:
   // The soap bubbles rise from a point fixed to the train's `strip`; their timer belongs to `owner`, the hub's view,
-  // and carries `tag`. Nothing flows until the first `show`.
-  HubAmbience(Object owner, Tag tag, Ref<ScrollView> strip);
+  // and carries `tag`. A new bubble stays under what `over` gives when it gives anything (the parents' gate that a
+  // grown-up is answering). Nothing flows until the first `show`.
+  HubAmbience(Object owner, Tag tag, Ref<ScrollView> strip, std::function<Object()> over);
   HubAmbience(const HubAmbience&) = delete;  // Its listeners hold `this`.
   HubAmbience& operator=(const HubAmbience&) = delete;
 
@@ -32,6 +35,7 @@ class HubAmbience {
   Object owner_;
   Tag tag_;
   Ref<ScrollView> strip_;
+  std::function<Object()> over_;
   Ref<ConfettiRain> effect_manyObjSpinMirroringFall_;
   Vec2 bubblePointDifference;
   Timer bubble_;

@@ -41,7 +41,7 @@ SceneGameAlphabet::SceneGameAlphabet(const SceneParams& params) : SceneFrame(hub
   train_.emplace(
       HubTrain::Places{.strip = slot(13), .arrows = layer(6)}, view(), ownTag(), busy(),
       [this](std::string_view scene) { leaveFor(scene); }, [this] { ambience_->destroyFall(); });
-  ambience_.emplace(view(), ownTag(), train_->strip());
+  ambience_.emplace(view(), ownTag(), train_->strip(), [this] { return menu_ ? Object(menu_->openGate()) : Object(); });
   menu_.emplace(layer(6), view(), busy(), [this](std::string_view scene) { leaveFor(scene); });
   watchNetwork();
 }
