@@ -1,5 +1,7 @@
 // The word bubbles over the cars: each shows a word's picture and says the word when touched. Every nine seconds a
 // bubble draws a new word; the letters come from one bag that all bubbles share, so the words start differently.
+#include "src/scene_fablewicks/hub_bubbles.hpp"
+
 #include <fmt/core.h>
 
 #include "qox/extensions/string.hpp"
@@ -8,7 +10,6 @@
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/click.hpp"
-#include "src/scene_fablewicks/scene_game_alphabet.hpp"
 
 namespace app {
 namespace {
@@ -18,9 +19,15 @@ constexpr int kFewestLetters = 6;  // A bag with fewer left is dropped for a fre
 
 }  // namespace
 
-void SceneGameAlphabet::addBubble(Group train, const TrainUnit& car) {
-  WordBubble& bubble = bubbles_.emplace_back(WordBubble{.view = newAnchoredGroup(train), .i = car.index});
-  bubble.view.setPosition(car.view.x(), car.view.y() - kAboveBottom);
+HubWordBubbles::HubWordBubbles(Object owner, Tag tag, Object& currentTouchBtn)
+    : owner_(owner), tag_(tag), currentTouchBtn(currentTouchBtn) {
+  tt_words = words::englishWordList().fun_getList_englishWord_1to26();
+  tt_wordsImgName = words::englishWordList().fun_getList_englishWordImageName_1to26();
+}
+
+void HubWordBubbles::addBubble(Group train, Object car, int index) {
+  WordBubble& bubble = bubbles_.emplace_back(WordBubble{.view = newAnchoredGroup(train), .i = index});
+  bubble.view.setPosition(car.x(), car.y() - kAboveBottom);
   newCircle(bubble.view, 75).tinted(Color::grey(0.1, 0.3));
   bubble.ring = newImage(bubble.view, fmt::format("{}frame_1.png", imagesPath));
   f_objScaleToPixelSize(bubble.ring, 228);
@@ -31,7 +38,7 @@ void SceneGameAlphabet::addBubble(Group train, const TrainUnit& car) {
     return kPassOn;
   });
   drawWord(bubble);
-  bubble.timer = every(
+  bubble.timer = owner_.every(
       kWordTick,
       [this, bubble = &bubble] {
         if (++bubble->myCount < kTicksPerWord) return;
@@ -41,7 +48,7 @@ void SceneGameAlphabet::addBubble(Group train, const TrainUnit& car) {
       ownTag());
 }
 
-void SceneGameAlphabet::drawWord(WordBubble& bubble) {
+void HubWordBubbles::drawWord(WordBubble& bubble) {
   if (t_totalWordIndex.left() < kFewestLetters) t_totalWordIndex = {};
   const int letter = t_totalWordIndex.take(randomSource());
   const std::string* word = table::getRandom(tt_words.at(static_cast<std::size_t>(letter - 1)));
@@ -59,7 +66,14 @@ void SceneGameAlphabet::drawWord(WordBubble& bubble) {
   bubble.img_ = picture;
 }
 
-void SceneGameAlphabet::onBubbleTapped(WordBubble& bubble) {
+bool HubWordBubbles::tapped(Object claimed) {
+  for (WordBubble& bubble : bubbles_) {
+    if (bubble.view == claimed) return onBubbleTapped(bubble), true;
+  }
+  return false;
+}
+
+void HubWordBubbles::onBubbleTapped(WordBubble& bubble) {
   click_effect_1(bubble.view);
   f_audioPlayWords(bubble.word, kVoice, 2, {}, gV.OS_PITCH);
   bubble.myCount = kTicksAfterTap;

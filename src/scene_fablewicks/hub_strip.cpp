@@ -9,7 +9,7 @@
 #include "qox/globals/var_palette.hpp"
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects/click.hpp"
-#include "src/scene_fablewicks/scene_game_alphabet.hpp"
+#include "src/scene_fablewicks/hub_train.hpp"
 
 namespace app {
 namespace {
@@ -22,7 +22,7 @@ std::string dragSound() { return fmt::format("{}by_chance.mp3", sePath); }
 
 }  // namespace
 
-void SceneGameAlphabet::buildStrip(Group train) {
+void HubTrain::buildStrip(Group train) {
   std::vector<Object> children;
   const auto room = [&children](int count) {
     for (int i = 0; i < count; ++i) children.push_back(newRect(stage(), 150, 150).hidden());
@@ -30,7 +30,7 @@ void SceneGameAlphabet::buildStrip(Group train) {
   room(2);
   children.push_back(train);
   room(3);
-  strip_ = slot(13).insert(mScrollView({
+  strip_ = places_.strip.insert(mScrollView({
       .x = centerX,
       .y = centerY,
       .svW = kStripWidth,
@@ -50,11 +50,9 @@ void SceneGameAlphabet::buildStrip(Group train) {
   train.setY(kTrainY);
 }
 
-void SceneGameAlphabet::onTrainTapped() {
-  if (busy().isBusy() || !currentTouchBtn) return;
-  for (WordBubble& bubble : bubbles_) {
-    if (bubble.view == currentTouchBtn) return onBubbleTapped(bubble);
-  }
+void HubTrain::onTrainTapped() {
+  if (busy_.isBusy() || !currentTouchBtn) return;
+  if (bubbles_.tapped(currentTouchBtn)) return;
   for (TrainUnit& unit : units_) {
     if (unit.view == currentTouchBtn) return onUnitTapped(unit);
   }
@@ -62,10 +60,10 @@ void SceneGameAlphabet::onTrainTapped() {
 
 // Each arrow is a small round button at an edge, on the line between the cars' cards and their portholes: at the
 // height of the cards it lay over one and took the taps meant for it. The banner advert keeps the bottom.
-void SceneGameAlphabet::buildArrows() {
+void HubTrain::buildArrows() {
   constexpr double kRadius = 42, kBelowMiddle = 50;
   for (const int index : {1, 2}) {
-    const Group arrow = newGroup(layer(6));
+    const Group arrow = newGroup(places_.arrows);
     newCircle(arrow, kRadius).at(0, 4).tinted(Color{0.8, 0.45, 0.1, 1});  // Its rim, a shade below it.
     newCircle(arrow, kRadius).tinted(Color{1, 0.97, 0.9, 1});
     const bool isLeft = index == 1;
@@ -85,7 +83,7 @@ void SceneGameAlphabet::buildArrows() {
 }
 
 // The left arrow goes on along the train, the right one back towards the locomotive; at its end an arrow shakes.
-void SceneGameAlphabet::onArrow(int index, Object arrow) {
+void HubTrain::onArrow(int index, Object arrow) {
   const double farthest = -(all_unit_width - kStripWidth / 2);
   const double offset = strip_->contentPosition().x;
   const bool isOnward = index == 1;

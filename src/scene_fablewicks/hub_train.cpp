@@ -1,11 +1,12 @@
 // The train: a locomotive and eight cars side by side, each car carrying its lesson's icon in its window. A car's
 // lesson is named by its icon alone: "icon_" + X + ".png" opens "src.unit." + X.
+#include "src/scene_fablewicks/hub_train.hpp"
+
 #include <fmt/core.h>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
-#include "src/scene_fablewicks/scene_game_alphabet.hpp"
 
 namespace app {
 namespace {
@@ -58,7 +59,20 @@ void breathe(Shape body, double restYScale) {
 
 }  // namespace
 
-void SceneGameAlphabet::buildTrain() {
+HubTrain::HubTrain(Places places, Object owner, Tag tag, BusyFlag& busy, LeaveFor leaveFor,
+                   std::function<void()> stopPetals)
+    : places_(places),
+      owner_(owner),
+      tag_(tag),
+      busy_(busy),
+      leaveFor_(std::move(leaveFor)),
+      stopPetals_(std::move(stopPetals)),
+      bubbles_(owner, tag, currentTouchBtn) {
+  buildTrain();
+  buildArrows();
+}
+
+void HubTrain::buildTrain() {
   const Group train = newAnchoredGroup();
   for (int index = 1; index <= static_cast<int>(std::size(kTrain)); ++index) {
     const UnitLook& look = kTrain[index - 1];
@@ -72,13 +86,13 @@ void SceneGameAlphabet::buildTrain() {
   }
   // Added after every body, so that bubbles and wheels lie over all of them.
   for (const TrainUnit& unit : units_) {
-    if (!unit.sceneName.empty()) addBubble(train, unit);
+    if (!unit.sceneName.empty()) bubbles_.addBubble(train, unit.view, unit.index);
     addWheels(train, unit);
   }
   buildStrip(train);
 }
 
-void SceneGameAlphabet::addUnit(Group train, int index, std::string_view body, std::string_view icon) {
+void HubTrain::addUnit(Group train, int index, std::string_view body, std::string_view icon) {
   TrainUnit& unit = units_.emplace_back(TrainUnit{.view = newAnchoredGroup(train), .index = index});
   unit.view.setAnchor(0.5, 1);
   const bool isCar = !icon.empty();
@@ -100,13 +114,13 @@ void SceneGameAlphabet::addUnit(Group train, int index, std::string_view body, s
                         .tinted(_W_.withAlpha(0.3))
                         .hidden();
   unit.view.onTouch([this, view = unit.view](const TouchEvent& touch) {
-    if (busy().isBusy()) return kConsume;
+    if (busy_.isBusy()) return kConsume;
     if (touch.began() && !currentTouchBtn) currentTouchBtn = view;
     return kPassOn;
   });
 }
 
-void SceneGameAlphabet::addWheels(Group train, const TrainUnit& unit) {
+void HubTrain::addWheels(Group train, const TrainUnit& unit) {
   const double x = unit.view.x();
   const double bottom = unit.view.y();
   std::vector<Shape> wheels;
@@ -123,18 +137,18 @@ void SceneGameAlphabet::addWheels(Group train, const TrainUnit& unit) {
   }
 }
 
-void SceneGameAlphabet::onUnitTapped(TrainUnit& unit) {
+void HubTrain::onUnitTapped(TrainUnit& unit) {
   unit.rect_frame.show();
-  after(BusyFlag::kPressTime, [frame = unit.rect_frame] { frame.hide(); });
+  owner_.after(BusyFlag::kPressTime, [frame = unit.rect_frame] { frame.hide(); });
   currentTouchBtn = {};
   if (unit.sceneName.empty()) {  // The locomotive only whistles.
-    busy().hold(BusyFlag::kPressTime);
-    destroyFall();
+    busy_.hold(BusyFlag::kPressTime);
+    stopPetals_();
     f_audioPlay(fmt::format("{}chick_m_2.mp3", sePath));
     return;
   }
   f_audioPlay(fmt::format("{}bell_m_1.mp3", sePath));
-  leaveFor(fmt::format("{}{}", kScenePrefix, unit.sceneName));
+  leaveFor_(fmt::format("{}{}", kScenePrefix, unit.sceneName));
 }
 
 }  // namespace app

@@ -31,44 +31,30 @@ FrameOptions hubFrame() {
           .staysAlways = true};
 }
 
-std::vector<std::string> petals() {
-  std::vector<std::string> paths;
-  for (const char* name : {"petals_30", "petals_32", "petals_31", "petals_26"}) {
-    paths.push_back(fmt::format("{}{}.png", imagesPath, name));
-  }
-  return paths;
-}
-
 }  // namespace
 
 SceneGameAlphabet::SceneGameAlphabet(const SceneParams& params) : SceneFrame(hubFrame(), params) {
-  tt_words = words::englishWordList().fun_getList_englishWord_1to26();
-  tt_wordsImgName = words::englishWordList().fun_getList_englishWordImageName_1to26();
   checkStoreVersion();
   fun_audioPlayBGM();
   sia_check_eyeCareOnOrOff();  // Once a run, since the hub is built once.
   buildHubLandscape([this](int number) { return slot(number); });
-  buildTrain();
-  buildArrows();
-  startSoapBubbles();
-  buildFireflies();
+  train_.emplace(
+      HubTrain::Places{.strip = slot(13), .arrows = layer(6)}, view(), ownTag(), busy(),
+      [this](std::string_view scene) { leaveFor(scene); }, [this] { ambience_->destroyFall(); });
+  ambience_.emplace(view(), ownTag(), train_->strip(), [this] { return menu_ ? Object(menu_->openGate()) : Object(); });
   menu_.emplace(layer(6), view(), busy(), [this](std::string_view scene) { leaveFor(scene); });
   watchNetwork();
 }
 
 void SceneGameAlphabet::didShow() {
   SceneFrame::didShow();
-  fun_showFall();
-  bubble_.resume();
-  emitter_firefly.start();
+  ambience_->show();
   if (audio::isPaused(bgm_channel)) audio::resume(bgm_channel);
 }
 
 void SceneGameAlphabet::willHide() {
   SceneFrame::willHide();
-  destroyFall();  // Whatever road leads away: its own roads stop the petals first, but a rest or a jump may not.
-  bubble_.pause();
-  emitter_firefly.stop();
+  ambience_->hide();  // Whatever road leads away: its own roads stop the petals first, but a rest or a jump may not.
   if (audio::isPlaying(bgm_channel)) audio::pause(bgm_channel);
 }
 
@@ -112,7 +98,7 @@ void SceneGameAlphabet::checkStoreVersion() {
 // The frame has sounded the press; Back leads to the title page the hub came from, or offers to exit.
 void SceneGameAlphabet::goBack() {
   if (scenes::previousName() != kWelcomeScene) return fun_askExitApp();
-  destroyFall();
+  ambience_->destroyFall();
   fun_goScene(kWelcomeScene);
 }
 
@@ -125,27 +111,10 @@ void SceneGameAlphabet::leaveFor(std::string_view scene) {
     return;
   }
   busy().hold();  // Until the hub shows again.
-  destroyFall();
+  ambience_->destroyFall();
   fun_goScene(scene);
   fun_mediationShow();
   fun_adShow(AdKind::Interstitial);
-}
-
-// Petals fall over the hub while it shows; the rain lives on the stage and lets its last petals land.
-void SceneGameAlphabet::fun_showFall() {
-  destroyFall();
-  effect_manyObjSpinMirroringFall_ = effect_manyObjSpinMirroringFall({.amount = 3,
-                                                                      .t_imgPathName = petals(),
-                                                                      .minStartX = screenLeft,
-                                                                      .maxStartX = 960,
-                                                                      .minEndX = 300,
-                                                                      .maxEndX = screenRight,
-                                                                      .t_color = {}});
-}
-
-void SceneGameAlphabet::destroyFall() {
-  if (effect_manyObjSpinMirroringFall_) effect_manyObjSpinMirroringFall_->fun_destroy();
-  effect_manyObjSpinMirroringFall_ = {};
 }
 
 }  // namespace app

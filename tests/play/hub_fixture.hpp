@@ -55,7 +55,26 @@ class HubPlay : public ::testing::Test {
       if (!maker) return {};
       return [maker] { return maker({}); };
     });
-    ASSERT_EQ(run("wait 6000")["scene"], kHub);
+    arriveAt(kHub);
+  }
+
+  // One frame, in which what was just done begins, and then until the app waits for the child; the answer's sounds
+  // are those of both.
+  json settle() {
+    const json first = run("wait 17");
+    json answer = run("settle");
+    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
+    json sounds = first["sounds"];
+    for (const json& sound : answer["sounds"]) sounds.push_back(sound);
+    answer["sounds"] = sounds;
+    return answer;
+  }
+
+  // Runs until `scene` shows and the app has settled there. The splash moves on by its timers alone, and is settled
+  // while it waits, so a settle is asked again until the scene is there.
+  void arriveAt(std::string_view scene) {
+    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
+    ASSERT_EQ(settle()["scene"], scene);
   }
 
   // Every picture and sound that the hub and its menu ask for is there.
@@ -80,17 +99,20 @@ class HubPlay : public ::testing::Test {
     return find([text](const json& object) { return object.value("text", "") == text; }).has_value();
   }
 
+  static constexpr int kSettle = -1;  // A tap's wait that lasts until the app has settled.
+
   // A finger down and up at a point of the box, its middle by default; gives the sounds started then and in the
-  // `ms` after.
+  // `ms` after, or until the app has settled. By default the next touch comes as soon as a child's would.
   json tap(const json& box, int ms = 100, double across = 0.5, double down = 0.5) {
     const double x = box[0].get<double>() + (box[2].get<double>() - box[0].get<double>()) * across;
     const double y = box[1].get<double>() + (box[3].get<double>() - box[1].get<double>()) * down;
     json sounds = json::array();
-    for (const std::string& command :
-         {fmt::format("down {} {}", x, y), fmt::format("up {} {}", x, y), fmt::format("wait {}", ms)}) {
+    for (const std::string& command : {fmt::format("down {} {}", x, y), fmt::format("up {} {}", x, y)}) {
       const json answer = run(command);
       for (const json& sound : answer["sounds"]) sounds.push_back(sound["file"]);
     }
+    const json after = ms == kSettle ? settle() : run(fmt::format("wait {}", ms));
+    for (const json& sound : after["sounds"]) sounds.push_back(sound["file"]);
     return sounds;
   }
   json tapImage(std::string_view image, int ms = 100, double across = 0.5, double down = 0.5) {
@@ -114,7 +136,7 @@ class HubPlay : public ::testing::Test {
       return json::array();
     }
     std::ranges::sort(arrows, {}, [](const json& box) { return box[0].get<double>(); });
-    return tap(onward ? arrows.front() : arrows.back(), 400, 0.3, 0.7);
+    return tap(onward ? arrows.front() : arrows.back(), kSettle, 0.3, 0.7);
   }
   // The locomotive's cab.
   json tapLocomotive(int ms = 100) { return tapImage("images/share/train_1.png", ms, 0.6, 0.25); }

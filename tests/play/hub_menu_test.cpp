@@ -15,15 +15,15 @@ TEST_F(HubPlay, WithoutARecordTheBookShakesAndSaysSo) {
   EXPECT_TRUE(has(tapImage(kBook), kTapSound));
   EXPECT_TRUE(shows("No record."));
   EXPECT_FALSE(has(tapImage(kBook), kTapSound)) << "a second press at once is ignored";
-  EXPECT_EQ(run("wait 700")["scene"], kHub);
+  EXPECT_EQ(settle()["scene"], kHub);
   EXPECT_TRUE(has(tapImage(kBook), kTapSound)) << "and taken again after a moment";
 }
 
 TEST_F(HubPlay, WithARecordTheBookOpensWithoutAGate) {
   putDocument("recordWordEnglish_v1", R"({"verNum": 1, "apple": {"sound": 1}})");
   open({"src.scene_fablewicks.scene_learn_record"});
-  tapImage(kBook, 700);
-  EXPECT_EQ(run("wait 100")["scene"], "src.scene_fablewicks.scene_learn_record");
+  tapImage(kBook, kSettle);
+  EXPECT_EQ(settle()["scene"], "src.scene_fablewicks.scene_learn_record");
   EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
@@ -34,8 +34,8 @@ TEST_F(HubPlay, TheStoredPasswordOpensTheEyeCareSettings) {
   for (const char digit : std::string_view("123456")) tapImage(fmt::format("qox/qox_images/num_7_{}.png", digit));
   const std::optional<json> ok = find([](const json& object) { return object.value("text", "") == "OK"; });
   ASSERT_TRUE(ok);
-  tap(*ok, 700);
-  EXPECT_EQ(run("wait 100")["scene"], kEyeCareScene);
+  tap(*ok, kSettle);
+  EXPECT_EQ(settle()["scene"], kEyeCareScene);
   EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
@@ -47,14 +47,14 @@ TEST_F(HubPlay, AClosedGateLeavesTheEntryReadyAtOnce) {
     EXPECT_TRUE(has(tapImage("qox/qox_images/x.png"), kTapSound));
     EXPECT_FALSE(findImage(kGateFrame));
   }
-  EXPECT_EQ(run("wait 700")["scene"], kHub);
+  EXPECT_EQ(settle()["scene"], kHub);
 }
 
 TEST_F(HubPlay, ATapOnTheMenusClearEndOrADragAcrossItOpensNothing) {
   open({std::string(kEyeCareScene)});
   const json first = *findImage(kBook);  // The clear space before it lies under the left cloud.
   const json clearEnd = json::array({first[0].get<double>() - 40, first[1], first[0].get<double>() - 20, first[3]});
-  EXPECT_FALSE(has(tap(clearEnd, 700), kTapSound));
+  EXPECT_FALSE(has(tap(clearEnd, kSettle), kTapSound));
   EXPECT_FALSE(shows("No record."));
 
   const json box = *findImage(kEyeCare);
@@ -75,12 +75,12 @@ TEST_F(HubPlay, ATapOnTheMenusClearEndOrADragAcrossItOpensNothing) {
   }
   play(fmt::format("up {} {}", x - 80, y));
   EXPECT_NE(*findImage("images/share/cloud_10.png"), *cloud) << "the clouds nod";
-  play("wait 700");
+  play("wait 700");  // The strip glides on after the finger and sounds as it stops.
   EXPECT_TRUE(has(sounds, "sounds/se/by_chance.mp3"));
   EXPECT_FALSE(has(sounds, kTapSound));
   EXPECT_FALSE(findImage(kGateFrame));
 
-  EXPECT_EQ(run("wait 100")["scene"], kHub);
+  EXPECT_EQ(settle()["scene"], kHub);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ bool isSoapBubble(const json& object) { return object.value("image", "").starts_
 
 TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
   open();
-  const json sounds = tapImage(kTracingCar, 700);
+  const json sounds = tapImage(kTracingCar, kSettle);
   EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
-  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+  EXPECT_EQ(settle()["scene"], kTracingLesson);
   EXPECT_TRUE(shows("Test advert: interstitial"));
 }
 
@@ -31,24 +31,24 @@ TEST_F(HubPlay, EveryShownCardOpensItsLessonWhereverTheFingerLands) {
         std::pair{std::string_view("images/share/icon_u_01_05_0010.png"), std::string_view("src.unit.u_01_05_0010")}}) {
     for (const auto& [across, down] : {std::pair{0.7, 0.6}, std::pair{0.1, 0.85}, std::pair{0.85, 0.15}}) {
       open();
-      tapImage(car, 700, across, down);
-      EXPECT_EQ(run("wait 100")["scene"], lesson) << car << " at " << across << ", " << down;
+      tapImage(car, kSettle, across, down);
+      EXPECT_EQ(settle()["scene"], lesson) << car << " at " << across << ", " << down;
     }
   }
 }
 
 TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
   open();
-  const json sounds = tapLocomotive(700);
+  const json sounds = tapLocomotive(kSettle);
   EXPECT_TRUE(has(sounds, "sounds/se/chick_m_2.mp3"));
   EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
-  EXPECT_EQ(run("wait 100")["scene"], kHub);
+  EXPECT_EQ(settle()["scene"], kHub);
   EXPECT_FALSE(shows("Test advert: interstitial"));
 
   run("wait 8000");  // The last petals have landed, and no new ones fall until the hub shows again.
   EXPECT_FALSE(find([](const json& object) { return object.value("image", "").starts_with("images/share/petals_"); }));
-  tapImage(kTracingCar, 700);
-  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson) << "the hub takes taps again";
+  tapImage(kTracingCar, kSettle);
+  EXPECT_EQ(settle()["scene"], kTracingLesson) << "the hub takes taps again";
 }
 
 TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
@@ -62,7 +62,7 @@ TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
     run("wait 16");
   }
   run(fmt::format("up {} {}", x - 100, y));
-  const json after = run("wait 700");
+  const json after = settle();
   EXPECT_EQ(after["scene"], kHub);
   json sounds = json::array();
   for (const json& sound : after["sounds"]) sounds.push_back(sound["file"]);
@@ -72,21 +72,21 @@ TEST_F(HubPlay, ADragAlongTheTrainOpensNothing) {
 
 TEST_F(HubPlay, ABubbleOverACarSaysItsWordAndOpensNothing) {
   open();
-  const json sounds = tapImage(kRing, 700);
+  const json sounds = tapImage(kRing, kSettle);
   EXPECT_EQ(spoken(sounds), 3) << "three copies at once";
   EXPECT_FALSE(has(sounds, "sounds/se/bell_m_1.mp3"));
-  EXPECT_EQ(run("wait 100")["scene"], kHub);
+  EXPECT_EQ(settle()["scene"], kHub);
 }
 
 TEST_F(HubPlay, ABubbleTouchedWhileBusyIsForgottenByTheNextTap) {
   open();
   tapLocomotive();                        // Busy for a moment.
   EXPECT_EQ(spoken(tapImage(kRing)), 0);  // Ignored while busy.
-  run("wait 700");
-  const json sounds = tapImage(kTracingCar, 700);
+  settle();
+  const json sounds = tapImage(kTracingCar, kSettle);
   EXPECT_EQ(spoken(sounds), 0);
   EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
-  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+  EXPECT_EQ(settle()["scene"], kTracingLesson);
 }
 
 TEST_F(HubPlay, AHeardBubbleDrawsItsNextWordSoonerAndTheOthersKeepTheirRhythm) {
@@ -139,15 +139,15 @@ TEST_F(HubPlay, AScreenOpenedByTheDriverSlidesBackToTheHub) {
   for (const std::string_view screen : {"src.unit.mu_01_05_0001", "src.unit.u_01_05_0010"}) {
     SCOPED_TRACE(screen);
     ASSERT_EQ(run("goto src.unit.u_00_00_0000")["scene"], "src.unit.u_00_00_0000");
-    run("wait 1500");
+    settle();
     ASSERT_EQ(run(fmt::format("goto {}", screen))["scene"], screen);
-    run("wait 1500");
+    settle();
     closeAdvert();
-    run("wait 700");
+    settle();
     run("down 99 66");
     for (int x = 130; x <= 490; x += 40) run(fmt::format("move {} 70", x)), run("wait 16");
     run("up 490 70");
-    EXPECT_EQ(run("wait 1500")["scene"], kHub);
+    EXPECT_EQ(settle()["scene"], kHub);
   }
 }
 
@@ -156,9 +156,9 @@ TEST_F(HubPlay, AFingerSlidOffBackLeavesTheHubFree) {
   run("down 99 66");
   run("move 300 300");
   run("up 300 300");
-  EXPECT_TRUE(run("wait 700")["alert"].is_null());
-  EXPECT_TRUE(has(tapImage(kTracingCar, 700), "sounds/se/bell_m_1.mp3"));
-  EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
+  EXPECT_TRUE(settle()["alert"].is_null());
+  EXPECT_TRUE(has(tapImage(kTracingCar, kSettle), "sounds/se/bell_m_1.mp3"));
+  EXPECT_EQ(settle()["scene"], kTracingLesson);
 }
 
 TEST_F(HubPlay, BackWhileTheHubIsBusyIsQuietlyIgnored) {
@@ -168,9 +168,9 @@ TEST_F(HubPlay, BackWhileTheHubIsBusyIsQuietlyIgnored) {
   const json answer = run("wait 100");
   EXPECT_TRUE(answer["alert"].is_null());
   EXPECT_FALSE(shows("Touch later."));
-  run("wait 700");
+  settle();
   tapImage(kBack);
-  EXPECT_TRUE(run("wait 100")["alert"].is_object());
+  EXPECT_TRUE(settle()["alert"].is_object());
 }
 
 TEST_F(HubPlay, TheArrowsPushTheTrainAtMostOneStepAndShakeAtItsEnds) {
@@ -204,29 +204,30 @@ TEST_F(HubPlay, BackAndTheBackKeyAskToExit) {
     } else {
       tapImage(kBack);
     }
-    const json asked = run("wait 100");
+    const json asked = settle();
     ASSERT_TRUE(asked["alert"].is_object()) << (isKey ? "key" : "tap");
     EXPECT_EQ(asked["alert"]["title"], "");
     EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
     const json answered = run("answer NO");
     EXPECT_EQ(answered["scene"], kHub);
-    EXPECT_FALSE(run("wait 700")["quit"].get<bool>());
+    EXPECT_FALSE(settle()["quit"].get<bool>());
   }
 }
 
 TEST_F(HubPlay, ALessonPausesTheMusicAndTheBubblesUntilTheHubShowsAgain) {
   open();
+  run("wait 1000");  // A soap bubble rises every 600 ms.
   EXPECT_TRUE(engine::audio::isPlaying(1));
   EXPECT_TRUE(find(isSoapBubble));
 
-  tapImage(kTracingCar, 1000);
+  tapImage(kTracingCar, kSettle);
   closeAdvert();
   EXPECT_TRUE(engine::audio::isPaused(1));
   run("wait 7000");  // Longer than a soap bubble lives.
   EXPECT_FALSE(find(isSoapBubble));
 
-  tapImage(kBack, 1500);  // The lesson's own.
-  const json back = run("wait 1500");
+  tapImage(kBack, 1500);               // The lesson's own.
+  const json back = run("wait 1500");  // Soap bubbles rise again on their own timer.
   EXPECT_EQ(back["scene"], kHub);
   EXPECT_TRUE(engine::audio::isPlaying(1));
   for (const json& sound : back["sounds"]) {
@@ -253,7 +254,7 @@ TEST_F(HubPlay, NoSoapBubblesRiseWhileTheChildRests) {
 
 TEST_F(HubPlay, ALostNetworkIsToldEveryFiveMinutesOverAnyScreen) {
   open();
-  tapImage(kTracingCar, 1000);
+  tapImage(kTracingCar, kSettle);
   closeAdvert();
   run("network down");
   EXPECT_TRUE(run("wait 290000")["alert"].is_null()) << "the first check is five minutes after the hub was made";
@@ -270,11 +271,11 @@ TEST_F(HubPlay, ManyTripsAwayLeaveTheCountsWhereTheyWere) {
   run("wait 6000");
   const json before = run("stats");
   for (int trip = 0; trip < 12; ++trip) {
-    tapImage(kTracingCar, 1000);
-    ASSERT_EQ(run("wait 100")["scene"], kTracingLesson) << "trip " << trip;
+    tapImage(kTracingCar, kSettle);
+    ASSERT_EQ(settle()["scene"], kTracingLesson) << "trip " << trip;
     closeAdvert();
-    tapImage(kBack, 1500);  // The lesson's own.
-    ASSERT_EQ(run("wait 1500")["scene"], kHub) << "trip " << trip;
+    tapImage(kBack, kSettle);  // The lesson's own.
+    ASSERT_EQ(settle()["scene"], kHub) << "trip " << trip;
   }
   run("wait 8000");  // Bubbles and petals of the last visit have had their time.
   const json after = run("stats");

@@ -19,10 +19,10 @@ TEST_P(GameFromHub, ItsCarOpensItAndBackLeadsHome) {
   open();
   // The train moves on a step for each press of its arrow until the car is in view.
   for (int pushes = 0; pushes < 12 && !findImage(game.car); ++pushes) pushTrain();
-  tapImage(game.car, 700, 0.5, 0.25);
-  EXPECT_EQ(run("wait 100")["scene"], game.scene);
+  tapImage(game.car, kSettle, 0.5, 0.25);
+  EXPECT_EQ(settle()["scene"], game.scene);
   closeAdvert();
-  run("wait 3500");
+  settle();
 
   const auto touched = find([&](const json& object) {
     return object.value("text", "") == game.firstTouch || object.value("image", "").starts_with(game.firstTouch);
@@ -35,9 +35,9 @@ TEST_P(GameFromHub, ItsCarOpensItAndBackLeadsHome) {
     EXPECT_EQ(spoken(sounds), 3) << sounds.dump();
   }
 
-  run("wait 3000");
-  tapImage("qox/qox_images/btn_back_3.png", 1500);
-  EXPECT_EQ(run("wait 100")["scene"], kHub);
+  run("wait 3000");  // After its first touch the memory game does not come to rest within a settle's time.
+  tapImage("qox/qox_images/btn_back_3.png", kSettle);
+  EXPECT_EQ(settle()["scene"], kHub);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameFromHub,
