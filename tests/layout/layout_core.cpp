@@ -1,0 +1,332 @@
+#include "layout/layout_core.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace layout {
+namespace {
+
+using nlohmann::json;
+
+Box boxFrom(const json& box) {
+  return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()};
+}
+
+std::string fileName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// The letter or digit of a letter picture: "az_u_1_19.png" is S, "az_l_3_1.png" a, "num_7_4.png" 4.
+char letterOf(std::string_view name) {
+  int style = 0, number = 0;
+  const std::string plain(name);
+  if (std::sscanf(plain.c_str(), "az_u_%d_%d.png", &style, &number) == 2 && number >= 1 && number <= 26) {
+    return static_cast<char>('A' + number - 1);
+  }
+  if (std::sscanf(plain.c_str(), "az_l_%d_%d.png", &style, &number) == 2 && number >= 1 && number <= 26) {
+    return static_cast<char>('a' + number - 1);
+  }
+  if (std::sscanf(plain.c_str(), "num_%d_%d.png", &style, &number) == 2 && number >= 0 && number <= 9) {
+    return static_cast<char>('0' + number);
+  }
+  return 0;
+}
+
+std::string inQuotes(std::string_view text) {
+  std::string line(text.substr(0, text.find('\n')));
+  constexpr std::size_t kLongest = 40;
+  if (line.size() > kLongest) {
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;  // Not inside a letter.
+    line = line.substr(0, cut) + "...";
+  }
+  std::replace(line.begin(), line.end(), '|', '/');
+  return "\"" + line + "\"";
+}
+
+double seen(const Thing& thing) { return thing.alpha * thing.tintAlpha; }
+
+bool coversScreen(const Thing& thing, const Box& screen) { return thing.box.holds(screen, 1); }
+
+std::string percent(double share) { return fmt::format("{:.0f}%", 100 * share); }
+
+// A name for everything a touch gives to one taker: its text if it has one, or else its largest picture or shape.
+std::map<int, std::string> takerNames(const std::vector<Thing>& things) {
+  std::map<int, std::pair<int, double>> best;  // Taker: rank (text over picture over shape), area.
+  std::map<int, std::string> names;
+  for (const Thing& thing : things) {
+    if (thing.takers.empty()) continue;
+    const int rank = thing.isText ? 2 : thing.name.ends_with(".png") ? 1 : 0;
+    const auto [at, isNew] = best.try_emplace(thing.takers.front(), rank, thing.box.area());
+    if (isNew || rank > at->second.first || (rank == at->second.first && thing.box.area() > at->second.second)) {
+      at->second = {rank, thing.box.area()};
+      names[thing.takers.front()] = thing.name;
+    }
+  }
+  return names;
+}
+
+void addCut(std::vector<std::string>& why, const char* what, const Box& inner, const Box& outer, double slack) {
+  const std::pair<const char*, double> sides[] = {{"left", outer.xMin - inner.xMin},
+                                                  {"top", outer.yMin - inner.yMin},
+                                                  {"right", inner.xMax - outer.xMax},
+                                                  {"bottom", inner.yMax - outer.yMax}};
+  for (const auto& [side, by] : sides) {
+    if (by > slack) why.push_back(fmt::format("past {} {} by {:.0f}", what, side, by));
+  }
+}
+
+// Whether a clip's top or bottom edge at `edge` runs through the letters of a line rather than between lines.
+bool throughALine(const Thing& text, double edge) {
+  const double line = text.box.height() / std::max(text.lines, 1);
+  const double into = (edge - text.box.yMin) / line;
+  const double part = into - std::floor(into);
+  return part > 0.15 && part < 0.85;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string all;
+  for (const std::string& part : parts) all += (all.empty() ? "" : ", ") + part;
+  return all;
+}
+
+}  // namespace
+
+Box Box::meet(const Box& other) const {
+  Box met{std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+          std::min(yMax, other.yMax)};
+  if (met.xMax < met.xMin) met.xMax = met.xMin;
+  if (met.yMax < met.yMin) met.yMax = met.yMin;
+  return met;
+}
+
+bool Box::holds(const Box& other, double slack) const {
+  return other.xMin >= xMin - slack && other.yMin >= yMin - slack && other.xMax <= xMax + slack &&
+         other.yMax <= yMax + slack;
+}
+
+Box Thing::shown(const Box& screen) const {
+  const Box onScreen = box.meet(screen);
+  return clip ? onScreen.meet(*clip) : onScreen;
+}
+
+std::vector<Thing> thingsOf(const json& objects) {
+  std::vector<Thing> things;
+  for (const json& object : objects) {
+    Thing thing;
+    if (object.contains("text")) {
+      thing.isText = true;
+      thing.name = inQuotes(object["text"].get<std::string>());
+      thing.lines = object.value("lines", 1);
+    } else if (object.contains("image")) {
+      thing.name = fileName(object["image"].get<std::string>());
+      thing.letter = letterOf(thing.name);
+    } else {
+      thing.name = object.value("shape", "shape");
+    }
+    thing.box = boxFrom(object["box"]);
+    if (object.contains("clip")) thing.clip = boxFrom(object["clip"]);
+    if (object.contains("panel")) thing.panel = boxFrom(object["panel"]);
+    thing.alpha = object.value("alpha", 1.0);
+    const json& tint = object["tint"];
+    thing.tint = {tint[0].get<double>(), tint[1].get<double>(), tint[2].get<double>()};
+    thing.tintAlpha = tint[3].get<double>();
+    if (object.contains("takers")) thing.takers = object["takers"].get<std::vector<int>>();
+    things.push_back(std::move(thing));
+  }
+  return things;
+}
+
+std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen) {
+  std::size_t lastLayer = 0;  // Everything beneath the topmost layer that covers the screen is out of reach.
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    if (coversScreen(things[i], screen)) lastLayer = i;
+  }
+  std::map<std::pair<int, int>, double> covered;  // Under, over: the largest share of one of its objects.
+  for (std::size_t i = lastLayer; i < things.size(); ++i) {
+    const Thing& under = things[i];
+    if (under.takers.empty() || seen(under) < 0.05 || coversScreen(under, screen)) continue;
+    const Box shown = under.shown(screen);
+    if (shown.area() <= 0) continue;
+    for (std::size_t j = i + 1; j < things.size(); ++j) {
+      const Thing& over = things[j];
+      if (over.takers.empty() || coversScreen(over, screen)) continue;
+      const bool isNested = std::ranges::find(over.takers, under.takers.front()) != over.takers.end() ||
+                            std::ranges::find(under.takers, over.takers.front()) != under.takers.end();
+      if (isNested) continue;
+      const double share = shown.meet(over.shown(screen)).area() / shown.area();
+      if (share < 0.1) continue;
+      double& most = covered[{under.takers.front(), over.takers.front()}];
+      most = std::max(most, share);
+    }
+  }
+  const std::map<int, std::string> names = takerNames(things);
+  std::set<std::string> said;
+  std::vector<Finding> found;
+  for (const auto& [pair, share] : covered) {
+    const std::string object = names.at(pair.first) + " under " + names.at(pair.second);
+    if (said.insert(object).second) found.push_back({"touch", object, "covers " + percent(share) + " of it"});
+  }
+  return found;
+}
+
+std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& screen) {
+  std::vector<Finding> found;
+  std::set<std::string> said;
+  const auto report = [&](const std::string& object, const std::vector<std::string>& why) {
+    if (!why.empty() && said.insert(object).second) found.push_back({"cut", object, joined(why)});
+  };
+  for (const Thing& text : things) {
+    if (!text.isText || seen(text) < 0.1 || text.name == "\"\"" || text.box.area() <= 0) continue;
+    if (text.clip && text.box.meet(*text.clip).area() <= 0) continue;  // Scrolled away.
+    std::vector<std::string> why;
+    addCut(why, "the screen's", text.box, screen, 1);
+    if (text.panel) addCut(why, "its board's", text.box, *text.panel, 2);
+    if (const auto& clip = text.clip) {
+      if (text.box.xMin < clip->xMin - 1 || text.box.xMax > clip->xMax + 1) why.push_back("its clip cuts it across");
+      for (const double edge : {clip->yMin, clip->yMax}) {
+        if (edge > text.box.yMin + 1 && edge < text.box.yMax - 1 && throughALine(text, edge)) {
+          why.push_back(fmt::format("its clip cuts line {} of {}",
+                                    1 + static_cast<int>((edge - text.box.yMin) / text.box.height() * text.lines),
+                                    text.lines));
+        }
+      }
+    }
+    report(text.name, why);
+  }
+
+  // Words of letter pictures: letters side by side on one line, under the same clip.
+  std::vector<const Thing*> letters;
+  for (const Thing& thing : things) {
+    if (thing.letter && seen(thing) >= 0.1 && thing.box.area() > 0) letters.push_back(&thing);
+  }
+  std::ranges::stable_sort(letters, [](const Thing* a, const Thing* b) { return a->box.xMin < b->box.xMin; });
+  std::vector<bool> taken(letters.size());
+  for (std::size_t first = 0; first < letters.size(); ++first) {
+    if (taken[first]) continue;
+    std::vector<const Thing*> word{letters[first]};
+    taken[first] = true;
+    for (std::size_t next = first + 1; next < letters.size(); ++next) {
+      const Thing& last = *word.back();
+      const Thing& letter = *letters[next];
+      const double height = std::max(last.box.height(), letter.box.height());
+      const bool sameClip = last.clip.has_value() == letter.clip.has_value() &&
+                            (!last.clip || (last.clip->holds(*letter.clip, 0.5) && letter.clip->holds(*last.clip, 0.5)));
+      if (!taken[next] && sameClip && std::abs(letter.box.yMax - last.box.yMax) < 0.25 * height &&
+          letter.box.xMin - last.box.xMax < 0.6 * height && letter.box.xMin >= last.box.xMin) {
+        word.push_back(&letter);
+        taken[next] = true;
+      }
+    }
+    std::string spelled;
+    bool isShown = false;
+    std::vector<std::string> why;
+    for (const Thing* letter : word) {
+      spelled += letter->letter;
+      isShown = isShown || letter->shown(screen).area() > 0;
+      std::vector<std::string> own;
+      addCut(own, "the screen's", letter->box, screen, 1);
+      if (letter->panel) addCut(own, "its board's", letter->box, *letter->panel, 2);
+      if (letter->clip && !letter->clip->holds(letter->box, 1)) own.push_back("its clip cuts it");
+      for (const std::string& one : own) {
+        const std::string said = fmt::format("{} {}", letter->letter, one);
+        if (std::ranges::find(why, said) == why.end()) why.push_back(said);
+      }
+    }
+    if (isShown) report(inQuotes(spelled), why);
+  }
+  return found;
+}
+
+double luminance(Rgb colour) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+double contrast(Rgb one, Rgb other) {
+  const double a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::optional<double> textContrast(const Thing& text, const Picture& backdrop, const Box& screen) {
+  const Box shown = text.shown(screen);
+  if (shown.area() <= 0 || backdrop.width <= 0 || backdrop.height <= 0) return std::nullopt;
+  const double across = backdrop.width / screen.width(), down = backdrop.height / screen.height();
+  const int left = std::max(0, static_cast<int>(std::floor((shown.xMin - screen.xMin) * across)));
+  const int right = std::min(backdrop.width, static_cast<int>(std::ceil((shown.xMax - screen.xMin) * across)));
+  const int top = std::max(0, static_cast<int>(std::floor((shown.yMin - screen.yMin) * down)));
+  const int bottom = std::min(backdrop.height, static_cast<int>(std::ceil((shown.yMax - screen.yMin) * down)));
+  const double alpha = std::clamp(seen(text), 0.0, 1.0);
+  std::vector<double> ratios;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint8_t* pixel = &backdrop.rgba[4 * (static_cast<std::size_t>(y) * backdrop.width + x)];
+      const Rgb behind{pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+      const Rgb drawn{alpha * text.tint.r + (1 - alpha) * behind.r, alpha * text.tint.g + (1 - alpha) * behind.g,
+                      alpha * text.tint.b + (1 - alpha) * behind.b};
+      ratios.push_back(contrast(drawn, behind));
+    }
+  }
+  if (ratios.empty()) return std::nullopt;
+  const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+  std::nth_element(ratios.begin(), middle, ratios.end());
+  return *middle;
+}
+
+std::vector<Finding> faintTexts(const std::vector<Thing>& things, const Picture& backdrop, const Box& screen) {
+  std::vector<Finding> found;
+  std::set<std::string> said;
+  for (const Thing& text : things) {
+    if (!text.isText || seen(text) < 0.1 || text.name == "\"\"") continue;
+    const std::optional<double> ratio = textContrast(text, backdrop, screen);
+    if (!ratio || *ratio >= 4.5 || !said.insert(text.name).second) continue;
+    const auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+    found.push_back({"contrast", text.name,
+                     fmt::format("{:.1f}:1, #{:02x}{:02x}{:02x} at alpha {:.2f}", *ratio, byte(text.tint.r),
+                                 byte(text.tint.g), byte(text.tint.b), seen(text))});
+  }
+  return found;
+}
+
+std::string keyOf(std::string_view screen, std::string_view shape, std::string_view kind, std::string_view object) {
+  return fmt::format("{} | {} | {} | {}", screen, shape, kind, object);
+}
+
+std::string Listed::key() const { return keyOf(screen, shape, kind, object); }
+
+std::vector<Listed> parseList(std::string_view text, std::vector<std::string>& complaints) {
+  std::vector<Listed> listed;
+  const auto trim = [](std::string_view part) {
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
+    return std::string(part);
+  };
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line.starts_with('#')) continue;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+      const std::size_t bar = line.find('|', start);
+      parts.push_back(trim(std::string_view(line).substr(start, bar == std::string::npos ? bar : bar - start)));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    if (parts.size() != 5 || std::ranges::any_of(parts, [](const std::string& part) { return part.empty(); })) {
+      complaints.push_back(fmt::format("line {}: not \"screen | shape | kind | object | reason\": {}", number, line));
+      continue;
+    }
+    listed.push_back({parts[0], parts[1], parts[2], parts[3], parts[4], number});
+  }
+  return listed;
+}
+
+}  // namespace layout

@@ -1,0 +1,89 @@
+#pragma once
+
+// What makes a screen hard to use, judged from the driver's `look` and from a shot of what lies behind the words:
+// a touchable object whose taps another one takes, a text cut by the screen or by the board it stands on, and a
+// text too faint against what is drawn behind it.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layout {
+
+struct Box {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  double width() const { return xMax - xMin; }
+  double height() const { return yMax - yMin; }
+  double area() const { return width() > 0 && height() > 0 ? width() * height() : 0; }
+  Box meet(const Box& other) const;  // Empty (zero area) where they do not overlap.
+  bool holds(const Box& other, double slack) const;
+};
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;  // 0 to 1, as sRGB stores them.
+};
+
+// One object of a `look`, bottom first as drawn.
+struct Thing {
+  std::string name;  // A text's first line in quotes, a picture's file name, or a shape's kind.
+  bool isText = false;
+  char letter = 0;  // The letter or digit a letter picture shows.
+  Box box;
+  std::optional<Box> clip, panel;
+  double alpha = 1;  // Its own and its ancestors'.
+  Rgb tint;
+  double tintAlpha = 1;
+  int lines = 1;
+  std::vector<int> takers;  // Who a touch on it is handed to, nearest first; empty when it takes none.
+
+  Box shown(const Box& screen) const;  // What the screen and the clips leave of it.
+};
+
+std::vector<Thing> thingsOf(const nlohmann::json& objects);
+
+// What is wrong, keyed by what does not wobble from run to run; `figures` says how much, for a person.
+struct Finding {
+  std::string kind;  // "touch", "cut" or "contrast".
+  std::string object;
+  std::string figures;
+};
+
+// A touchable object that another touchable one, drawn above it and handed touches first, covers for a tenth of
+// what shows of it or more. Objects of one button count as one; under a layer that covers the whole screen (a modal
+// panel's shade) nothing counts, for nothing there is meant to be touched.
+std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen);
+
+// A text (or a word of letter pictures) that runs past the screen's edge, past the board beneath it, or whose clip
+// cuts it through a line; a text its clip hides wholly is only scrolled away.
+std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& screen);
+
+// The straight RGBA pixels of a shot of the whole screen.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+double luminance(Rgb colour);
+double contrast(Rgb one, Rgb other);
+
+// The text's contrast against the backdrop under its box (the frame drawn without texts), blended as drawn with
+// its alpha: the median over the pixels it covers. Nothing when none of it shows.
+std::optional<double> textContrast(const Thing& text, const Picture& backdrop, const Box& screen);
+
+// Texts to be read (not nearly clear) whose contrast is below 4.5:1.
+std::vector<Finding> faintTexts(const std::vector<Thing>& things, const Picture& backdrop, const Box& screen);
+
+// The list of findings accepted for now: one a line, "screen | shape | kind | object | reason"; "#" begins a remark.
+struct Listed {
+  std::string screen, shape, kind, object, reason;
+  int line = 0;
+
+  std::string key() const;
+};
+std::vector<Listed> parseList(std::string_view text, std::vector<std::string>& complaints);
+std::string keyOf(std::string_view screen, std::string_view shape, std::string_view kind, std::string_view object);
+
+}  // namespace layout

@@ -1,0 +1,133 @@
+#include "layout/layout_core.hpp"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace layout {
+namespace {
+
+using nlohmann::json;
+
+const Box kScreen{0, 0, 960, 640};
+
+json picture(const std::string& path, std::vector<double> box, std::vector<int> takers = {}) {
+  json object = {{"image", path}, {"shape", "shape"}, {"box", box}, {"alpha", 1.0}, {"tint", {1, 1, 1, 1}}};
+  if (!takers.empty()) object["takers"] = takers;
+  return object;
+}
+json text(const std::string& words, std::vector<double> box, std::vector<double> tint = {1, 1, 1, 1}) {
+  return {{"text", words}, {"box", box}, {"alpha", 1.0}, {"tint", tint}, {"lines", 1}};
+}
+
+std::vector<std::string> objects(const std::vector<Finding>& findings) {
+  std::vector<std::string> names;
+  for (const Finding& finding : findings) names.push_back(finding.kind + ": " + finding.object);
+  return names;
+}
+
+// A carriage (its picture and its frame one button) with a see-through arrow over its lower part, a button beside it
+// that only touches the arrow, a label inside its own button, and everything beneath a modal shade.
+TEST(LayoutCore, AnObjectOnTopTakesTheTapsOfWhatItCovers) {
+  const json look = {
+      picture("button_under_shade.png", {0, 0, 100, 100}, {9}),
+      picture("carriage.png", {700, 150, 950, 600}, {1}),
+      picture("frame.png", {710, 160, 940, 360}, {1}),
+      picture("neighbour.png", {600, 150, 700, 600}, {2}),
+      picture("arrow.png", {820, 270, 910, 370}, {3}),
+      text("Go", {620, 300, 680, 340}),
+  };
+  std::vector<Thing> things = thingsOf(look);
+  things[5].takers = {4, 2};  // The label's own listener, inside the neighbour's.
+  EXPECT_EQ(objects(stolenTouches(things, kScreen)), std::vector<std::string>{"touch: carriage.png under arrow.png"});
+
+  json shaded = look;
+  shaded.push_back({{"shape", "rect"}, {"box", {0, 0, 960, 640}}, {"alpha", 1.0}, {"tint", {0, 0, 0, 0.6}}});
+  shaded.push_back(picture("gate.png", {300, 100, 660, 540}, {5}));
+  shaded.push_back(picture("gate_key.png", {320, 120, 380, 180}, {6}));
+  EXPECT_TRUE(stolenTouches(thingsOf(shaded), kScreen).empty()) << "nothing beneath a shade is meant to be touched";
+}
+
+TEST(LayoutCore, ATextIsCutByTheScreenItsBoardOrAClipThroughALine) {
+  json cutByBoard = text("SETTINGS", {100, 10, 300, 60});
+  cutByBoard["panel"] = {120, 0, 280, 70};
+  json insideBoard = text("OK", {130, 10, 270, 60});
+  insideBoard["panel"] = {120, 0, 280, 70};
+  json page = text("one\ntwo\nthree\nfour", {100, 200, 500, 400});  // Four lines of 50.
+  page["lines"] = 4;
+  page["clip"] = {100, 100, 500, 325};  // Halfway through the third line.
+  json scrolled = page;
+  scrolled["text"] = "five\nsix\nseven\neight";
+  scrolled["clip"] = {100, 100, 500, 300};  // Between the second and the third.
+  json gone = text("far", {100, 600, 200, 640});
+  gone["clip"] = {100, 100, 500, 325};
+  const json look = {text("Off the edge", {900, 10, 1000, 50}), cutByBoard, insideBoard, page, scrolled, gone};
+  EXPECT_EQ(objects(cutTexts(thingsOf(look), kScreen)),
+            (std::vector<std::string>{"cut: \"Off the edge\"", "cut: \"SETTINGS\"", "cut: \"one\""}));
+}
+
+// A word of letter pictures on a card, its last letters beyond the clip of the scroll view; and one whole.
+TEST(LayoutCore, AWordOfLetterPicturesIsCutWhenOneOfItsLettersIs) {
+  json look = json::array();
+  const std::pair<int, double> shapes[] = {{19, 880}, {8, 910}, {1, 940}, {16, 970}};  // S H A P, 30 apart.
+  for (const auto& [number, left] : shapes) {
+    json letter = picture(fmt::format("qox/qox_images/az_u_1_{}.png", number), {left, 460, left + 28, 500});
+    letter["clip"] = {0, 0, 960, 560};
+    look.push_back(letter);
+  }
+  for (const auto& [number, left] : shapes) {
+    look.push_back(picture(fmt::format("qox/qox_images/az_l_1_{}.png", number), {left - 500, 460, left - 472, 500}));
+  }
+  const std::vector<Finding> found = cutTexts(thingsOf(look), kScreen);
+  EXPECT_EQ(objects(found), std::vector<std::string>{"cut: \"SHAP\""});
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].figures.find("A its clip cuts it"), std::string::npos) << found[0].figures;
+}
+
+TEST(LayoutCore, ContrastIsTheStandardRatioOfRelativeLuminances) {
+  EXPECT_NEAR(contrast({1, 1, 1}, {0, 0, 0}), 21, 1e-9);
+  EXPECT_NEAR(contrast({0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}), 1, 1e-9);
+  EXPECT_NEAR(contrast({1, 1, 1}, {118 / 255.0, 118 / 255.0, 118 / 255.0}), 4.54, 0.01);  // #767676 on white.
+  EXPECT_NEAR(luminance({1, 0, 0}), 0.2126, 1e-9);
+}
+
+// White on a light grey backdrop is faint, and white at half alpha on black is read as the grey it is drawn as.
+TEST(LayoutCore, AFaintTextIsFoundFromTheBackdropUnderIt) {
+  Picture backdrop{.width = 96, .height = 64, .rgba = std::vector<std::uint8_t>(96 * 64 * 4, 255)};
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      std::uint8_t* pixel = &backdrop.rgba[4 * (y * 96 + x)];
+      pixel[0] = pixel[1] = pixel[2] = 0;  // A black left half.
+    }
+    for (int x = 48; x < 96; ++x) backdrop.rgba[4 * (y * 96 + x) + 0] = 200;  // A pale pink right half.
+  }
+  const Box screen{0, 0, 960, 640};
+  json half = text("half", {0, 0, 400, 300});
+  half["alpha"] = 0.5;
+  const json look = {text("bold", {0, 320, 400, 600}), half, text("pale", {500, 0, 900, 600}),
+                     text("dark", {500, 320, 900, 600}, {0, 0, 0, 1})};
+  const std::vector<Thing> things = thingsOf(look);
+  EXPECT_NEAR(*textContrast(things[0], backdrop, screen), 21, 1e-6);
+  EXPECT_NEAR(*textContrast(things[1], backdrop, screen), contrast({0.5, 0.5, 0.5}, {0, 0, 0}), 1e-6);
+  EXPECT_EQ(objects(faintTexts(things, backdrop, screen)), std::vector<std::string>{"contrast: \"pale\""});
+}
+
+TEST(LayoutCore, TheListHasOneFindingALineAndSaysWhichLinesItCannotRead) {
+  std::vector<std::string> complaints;
+  const std::vector<Listed> listed = parseList(
+      "# screen | shape | kind | object | reason\n"
+      "\n"
+      "hub | 960x640 | touch | train_3.png under arrow_30.png | open\n"
+      "hub | 960x640 | cut | \"SHAPES\"\n"
+      "  consent | 1386x640 | cut | \"1. What the app keeps\" | open  \n",
+      complaints);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].key(), "hub | 960x640 | touch | train_3.png under arrow_30.png");
+  EXPECT_EQ(listed[1].object, "\"1. What the app keeps\"");
+  EXPECT_EQ(listed[1].reason, "open");
+  EXPECT_EQ(listed[1].line, 5);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_NE(complaints[0].find("line 4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace layout
