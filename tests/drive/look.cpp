@@ -68,7 +68,9 @@ struct Walk {
   nlohmann::json seen = nlohmann::json::array();
   std::unordered_map<const Node*, int> numbers;  // Each listening node by the order it is first met.
 
-  int numberOf(const Node* node) { return numbers.try_emplace(node, static_cast<int>(numbers.size()) + 1).first->second; }
+  int numberOf(const Node* node) {
+    return numbers.try_emplace(node, static_cast<int>(numbers.size()) + 1).first->second;
+  }
   // The listening nodes a touch on the leaf is handed to, nearest first; none when the hit test passes it by.
   nlohmann::json takersOf(const Node& leaf) {
     nlohmann::json takers = nlohmann::json::array();

@@ -39,6 +39,8 @@ char letterOf(std::string_view name) {
 
 std::string inQuotes(std::string_view text) {
   std::string line(text.substr(0, text.find('\n')));
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.erase(0, 1);
   constexpr std::size_t kLongest = 40;
   if (line.size() > kLongest) {
     std::size_t cut = kLongest;
@@ -71,13 +73,16 @@ std::map<int, std::string> takerNames(const std::vector<Thing>& things) {
   return names;
 }
 
-void addCut(std::vector<std::string>& why, const char* what, const Box& inner, const Box& outer, double slack) {
+// `down` is the slack at the top and the bottom: a line of text has room above and below its letters.
+void addCut(std::vector<std::string>& why, const char* what, const Box& inner, const Box& outer, double across,
+            double down) {
   const std::pair<const char*, double> sides[] = {{"left", outer.xMin - inner.xMin},
                                                   {"top", outer.yMin - inner.yMin},
                                                   {"right", inner.xMax - outer.xMax},
                                                   {"bottom", inner.yMax - outer.yMax}};
   for (const auto& [side, by] : sides) {
-    if (by > slack) why.push_back(fmt::format("past {} {} by {:.0f}", what, side, by));
+    const bool isAcross = side[0] == 'l' || side[0] == 'r';
+    if (by > (isAcross ? across : down)) why.push_back(fmt::format("past {} {} by {:.0f}", what, side, by));
   }
 }
 
@@ -142,6 +147,20 @@ std::vector<Thing> thingsOf(const json& objects) {
   return things;
 }
 
+void markMoving(std::vector<Thing>& things, const std::vector<Thing>& before) {
+  std::map<std::string, std::vector<const Thing*>> earlier;
+  for (const Thing& thing : before) earlier[thing.name].push_back(&thing);
+  std::map<std::string, std::size_t> met;
+  for (Thing& thing : things) {
+    const std::vector<const Thing*>& same = earlier[thing.name];
+    const std::size_t index = met[thing.name]++;
+    if (index >= same.size()) continue;
+    const Box& was = same[index]->box;
+    thing.isMoving = std::abs(was.xMin - thing.box.xMin) > 0.5 || std::abs(was.yMin - thing.box.yMin) > 0.5 ||
+                     std::abs(was.xMax - thing.box.xMax) > 0.5 || std::abs(was.yMax - thing.box.yMax) > 0.5;
+  }
+}
+
 std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen) {
   std::size_t lastLayer = 0;  // Everything beneath the topmost layer that covers the screen is out of reach.
   for (std::size_t i = 0; i < things.size(); ++i) {
@@ -150,16 +169,18 @@ std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& 
   std::map<std::pair<int, int>, double> covered;  // Under, over: the largest share of one of its objects.
   for (std::size_t i = lastLayer; i < things.size(); ++i) {
     const Thing& under = things[i];
-    if (under.takers.empty() || seen(under) < 0.05 || coversScreen(under, screen)) continue;
+    if (under.takers.empty() || under.isMoving || seen(under) < 0.05 || coversScreen(under, screen)) continue;
     const Box shown = under.shown(screen);
     if (shown.area() <= 0) continue;
     for (std::size_t j = i + 1; j < things.size(); ++j) {
       const Thing& over = things[j];
-      if (over.takers.empty() || coversScreen(over, screen)) continue;
+      if (over.takers.empty() || over.isMoving || coversScreen(over, screen)) continue;
       const bool isNested = std::ranges::find(over.takers, under.takers.front()) != over.takers.end() ||
                             std::ranges::find(under.takers, over.takers.front()) != under.takers.end();
       if (isNested) continue;
-      const double share = shown.meet(over.shown(screen)).area() / shown.area();
+      const Box top = over.shown(screen);
+      if (shown.holds(top, 1)) continue;  // A button set on a larger one, as a window on a carriage.
+      const double share = shown.meet(top).area() / shown.area();
       if (share < 0.1) continue;
       double& most = covered[{under.takers.front(), over.takers.front()}];
       most = std::max(most, share);
@@ -182,11 +203,13 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
     if (!why.empty() && said.insert(object).second) found.push_back({"cut", object, joined(why)});
   };
   for (const Thing& text : things) {
-    if (!text.isText || seen(text) < 0.1 || text.name == "\"\"" || text.box.area() <= 0) continue;
+    if (!text.isText || text.isMoving || seen(text) < 0.1 || text.name == "\"\"" || text.box.area() <= 0) continue;
     if (text.clip && text.box.meet(*text.clip).area() <= 0) continue;  // Scrolled away.
     std::vector<std::string> why;
-    addCut(why, "the screen's", text.box, screen, 1);
-    if (text.panel) addCut(why, "its board's", text.box, *text.panel, 2);
+    const Box drawn = text.clip ? text.box.meet(*text.clip) : text.box;  // A clip decides what is left of it.
+    const double room = 0.15 * text.box.height() / std::max(text.lines, 1);
+    addCut(why, "the screen's", drawn, screen, 1, std::max(1.0, room));
+    if (text.panel) addCut(why, "its board's", drawn, *text.panel, 2, std::max(2.0, room));
     if (const auto& clip = text.clip) {
       if (text.box.xMin < clip->xMin - 1 || text.box.xMax > clip->xMax + 1) why.push_back("its clip cuts it across");
       for (const double edge : {clip->yMin, clip->yMax}) {
@@ -203,7 +226,7 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
   // Words of letter pictures: letters side by side on one line, under the same clip.
   std::vector<const Thing*> letters;
   for (const Thing& thing : things) {
-    if (thing.letter && seen(thing) >= 0.1 && thing.box.area() > 0) letters.push_back(&thing);
+    if (thing.letter && !thing.isMoving && seen(thing) >= 0.1 && thing.box.area() > 0) letters.push_back(&thing);
   }
   std::ranges::stable_sort(letters, [](const Thing* a, const Thing* b) { return a->box.xMin < b->box.xMin; });
   std::vector<bool> taken(letters.size());
@@ -215,8 +238,9 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
       const Thing& last = *word.back();
       const Thing& letter = *letters[next];
       const double height = std::max(last.box.height(), letter.box.height());
-      const bool sameClip = last.clip.has_value() == letter.clip.has_value() &&
-                            (!last.clip || (last.clip->holds(*letter.clip, 0.5) && letter.clip->holds(*last.clip, 0.5)));
+      const bool sameClip =
+          last.clip.has_value() == letter.clip.has_value() &&
+          (!last.clip || (last.clip->holds(*letter.clip, 0.5) && letter.clip->holds(*last.clip, 0.5)));
       if (!taken[next] && sameClip && std::abs(letter.box.yMax - last.box.yMax) < 0.25 * height &&
           letter.box.xMin - last.box.xMax < 0.6 * height && letter.box.xMin >= last.box.xMin) {
         word.push_back(&letter);
@@ -230,8 +254,9 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
       spelled += letter->letter;
       isShown = isShown || letter->shown(screen).area() > 0;
       std::vector<std::string> own;
-      addCut(own, "the screen's", letter->box, screen, 1);
-      if (letter->panel) addCut(own, "its board's", letter->box, *letter->panel, 2);
+      const Box drawn = letter->clip ? letter->box.meet(*letter->clip) : letter->box;
+      addCut(own, "the screen's", drawn, screen, 1, 1);
+      if (letter->panel) addCut(own, "its board's", drawn, *letter->panel, 2, 2);
       if (letter->clip && !letter->clip->holds(letter->box, 1)) own.push_back("its clip cuts it");
       for (const std::string& one : own) {
         const std::string said = fmt::format("{} {}", letter->letter, one);

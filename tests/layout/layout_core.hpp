@@ -38,11 +38,16 @@ struct Thing {
   double tintAlpha = 1;
   int lines = 1;
   std::vector<int> takers;  // Who a touch on it is handed to, nearest first; empty when it takes none.
+  bool isMoving = false;    // A piece in play, flying or sliding: not judged for where it stands.
 
   Box shown(const Box& screen) const;  // What the screen and the clips leave of it.
 };
 
 std::vector<Thing> thingsOf(const nlohmann::json& objects);
+
+// Marks what moved since `before`, a look a moment earlier: each object against the same object of the same name
+// there, in order.
+void markMoving(std::vector<Thing>& things, const std::vector<Thing>& before);
 
 // What is wrong, keyed by what does not wobble from run to run; `figures` says how much, for a person.
 struct Finding {
@@ -52,8 +57,9 @@ struct Finding {
 };
 
 // A touchable object that another touchable one, drawn above it and handed touches first, covers for a tenth of
-// what shows of it or more. Objects of one button count as one; under a layer that covers the whole screen (a modal
-// panel's shade) nothing counts, for nothing there is meant to be touched.
+// what shows of it or more. Objects of one button count as one, and a button set wholly on a larger one (a window on
+// a carriage) is that one's part; under a layer that covers the whole screen (a modal panel's shade) nothing counts,
+// for nothing there is meant to be touched.
 std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen);
 
 // A text (or a word of letter pictures) that runs past the screen's edge, past the board beneath it, or whose clip

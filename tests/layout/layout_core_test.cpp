@@ -29,12 +29,9 @@ std::vector<std::string> objects(const std::vector<Finding>& findings) {
 // that only touches the arrow, a label inside its own button, and everything beneath a modal shade.
 TEST(LayoutCore, AnObjectOnTopTakesTheTapsOfWhatItCovers) {
   const json look = {
-      picture("button_under_shade.png", {0, 0, 100, 100}, {9}),
-      picture("carriage.png", {700, 150, 950, 600}, {1}),
-      picture("frame.png", {710, 160, 940, 360}, {1}),
-      picture("neighbour.png", {600, 150, 700, 600}, {2}),
-      picture("arrow.png", {820, 270, 910, 370}, {3}),
-      text("Go", {620, 300, 680, 340}),
+      picture("button_under_shade.png", {0, 0, 100, 100}, {9}), picture("carriage.png", {700, 150, 950, 600}, {1}),
+      picture("frame.png", {710, 160, 940, 360}, {1}),          picture("neighbour.png", {600, 150, 700, 600}, {2}),
+      picture("arrow.png", {820, 270, 910, 370}, {3}),          text("Go", {620, 300, 680, 340}),
   };
   std::vector<Thing> things = thingsOf(look);
   things[5].takers = {4, 2};  // The label's own listener, inside the neighbour's.

@@ -157,6 +157,8 @@ class Walk {
   // Judges the frame in view: what is found is kept under the screen's name, with the first moment it was seen at.
   void judge(const std::string& moment, const std::string& view = "") {
     const std::string screen = this->screen() + view;
+    const std::vector<Thing> before = thingsOf(run("look")["objects"]);
+    wait(50);  // What moves in this while is in play, not laid out.
     const json seen = run("look");
     const json& edge = seen["screen"];
     const Box bounds{edge[0].get<double>(), edge[1].get<double>(), edge[2].get<double>(), edge[3].get<double>()};
@@ -169,7 +171,8 @@ class Walk {
     auto& pixels = std::get<platform::png::Pixels>(decoded);
     const Picture backdrop{pixels.width, pixels.height, std::move(pixels.rgba)};
 
-    const std::vector<Thing> things = thingsOf(seen["objects"]);
+    std::vector<Thing> things = thingsOf(seen["objects"]);
+    markMoving(things, before);
     std::vector<Finding> findings = stolenTouches(things, bounds);
     for (auto& more : {cutTexts(things, bounds), faintTexts(things, backdrop, bounds)}) {
       findings.insert(findings.end(), more.begin(), more.end());
@@ -208,7 +211,8 @@ void walkStart(Walk& walk) {
   walk.wait(1500);
   walk.tap(walk.findImage("images/share/girl_eye_care_1.png"));
   walk.judge("opening", "/parents-gate");
-  for (const char digit : std::string_view("12")) walk.tap(walk.findImage(fmt::format("qox/qox_images/num_7_{}.png", digit)), 300);
+  for (const char digit : std::string_view("12"))
+    walk.tap(walk.findImage(fmt::format("qox/qox_images/num_7_{}.png", digit)), 300);
   walk.judge("two digits typed", "/parents-gate");
 }
 
@@ -261,7 +265,8 @@ void walkRooms(Walk& walk) {
 
   walk.open("src.scene_other.scene_setPassword");
   walk.judge("opening");
-  for (const char digit : std::string_view("1234567")) walk.tap(walk.findImage(fmt::format("qox/qox_images/num_7_{}.png", digit)), 300);
+  for (const char digit : std::string_view("1234567"))
+    walk.tap(walk.findImage(fmt::format("qox/qox_images/num_7_{}.png", digit)), 300);
   walk.judge("seven digits typed");
 
   walk.open("src.scene_other.scene_eyeCare");
