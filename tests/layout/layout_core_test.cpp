@@ -44,6 +44,20 @@ TEST(LayoutCore, AnObjectOnTopTakesTheTapsOfWhatItCovers) {
   EXPECT_TRUE(stolenTouches(thingsOf(shaded), kScreen).empty()) << "nothing beneath a shade is meant to be touched";
 }
 
+// Balloons drifting past one another are in play: what moved since a moment before is not judged.
+TEST(LayoutCore, PiecesInMotionAreNotJudged) {
+  const json before = {picture("balloon.png", {100, 100, 200, 200}, {1}),
+                       picture("balloon.png", {300, 100, 400, 200}, {2})};
+  const json now = {picture("balloon.png", {100, 100, 200, 200}, {1}),
+                    picture("balloon.png", {150, 100, 250, 200}, {2})};
+  std::vector<Thing> things = thingsOf(now);
+  EXPECT_EQ(stolenTouches(things, kScreen).size(), 1u);
+  markMoving(things, thingsOf(before));
+  EXPECT_FALSE(things[0].isMoving);
+  EXPECT_TRUE(things[1].isMoving);
+  EXPECT_TRUE(stolenTouches(things, kScreen).empty());
+}
+
 TEST(LayoutCore, ATextIsCutByTheScreenItsBoardOrAClipThroughALine) {
   json cutByBoard = text("SETTINGS", {100, 10, 300, 60});
   cutByBoard["panel"] = {120, 0, 280, 70};
