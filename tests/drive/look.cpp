@@ -31,8 +31,16 @@ bool isShownToTouch(const Node& node) {
   return node.isTouchable && ((node.isVisible && node.alpha > 0) || node.isHitTestable);
 }
 
-// The topmost shown leaf in the branch that covers the point and is larger than `area`: a board something stands on.
-std::optional<engine::Bounds> leafAt(const Node& node, engine::Vec2 point, double area) {
+// A board something stands on: its box on the stage, and its picture when it is one, with whether it is drawn
+// mirrored across or down.
+struct Board {
+  engine::Bounds box;
+  const engine::ImageFill* image = nullptr;
+  bool isMirroredAcross = false, isMirroredDown = false;
+};
+
+// The topmost shown leaf in the branch that covers the point and is larger than `area`.
+std::optional<Board> leafAt(const Node& node, engine::Vec2 point, double area) {
   if (!node.isVisible || node.alpha <= 0) return std::nullopt;
   if (node.kind == NodeKind::Group) {
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
@@ -43,13 +51,14 @@ std::optional<engine::Bounds> leafAt(const Node& node, engine::Vec2 point, doubl
   if (node.kind == NodeKind::Text || node.kind == NodeKind::Line || node.kind == NodeKind::Emitter) return std::nullopt;
   const auto local = node.box();
   if (!local) return std::nullopt;
-  const engine::Bounds box = node.toStage()(*local);
+  const engine::Transform toStage = node.toStage();
+  const engine::Bounds box = toStage(*local);
   if (!box.contains(point) || box.width() * box.height() < 1.5 * area) return std::nullopt;
-  return box;
+  return Board{box, std::get_if<engine::ImageFill>(&node.fill), toStage.a < 0, toStage.d < 0};
 }
 
 // What the leaf is drawn on: the nearest leaf beneath it, among its siblings' branches and then its ancestors'.
-std::optional<engine::Bounds> panelUnder(const Node& node, const engine::Bounds& box) {
+std::optional<Board> panelUnder(const Node& node, const engine::Bounds& box) {
   const engine::Vec2 middle{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
   for (const Node* child = &node; child->parent; child = child->parent) {
     const auto& siblings = child->parent->children;
@@ -104,7 +113,15 @@ nlohmann::json describe(const Node& node, const engine::Bounds& box, const std::
   entry["touch"] = isTouchable;
   if (nlohmann::json takers = walk.takersOf(node); !takers.empty()) entry["takers"] = std::move(takers);
   if (node.kind == NodeKind::Text || (image && isLetterPicture(image->path))) {
-    if (const auto panel = panelUnder(node, box)) entry["panel"] = boxOf(*panel);
+    if (const auto panel = panelUnder(node, box)) {
+      entry["panel"] = boxOf(panel->box);
+      if (panel->image) {
+        entry["panelImage"] = panel->image->path;
+        if (panel->isMirroredAcross || panel->isMirroredDown) {
+          entry["panelMirrored"] = {panel->isMirroredAcross, panel->isMirroredDown};
+        }
+      }
+    }
   }
   return entry;
 }

@@ -137,6 +137,11 @@ std::vector<Thing> thingsOf(const json& objects) {
     thing.box = boxFrom(object["box"]);
     if (object.contains("clip")) thing.clip = boxFrom(object["clip"]);
     if (object.contains("panel")) thing.panel = boxFrom(object["panel"]);
+    thing.panelImage = object.value("panelImage", "");
+    if (object.contains("panelMirrored")) {
+      thing.isPanelMirroredAcross = object["panelMirrored"][0].get<bool>();
+      thing.isPanelMirroredDown = object["panelMirrored"][1].get<bool>();
+    }
     thing.alpha = object.value("alpha", 1.0);
     const json& tint = object["tint"];
     thing.tint = {tint[0].get<double>(), tint[1].get<double>(), tint[2].get<double>()};
@@ -145,6 +150,74 @@ std::vector<Thing> thingsOf(const json& objects) {
     things.push_back(std::move(thing));
   }
   return things;
+}
+
+bool isFramedBoard(std::string_view name) {
+  // The password screen's board with its two shelves, and the grown-ups' gates' frame.
+  static const std::set<std::string, std::less<>> framed = {"bg_simple_wood_8.png", "frame_wood_1.png"};
+  return framed.contains(fileName(name));
+}
+
+std::optional<Box> Faces::regionAt(const Picture& picture, int x, int y) {
+  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return std::nullopt;
+  const auto at = [&](int px, int py) {
+    return &picture.rgba[4 * (static_cast<std::size_t>(py) * picture.width + px)];
+  };
+  constexpr int kOpaque = 200, kLike = 28;  // A face's shading stays within this of the colour at the point.
+  const std::uint8_t* seed = at(x, y);
+  if (seed[3] < kOpaque) return std::nullopt;
+  const auto isLike = [&](const std::uint8_t* pixel) {
+    return pixel[3] >= kOpaque && std::abs(pixel[0] - seed[0]) <= kLike && std::abs(pixel[1] - seed[1]) <= kLike &&
+           std::abs(pixel[2] - seed[2]) <= kLike;
+  };
+  std::vector<bool> met(static_cast<std::size_t>(picture.width) * picture.height);
+  std::vector<std::pair<int, int>> next{{x, y}};
+  met[static_cast<std::size_t>(y) * picture.width + x] = true;
+  int left = x, right = x, top = y, bottom = y;
+  while (!next.empty()) {
+    const auto [px, py] = next.back();
+    next.pop_back();
+    left = std::min(left, px), right = std::max(right, px), top = std::min(top, py), bottom = std::max(bottom, py);
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = px + dx, ny = py + dy;
+      if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+      const std::size_t index = static_cast<std::size_t>(ny) * picture.width + nx;
+      if (met[index] || !isLike(at(nx, ny))) continue;
+      met[index] = true;
+      next.emplace_back(nx, ny);
+    }
+  }
+  return Box{static_cast<double>(left) / picture.width, static_cast<double>(top) / picture.height,
+             static_cast<double>(right + 1) / picture.width, static_cast<double>(bottom + 1) / picture.height};
+}
+
+void Faces::findFor(std::vector<Thing>& things) {
+  for (Thing& thing : things) {
+    if ((!thing.isText && !thing.letter) || !thing.panel || !isFramedBoard(thing.panelImage)) continue;
+    auto known = pictures_.find(thing.panelImage);
+    if (known == pictures_.end()) known = pictures_.emplace(thing.panelImage, load_(thing.panelImage)).first;
+    const std::optional<Picture>& picture = known->second;
+    const Box& board = *thing.panel;
+    if (!picture || picture->width <= 0 || picture->height <= 0 || board.area() <= 0) continue;
+    double u = ((thing.box.xMin + thing.box.xMax) / 2 - board.xMin) / board.width();
+    double v = ((thing.box.yMin + thing.box.yMax) / 2 - board.yMin) / board.height();
+    if (thing.isPanelMirroredAcross) u = 1 - u;
+    if (thing.isPanelMirroredDown) v = 1 - v;
+    const auto region = regionAt(*picture, static_cast<int>(std::floor(u * picture->width)),
+                                 static_cast<int>(std::floor(v * picture->height)));
+    if (!region) continue;
+    Box face{board.xMin + region->xMin * board.width(), board.yMin + region->yMin * board.height(),
+             board.xMin + region->xMax * board.width(), board.yMin + region->yMax * board.height()};
+    if (thing.isPanelMirroredAcross) {
+      face.xMin = board.xMin + (1 - region->xMax) * board.width();
+      face.xMax = board.xMin + (1 - region->xMin) * board.width();
+    }
+    if (thing.isPanelMirroredDown) {
+      face.yMin = board.yMin + (1 - region->yMax) * board.height();
+      face.yMax = board.yMin + (1 - region->yMin) * board.height();
+    }
+    thing.face = face;
+  }
 }
 
 void markMoving(std::vector<Thing>& things, const std::vector<Thing>& before) {
@@ -209,7 +282,11 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
     const Box drawn = text.clip ? text.box.meet(*text.clip) : text.box;  // A clip decides what is left of it.
     const double room = 0.15 * text.box.height() / std::max(text.lines, 1);
     addCut(why, "the screen's", drawn, screen, 1, std::max(1.0, room));
-    if (text.panel) addCut(why, "its board's", drawn, *text.panel, 2, std::max(2.0, room));
+    if (text.face) {
+      addCut(why, "its board's face", drawn, *text.face, 2, std::max(2.0, room));
+    } else if (text.panel) {
+      addCut(why, "its board's", drawn, *text.panel, 2, std::max(2.0, room));
+    }
     if (const auto& clip = text.clip) {
       if (text.box.xMin < clip->xMin - 1 || text.box.xMax > clip->xMax + 1) why.push_back("its clip cuts it across");
       for (const double edge : {clip->yMin, clip->yMax}) {
@@ -256,7 +333,11 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
       std::vector<std::string> own;
       const Box drawn = letter->clip ? letter->box.meet(*letter->clip) : letter->box;
       addCut(own, "the screen's", drawn, screen, 1, 1);
-      if (letter->panel) addCut(own, "its board's", drawn, *letter->panel, 2, 2);
+      if (letter->face) {
+        addCut(own, "its board's face", drawn, *letter->face, 2, 2);
+      } else if (letter->panel) {
+        addCut(own, "its board's", drawn, *letter->panel, 2, 2);
+      }
       if (letter->clip && !letter->clip->holds(letter->box, 1)) own.push_back("its clip cuts it");
       for (const std::string& one : own) {
         const std::string said = fmt::format("{} {}", letter->letter, one);

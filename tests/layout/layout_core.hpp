@@ -4,6 +4,8 @@
 // a touchable object whose taps another one takes, a text cut by the screen or by the board it stands on, and a
 // text too faint against what is drawn behind it.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -33,7 +35,10 @@ struct Thing {
   char letter = 0;  // The letter or digit a letter picture shows.
   Box box;
   std::optional<Box> clip, panel;
-  double alpha = 1;  // Its own and its ancestors'.
+  std::string panelImage;  // The board's picture, when it is one, and whether it is drawn mirrored.
+  bool isPanelMirroredAcross = false, isPanelMirroredDown = false;
+  std::optional<Box> face;  // On a framed board: the part of its face inside the wood that holds its middle.
+  double alpha = 1;         // Its own and its ancestors'.
   Rgb tint;
   double tintAlpha = 1;
   int lines = 1;
@@ -48,6 +53,35 @@ std::vector<Thing> thingsOf(const nlohmann::json& objects);
 // Marks what moved since `before`, a look a moment earlier: each object against the same object of the same name
 // there, in order.
 void markMoving(std::vector<Thing>& things, const std::vector<Thing>& before);
+
+// The straight RGBA pixels of a picture, such as a shot of the whole screen.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Whether the picture, by its file name, is a board with a wooden frame around its face (and perhaps shelves across
+// it): what stands on one belongs on its face, clear of the wood.
+bool isFramedBoard(std::string_view name);
+
+// The faces of framed boards, found in their pictures' pixels: the region of one colour, bounded by the frame and
+// the dividers, about a point.
+class Faces {
+ public:
+  using Load = std::function<std::optional<Picture>(const std::string& path)>;
+  explicit Faces(Load load) : load_(std::move(load)) {}
+
+  // Sets `face` on each text and letter picture that stands on a framed board.
+  void findFor(std::vector<Thing>& things);
+
+  // The box, in fractions of the picture, of the opaque region of like colour that holds the pixel at (x, y);
+  // nothing on a see-through pixel.
+  static std::optional<Box> regionAt(const Picture& picture, int x, int y);
+
+ private:
+  Load load_;
+  std::map<std::string, std::optional<Picture>, std::less<>> pictures_;
+};
 
 // What is wrong, keyed by what does not wobble from run to run; `figures` says how much, for a person.
 struct Finding {
@@ -65,12 +99,6 @@ std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& 
 // A text (or a word of letter pictures) that runs past the screen's edge, past the board beneath it, or whose clip
 // cuts it through a line; a text its clip hides wholly is only scrolled away.
 std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& screen);
-
-// The straight RGBA pixels of a shot of the whole screen.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-};
 
 double luminance(Rgb colour);
 double contrast(Rgb one, Rgb other);

@@ -94,6 +94,60 @@ TEST(LayoutCore, AWordOfLetterPicturesIsCutWhenOneOfItsLettersIs) {
   EXPECT_NE(found[0].figures.find("A its clip cuts it"), std::string::npos) << found[0].figures;
 }
 
+// A wooden board of 60 by 40 pixels drawn at ten times that: a frame 4 pixels wide and a divider across it at rows 14
+// and 15, which part its face into a narrow shelf above and a deep one below. Whatever stands on it is judged against
+// the shelf under its middle.
+TEST(LayoutCore, WhatStandsOnAFramedBoardStaysOnItsFaceClearOfTheWood) {
+  Picture board{.width = 60, .height = 40, .rgba = std::vector<std::uint8_t>(60 * 40 * 4, 255)};
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      std::uint8_t* pixel = &board.rgba[4 * (y * 60 + x)];
+      const bool isWood = x < 4 || x >= 56 || y < 4 || y >= 36;
+      const bool isDivider = y == 14 || y == 15;
+      const std::uint8_t face[] = {240, 200, 140}, wood[] = {150, 90, 40}, divider[] = {205, 160, 100};
+      std::copy_n(isWood ? wood : isDivider ? divider : face, 3, pixel);
+    }
+  }
+  const auto on = [](json object, const std::string& boardName) {
+    object["panel"] = {100, 100, 700, 500};
+    object["panelImage"] = "images/share/" + boardName;
+    return object;
+  };
+  const auto look = [&](const std::string& boardName) {
+    return json{on(text("Inside", {150, 150, 400, 190}), boardName),
+                on(text("Over the frame", {110, 160, 400, 200}), boardName),
+                on(text("Over the shelf", {150, 210, 400, 260}), boardName),
+                on(text("Lower shelf", {150, 320, 400, 380}), boardName),
+                on(picture("qox/qox_images/num_7_1.png", {600, 150, 655, 230}), boardName),
+                on(picture("qox/qox_images/num_7_2.png", {600, 330, 680, 450}), boardName)};
+  };
+  int loads = 0;
+  Faces faces([&](const std::string& path) -> std::optional<Picture> {
+    ++loads;
+    EXPECT_EQ(path, "images/share/bg_simple_wood_8.png");
+    return board;
+  });
+  std::vector<Thing> framed = thingsOf(look("bg_simple_wood_8.png"));
+  faces.findFor(framed);
+  EXPECT_EQ(loads, 1);
+  ASSERT_TRUE(framed[0].face);
+  EXPECT_NEAR(framed[0].face->xMin, 140, 1e-9);
+  EXPECT_NEAR(framed[0].face->yMax, 240, 1e-9);
+  EXPECT_EQ(objects(cutTexts(framed, kScreen)),
+            (std::vector<std::string>{"cut: \"Over the frame\"", "cut: \"Over the shelf\"", "cut: \"2\""}));
+
+  // A board that is not framed stands on its whole box, and the face is found in a mirrored board's own pixels.
+  std::vector<Thing> plain = thingsOf(look("btn_wood_4.png"));
+  faces.findFor(plain);
+  EXPECT_TRUE(cutTexts(plain, kScreen).empty());
+  std::vector<Thing> mirrored =
+      thingsOf(json::array({on(text("Right", {600, 150, 650, 200}), "bg_simple_wood_8.png")}));
+  mirrored[0].isPanelMirroredAcross = mirrored[0].isPanelMirroredDown = true;
+  faces.findFor(mirrored);
+  ASSERT_TRUE(mirrored[0].face);
+  EXPECT_NEAR(mirrored[0].face->yMax, 340, 1e-9);  // Drawn upside down, the deep shelf is the upper one.
+}
+
 TEST(LayoutCore, ContrastIsTheStandardRatioOfRelativeLuminances) {
   EXPECT_NEAR(contrast({1, 1, 1}, {0, 0, 0}), 21, 1e-9);
   EXPECT_NEAR(contrast({0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}), 1, 1e-9);

@@ -2,8 +2,10 @@
 // objects whose taps another takes, the texts cut by the screen or by their board, and the texts too faint to read.
 // What is found now is listed in findings.txt with a reason; the check fails on a finding the list lacks, and on a
 // listed finding that no longer occurs, so that the list only shrinks as screens are mended.
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -173,6 +175,7 @@ class Walk {
 
     std::vector<Thing> things = thingsOf(seen["objects"]);
     markMoving(things, before);
+    faces_.findFor(things);
     std::vector<Finding> findings = stolenTouches(things, bounds);
     for (auto& more : {cutTexts(things, bounds), faintTexts(things, backdrop, bounds)}) {
       findings.insert(findings.end(), more.begin(), more.end());
@@ -189,6 +192,17 @@ class Walk {
   fs::path folder_;
   std::unique_ptr<drive::Session> session_;
   std::map<std::string, Row> found_;
+  Faces faces_{[](const std::string& path) -> std::optional<Picture> {
+    std::ifstream in(fs::path(std::getenv("FABLEWICK_RESOURCES")) / path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = platform::png::decode(bytes);
+    if (!std::holds_alternative<platform::png::Pixels>(decoded)) {
+      ADD_FAILURE() << "the board " << path << " cannot be read: " << std::get<std::string>(decoded);
+      return std::nullopt;
+    }
+    auto& pixels = std::get<platform::png::Pixels>(decoded);
+    return Picture{pixels.width, pixels.height, std::move(pixels.rgba)};
+  }};
 };
 
 // A first start: the policy as it opens and read to its end, then the hub, its menu's book and the parents' gate.
@@ -303,11 +317,62 @@ bool owns(const std::set<std::string>& owned, const std::string& screen) {
   return owned.contains(screen.substr(0, screen.find('/')));
 }
 
+fs::path listPath() { return fs::path(FABLEWICK_SOURCE_DIR) / "tests" / "layout" / "findings.txt"; }
+
 std::string readList() {
-  std::ifstream in(fs::path(FABLEWICK_SOURCE_DIR) / "tests" / "layout" / "findings.txt");
+  std::ifstream in(listPath());
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// Whether this run writes what it finds into the list rather than judging against it.
+bool isWriting() {
+  const char* write = std::getenv("FABLEWICK_LAYOUT_WRITE");
+  return write && std::string_view(write) == "1";
+}
+
+// The list with the lines one shape and part answer for made what was found: a line still found keeps its reason,
+// a new one is "open" and one no longer found goes. The other entries' lines, the remarks at the head and any line
+// the list cannot read stay as they are. The entries run at once, so each holds a lock on the file while it reads
+// and rewrites it in place.
+void writeList(const std::string& shape, const std::set<std::string>& owned, const std::map<std::string, Row>& found) {
+  const int file = ::open(listPath().c_str(), O_RDWR);
+  ASSERT_GE(file, 0) << "cannot open " << listPath();
+  ASSERT_EQ(::flock(file, LOCK_EX), 0);
+  std::string text;
+  char chunk[65536];
+  for (ssize_t got; (got = ::read(file, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(got));
+
+  std::vector<std::string> complaints;
+  const std::vector<Listed> listed = parseList(text, complaints);
+  std::map<std::string, std::string> reasons;  // Of this entry's listed lines, by key.
+  std::set<int> replaced;                      // Their line numbers.
+  for (const Listed& one : listed) {
+    if (one.shape == shape && owns(owned, one.screen)) reasons[one.key()] = one.reason, replaced.insert(one.line);
+  }
+  std::string head;
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (lines.empty() && (line.starts_with('#') || line.empty())) {
+      head += line + "\n";
+    } else if (!replaced.contains(number) && !line.empty()) {
+      lines.push_back(line);
+    }
+  }
+  for (const auto& [key, row] : found) {
+    const auto reason = reasons.find(key);
+    lines.push_back(key + " | " + (reason == reasons.end() ? "open" : reason->second));
+  }
+  std::ranges::sort(lines);
+  std::string written = head;
+  for (const std::string& line : lines) written += line + "\n";
+  EXPECT_EQ(::ftruncate(file, 0), 0);
+  EXPECT_EQ(::pwrite(file, written.data(), written.size(), 0), static_cast<ssize_t>(written.size()));
+  ::close(file);
 }
 
 std::string table(const std::vector<std::vector<std::string>>& rows) {
@@ -332,6 +397,7 @@ class ScreensLayout : public ::testing::TestWithParam<std::tuple<Shape, int>> {}
 TEST_P(ScreensLayout, FindsOnlyWhatTheListHolds) {
   const auto [size, partIndex] = GetParam();
   const Part& part = parts()[partIndex];
+  const std::string partName = fmt::format("{}x{} {}", size.first, size.second, part.name);
   Walk walk(size.first, size.second,
             fs::temp_directory_path() /
                 fmt::format("fablewick-layout-{}-{}x{}-{}", ::getpid(), size.first, size.second, part.name));
@@ -343,11 +409,10 @@ TEST_P(ScreensLayout, FindsOnlyWhatTheListHolds) {
   }
   part.walk(walk);
   if (HasFatalFailure()) return;
-
+  const std::set<std::string> owned = ownedBy(part.name);
   std::vector<std::string> complaints;
   const std::vector<Listed> listed = parseList(readList(), complaints);
   for (const std::string& complaint : complaints) ADD_FAILURE() << "findings.txt: " << complaint;
-  const std::set<std::string> owned = ownedBy(part.name);
   std::set<std::string> expected;
   for (const Listed& one : listed) {
     if (one.shape == walk.shape() && owns(owned, one.screen)) expected.insert(one.key());
@@ -365,6 +430,12 @@ TEST_P(ScreensLayout, FindsOnlyWhatTheListHolds) {
   }
   for (const std::string& key : gone) rows.push_back({key, "", "", "", "", "", "GONE"});
   fmt::print("{}", table(rows));
+  if (isWriting()) {
+    writeList(walk.shape(), owned, walk.found());
+    fmt::print("findings.txt: {} lines of {} written, {} new, {} gone\n", walk.found().size(), partName, added.size(),
+               gone.size());
+    return;
+  }
   for (const std::string& key : added) ADD_FAILURE() << "a new finding, to mend or list in findings.txt: " << key;
   for (const std::string& key : gone) ADD_FAILURE() << "mended: delete its line from findings.txt: " << key;
 }
