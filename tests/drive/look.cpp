@@ -107,6 +107,13 @@ nlohmann::json describe(const Node& node, const engine::Bounds& box, const std::
     if (image) entry["image"] = image->path;
   }
   entry["box"] = boxOf(box);
+  const engine::Transform toStage = node.toStage();
+  const double turn = std::atan2(toStage.b, toStage.a) * 180 / 3.14159265358979;
+  const bool isMirrored = toStage.determinant() < 0;
+  if (std::abs(turn) > 0.5 && std::abs(std::abs(turn) - 180) > 0.5) entry["turn"] = turn;
+  if (image && (isMirrored || std::abs(std::abs(turn) - 180) <= 0.5)) {
+    entry["mirrored"] = {toStage.a < 0, toStage.d < 0};
+  }
   if (clip) entry["clip"] = boxOf(*clip);
   entry["alpha"] = alpha;
   entry["tint"] = {node.fillColor.r, node.fillColor.g, node.fillColor.b, node.fillColor.a};

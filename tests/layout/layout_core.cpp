@@ -129,7 +129,8 @@ std::vector<Thing> thingsOf(const json& objects) {
       thing.name = inQuotes(object["text"].get<std::string>());
       thing.lines = object.value("lines", 1);
     } else if (object.contains("image")) {
-      thing.name = fileName(object["image"].get<std::string>());
+      thing.path = object["image"].get<std::string>();
+      thing.name = fileName(thing.path);
       thing.letter = letterOf(thing.name);
     } else {
       thing.name = object.value("shape", "shape");
@@ -137,6 +138,11 @@ std::vector<Thing> thingsOf(const json& objects) {
     thing.box = boxFrom(object["box"]);
     if (object.contains("clip")) thing.clip = boxFrom(object["clip"]);
     if (object.contains("panel")) thing.panel = boxFrom(object["panel"]);
+    thing.turn = object.value("turn", 0.0);
+    if (object.contains("mirrored")) {
+      thing.isMirroredAcross = object["mirrored"][0].get<bool>();
+      thing.isMirroredDown = object["mirrored"][1].get<bool>();
+    }
     thing.panelImage = object.value("panelImage", "");
     if (object.contains("panelMirrored")) {
       thing.isPanelMirroredAcross = object["panelMirrored"][0].get<bool>();
@@ -158,7 +164,7 @@ bool isFramedBoard(std::string_view name) {
   return framed.contains(fileName(name));
 }
 
-std::optional<Box> Faces::regionAt(const Picture& picture, int x, int y) {
+std::optional<Box> Pictures::regionAt(const Picture& picture, int x, int y) {
   if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return std::nullopt;
   const auto at = [&](int px, int py) {
     return &picture.rgba[4 * (static_cast<std::size_t>(py) * picture.width + px)];
@@ -191,14 +197,32 @@ std::optional<Box> Faces::regionAt(const Picture& picture, int x, int y) {
              static_cast<double>(right + 1) / picture.width, static_cast<double>(bottom + 1) / picture.height};
 }
 
-void Faces::findFor(std::vector<Thing>& things) {
+const Picture* Pictures::get(const std::string& path) {
+  auto known = pictures_.find(path);
+  if (known == pictures_.end()) known = pictures_.emplace(path, load_(path)).first;
+  const std::optional<Picture>& picture = known->second;
+  return picture && picture->width > 0 && picture->height > 0 ? &*picture : nullptr;
+}
+
+bool Pictures::drawsAt(const Thing& thing, double x, double y) {
+  if (!thing.box.holds(Box{x, y, x, y}, 0)) return false;
+  if (thing.path.empty() || std::abs(thing.turn) > 0.5 || thing.box.area() <= 0) return true;
+  const Picture* picture = get(thing.path);
+  if (!picture) return true;
+  double u = (x - thing.box.xMin) / thing.box.width(), v = (y - thing.box.yMin) / thing.box.height();
+  if (thing.isMirroredAcross) u = 1 - u;
+  if (thing.isMirroredDown) v = 1 - v;
+  const int px = std::clamp(static_cast<int>(u * picture->width), 0, picture->width - 1);
+  const int py = std::clamp(static_cast<int>(v * picture->height), 0, picture->height - 1);
+  return picture->rgba[4 * (static_cast<std::size_t>(py) * picture->width + px) + 3] >= 128;
+}
+
+void Pictures::findFaces(std::vector<Thing>& things) {
   for (Thing& thing : things) {
     if ((!thing.isText && !thing.letter) || !thing.panel || !isFramedBoard(thing.panelImage)) continue;
-    auto known = pictures_.find(thing.panelImage);
-    if (known == pictures_.end()) known = pictures_.emplace(thing.panelImage, load_(thing.panelImage)).first;
-    const std::optional<Picture>& picture = known->second;
+    const Picture* picture = get(thing.panelImage);
     const Box& board = *thing.panel;
-    if (!picture || picture->width <= 0 || picture->height <= 0 || board.area() <= 0) continue;
+    if (!picture || board.area() <= 0) continue;
     double u = ((thing.box.xMin + thing.box.xMax) / 2 - board.xMin) / board.width();
     double v = ((thing.box.yMin + thing.box.yMax) / 2 - board.yMin) / board.height();
     if (thing.isPanelMirroredAcross) u = 1 - u;
@@ -234,13 +258,61 @@ void markMoving(std::vector<Thing>& things, const std::vector<Thing>& before) {
   }
 }
 
-std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen) {
+namespace {
+
+bool isNestedIn(const Thing& one, const Thing& other) {
+  return std::ranges::find(one.takers, other.takers.front()) != one.takers.end() ||
+         std::ranges::find(other.takers, one.takers.front()) != other.takers.end();
+}
+
+// Point by point on a grid: who is seen there and who a touch there goes to.
+std::map<std::pair<int, int>, double> stolenByWhatIsDrawn(const std::vector<Thing>& things, const Box& screen,
+                                                          std::size_t lastLayer, Pictures& pictures) {
+  constexpr double kStep = 4;
+  std::vector<Box> shown(things.size());
+  for (std::size_t i = lastLayer; i < things.size(); ++i) shown[i] = things[i].shown(screen);
+  std::map<std::size_t, int> seenAt;                          // Each object: the points where it is seen.
+  std::map<std::pair<std::size_t, std::size_t>, int> stolen;  // Seen, taker: where a touch goes to the other.
+  for (double y = screen.yMin + kStep / 2; y < screen.yMax; y += kStep) {
+    for (double x = screen.xMin + kStep / 2; x < screen.xMax; x += kStep) {
+      const Box point{x, y, x, y};
+      std::optional<std::size_t> hit, seen;
+      for (std::size_t i = things.size(); i-- > lastLayer;) {
+        const Thing& thing = things[i];
+        if (shown[i].area() <= 0 || !shown[i].holds(point, 0) || coversScreen(thing, screen)) continue;
+        if (!hit && !thing.takers.empty()) hit = i;
+        if (!seen && layout::seen(thing) >= 0.05 && pictures.drawsAt(thing, x, y)) seen = i;
+        if (hit && seen) break;
+      }
+      if (!seen || things[*seen].takers.empty()) continue;
+      ++seenAt[*seen];
+      if (hit && *hit != *seen) ++stolen[{*seen, *hit}];
+    }
+  }
+  std::map<std::pair<int, int>, double> covered;
+  for (const auto& [pair, count] : stolen) {
+    const Thing& under = things[pair.first];
+    const Thing& over = things[pair.second];
+    if (under.isMoving || over.isMoving || isNestedIn(under, over)) continue;
+    if (shown[pair.first].holds(shown[pair.second], 1) && pair.second > pair.first) continue;  // A window.
+    const double share = static_cast<double>(count) / seenAt[pair.first];
+    if (share < 0.1) continue;
+    double& most = covered[{under.takers.front(), over.takers.front()}];
+    most = std::max(most, share);
+  }
+  return covered;
+}
+
+}  // namespace
+
+std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen, Pictures* pictures) {
   std::size_t lastLayer = 0;  // Everything beneath the topmost layer that covers the screen is out of reach.
   for (std::size_t i = 0; i < things.size(); ++i) {
     if (coversScreen(things[i], screen)) lastLayer = i;
   }
   std::map<std::pair<int, int>, double> covered;  // Under, over: the largest share of one of its objects.
-  for (std::size_t i = lastLayer; i < things.size(); ++i) {
+  if (pictures) covered = stolenByWhatIsDrawn(things, screen, lastLayer, *pictures);
+  for (std::size_t i = lastLayer; !pictures && i < things.size(); ++i) {
     const Thing& under = things[i];
     if (under.takers.empty() || under.isMoving || seen(under) < 0.05 || coversScreen(under, screen)) continue;
     const Box shown = under.shown(screen);
@@ -264,7 +336,8 @@ std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& 
   std::vector<Finding> found;
   for (const auto& [pair, share] : covered) {
     const std::string object = names.at(pair.first) + " under " + names.at(pair.second);
-    if (said.insert(object).second) found.push_back({"touch", object, "covers " + percent(share) + " of it"});
+    const std::string figures = (pictures ? "takes the taps of " : "covers ") + percent(share) + " of it";
+    if (said.insert(object).second) found.push_back({"touch", object, figures});
   }
   return found;
 }
@@ -303,7 +376,10 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
   // Words of letter pictures: letters side by side on one line, under the same clip.
   std::vector<const Thing*> letters;
   for (const Thing& thing : things) {
-    if (thing.letter && !thing.isMoving && seen(thing) >= 0.1 && thing.box.area() > 0) letters.push_back(&thing);
+    // A letter drawn turned is scenery, as the letters strewn over a wall, and no word to read.
+    if (thing.letter && !thing.isMoving && std::abs(thing.turn) <= 5 && seen(thing) >= 0.1 && thing.box.area() > 0) {
+      letters.push_back(&thing);
+    }
   }
   std::ranges::stable_sort(letters, [](const Thing* a, const Thing* b) { return a->box.xMin < b->box.xMin; });
   std::vector<bool> taken(letters.size());
@@ -318,8 +394,12 @@ std::vector<Finding> cutTexts(const std::vector<Thing>& things, const Box& scree
       const bool sameClip =
           last.clip.has_value() == letter.clip.has_value() &&
           (!last.clip || (last.clip->holds(*letter.clip, 0.5) && letter.clip->holds(*last.clip, 0.5)));
-      if (!taken[next] && sameClip && std::abs(letter.box.yMax - last.box.yMax) < 0.25 * height &&
-          letter.box.xMin - last.box.xMax < 0.6 * height && letter.box.xMin >= last.box.xMin) {
+      // On one line, as tall as a letter of the same word may be, and no further on than a letter's spacing.
+      const double shorter = std::min(last.box.height(), letter.box.height());
+      const double gap = letter.box.xMin - last.box.xMax;
+      if (!taken[next] && sameClip && std::abs(letter.box.yMax - last.box.yMax) < 0.15 * height &&
+          shorter >= 0.55 * height && gap < 0.35 * height && gap > -0.25 * height &&
+          letter.box.xMin >= last.box.xMin + 0.5 * last.box.width()) {
         word.push_back(&letter);
         taken[next] = true;
       }

@@ -35,6 +35,9 @@ struct Thing {
   char letter = 0;  // The letter or digit a letter picture shows.
   Box box;
   std::optional<Box> clip, panel;
+  std::string path;  // A picture's, among the resources.
+  double turn = 0;   // Degrees it is drawn turned by.
+  bool isMirroredAcross = false, isMirroredDown = false;
   std::string panelImage;  // The board's picture, when it is one, and whether it is drawn mirrored.
   bool isPanelMirroredAcross = false, isPanelMirroredDown = false;
   std::optional<Box> face;  // On a framed board: the part of its face inside the wood that holds its middle.
@@ -64,15 +67,21 @@ struct Picture {
 // it): what stands on one belongs on its face, clear of the wood.
 bool isFramedBoard(std::string_view name);
 
-// The faces of framed boards, found in their pictures' pixels: the region of one colour, bounded by the frame and
-// the dividers, about a point.
-class Faces {
+// The pictures the objects are drawn from, each read once, for where they are drawn and where see-through.
+class Pictures {
  public:
   using Load = std::function<std::optional<Picture>(const std::string& path)>;
-  explicit Faces(Load load) : load_(std::move(load)) {}
+  explicit Pictures(Load load) : load_(std::move(load)) {}
 
-  // Sets `face` on each text and letter picture that stands on a framed board.
-  void findFor(std::vector<Thing>& things);
+  const Picture* get(const std::string& path);
+
+  // Sets `face` on each text and letter picture that stands on a framed board: the region of one colour about its
+  // middle, bounded by the frame and the dividers.
+  void findFaces(std::vector<Thing>& things);
+
+  // Whether the picture is drawn at the point: opaque there, or unknown (a shape, a text, a picture turned or not
+  // read) and so taken as drawn over its whole box.
+  bool drawsAt(const Thing& thing, double x, double y);
 
   // The box, in fractions of the picture, of the opaque region of like colour that holds the pixel at (x, y);
   // nothing on a see-through pixel.
@@ -94,7 +103,11 @@ struct Finding {
 // what shows of it or more. Objects of one button count as one, and a button set wholly on a larger one (a window on
 // a carriage) is that one's part; under a layer that covers the whole screen (a modal panel's shade) nothing counts,
 // for nothing there is meant to be touched.
-std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen);
+//
+// Given the pictures, it judges by what is drawn instead: the share of the points where the object is seen (drawn
+// and not hidden by what is drawn above it) at which a touch goes to another, such as one whose see-through corner
+// lies over it. A heap of balloons whose taps each go to the balloon seen there is no finding.
+std::vector<Finding> stolenTouches(const std::vector<Thing>& things, const Box& screen, Pictures* pictures = nullptr);
 
 // A text (or a word of letter pictures) that runs past the screen's edge, past the board beneath it, or whose clip
 // cuts it through a line; a text its clip hides wholly is only scrolled away.

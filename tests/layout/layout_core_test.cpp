@@ -122,13 +122,13 @@ TEST(LayoutCore, WhatStandsOnAFramedBoardStaysOnItsFaceClearOfTheWood) {
                 on(picture("qox/qox_images/num_7_2.png", {600, 330, 680, 450}), boardName)};
   };
   int loads = 0;
-  Faces faces([&](const std::string& path) -> std::optional<Picture> {
+  Pictures faces([&](const std::string& path) -> std::optional<Picture> {
     ++loads;
     EXPECT_EQ(path, "images/share/bg_simple_wood_8.png");
     return board;
   });
   std::vector<Thing> framed = thingsOf(look("bg_simple_wood_8.png"));
-  faces.findFor(framed);
+  faces.findFaces(framed);
   EXPECT_EQ(loads, 1);
   ASSERT_TRUE(framed[0].face);
   EXPECT_NEAR(framed[0].face->xMin, 140, 1e-9);
@@ -138,12 +138,12 @@ TEST(LayoutCore, WhatStandsOnAFramedBoardStaysOnItsFaceClearOfTheWood) {
 
   // A board that is not framed stands on its whole box, and the face is found in a mirrored board's own pixels.
   std::vector<Thing> plain = thingsOf(look("btn_wood_4.png"));
-  faces.findFor(plain);
+  faces.findFaces(plain);
   EXPECT_TRUE(cutTexts(plain, kScreen).empty());
   std::vector<Thing> mirrored =
       thingsOf(json::array({on(text("Right", {600, 150, 650, 200}), "bg_simple_wood_8.png")}));
   mirrored[0].isPanelMirroredAcross = mirrored[0].isPanelMirroredDown = true;
-  faces.findFor(mirrored);
+  faces.findFaces(mirrored);
   ASSERT_TRUE(mirrored[0].face);
   EXPECT_NEAR(mirrored[0].face->yMax, 340, 1e-9);  // Drawn upside down, the deep shelf is the upper one.
 }

@@ -175,8 +175,8 @@ class Walk {
 
     std::vector<Thing> things = thingsOf(seen["objects"]);
     markMoving(things, before);
-    faces_.findFor(things);
-    std::vector<Finding> findings = stolenTouches(things, bounds);
+    pictures_.findFaces(things);
+    std::vector<Finding> findings = stolenTouches(things, bounds, &pictures_);
     for (auto& more : {cutTexts(things, bounds), faintTexts(things, backdrop, bounds)}) {
       findings.insert(findings.end(), more.begin(), more.end());
     }
@@ -192,12 +192,14 @@ class Walk {
   fs::path folder_;
   std::unique_ptr<drive::Session> session_;
   std::map<std::string, Row> found_;
-  Faces faces_{[](const std::string& path) -> std::optional<Picture> {
+  Pictures pictures_{[](const std::string& path) -> std::optional<Picture> {
     std::ifstream in(fs::path(std::getenv("FABLEWICK_RESOURCES")) / path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto decoded = platform::png::decode(bytes);
     if (!std::holds_alternative<platform::png::Pixels>(decoded)) {
-      ADD_FAILURE() << "the board " << path << " cannot be read: " << std::get<std::string>(decoded);
+      // Any picture that cannot be read is judged by its box, but a framed board must be read to find its face.
+      if (isFramedBoard(path))
+        ADD_FAILURE() << "the board " << path << " cannot be read: " << std::get<std::string>(decoded);
       return std::nullopt;
     }
     auto& pixels = std::get<platform::png::Pixels>(decoded);
