@@ -58,6 +58,36 @@ TEST(LayoutCore, PiecesInMotionAreNotJudged) {
   EXPECT_TRUE(stolenTouches(things, kScreen).empty());
 }
 
+// Judged by what is drawn: of two round balloons side by side each tap goes to the balloon seen there, but a square's
+// see-through half over a button, and an invisible blocker over a card, take the taps of what a child sees.
+TEST(LayoutCore, TouchIsJudgedByWhatIsSeenWhereItIsDrawn) {
+  Picture round{.width = 20, .height = 20, .rgba = std::vector<std::uint8_t>(20 * 20 * 4, 255)};
+  Picture leftHalf = round;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const bool isOut = (x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) > 100;
+      round.rgba[4 * (y * 20 + x) + 3] = isOut ? 0 : 255;
+      leftHalf.rgba[4 * (y * 20 + x) + 3] = x < 10 ? 255 : 0;
+    }
+  }
+  Pictures pictures([&](const std::string& path) -> std::optional<Picture> {
+    if (path.starts_with("balloon")) return round;
+    if (path == "arrow.png") return leftHalf;
+    return std::nullopt;  // Judged by its box.
+  });
+  json blocker = {{"shape", "rect"}, {"box", {600, 0, 960, 300}}, {"alpha", 0.001}, {"tint", {1, 1, 1, 1}}};
+  blocker["takers"] = {6};
+  const json look = {
+      picture("balloon_a.png", {100, 100, 200, 200}, {1}), picture("balloon_b.png", {185, 100, 285, 200}, {2}),
+      picture("button.png", {300, 100, 400, 200}, {4}),    picture("arrow.png", {250, 100, 350, 200}, {5}),
+      picture("card.png", {700, 100, 800, 200}, {7}),      blocker};
+  const std::vector<Thing> things = thingsOf(look);
+  EXPECT_EQ(objects(stolenTouches(things, kScreen, &pictures)),
+            (std::vector<std::string>{"touch: button.png under arrow.png", "touch: card.png under rect"}));
+  EXPECT_EQ(objects(stolenTouches(things, kScreen)).front(), "touch: balloon_a.png under balloon_b.png")
+      << "by boxes, a balloon's corner covers the one beneath";
+}
+
 TEST(LayoutCore, ATextIsCutByTheScreenItsBoardOrAClipThroughALine) {
   json cutByBoard = text("SETTINGS", {100, 10, 300, 60});
   cutByBoard["panel"] = {120, 0, 280, 70};
