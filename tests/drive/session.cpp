@@ -190,7 +190,16 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
     network_.isUp = words[0] == "up";
     return {};
   }
-  if (verb == "look") return {{"objects", look(engine.tree.root(), engine.screenBounds)}};
+  if (verb == "look") {
+    const LineHeight lineHeight = [this](const engine::TextStyle& style) {
+      engine::TextStyle oneLine = style;
+      oneLine.wrapWidth = 0;
+      return screen_->graphics().measureText("X", oneLine).height;
+    };
+    const engine::Bounds& screen = engine.screenBounds;
+    return {{"objects", look(engine.tree.root(), screen, lineHeight)},
+            {"screen", {screen.xMin, screen.yMin, screen.xMax, screen.yMax}}};
+  }
   if (verb == "stats") {
     return {{"objectCount", engine.objectCount()},
             {"timers", engine.timerCount()},
@@ -203,6 +212,13 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
   if (verb == "shot") {
     if (rest.empty()) throw Complaint{"expected a file name"};
     if (std::string why = screen_->shot(engine.drawList(), std::string(rest)); !why.empty()) throw Complaint{why};
+    return {};
+  }
+  if (verb == "backdrop") {
+    if (rest.empty()) throw Complaint{"expected a file name"};
+    platform::DrawList list = engine.drawList();
+    std::erase_if(list.items, [](const platform::DrawItem& item) { return item.kind == platform::ItemKind::Text; });
+    if (std::string why = screen_->shot(list, std::string(rest)); !why.empty()) throw Complaint{why};
     return {};
   }
   if (verb.empty()) throw Complaint{"an empty command"};
