@@ -99,9 +99,9 @@ void SceneEyeCare::makeLanguageChooser() {
                                              .touchCn = [this] { setLanguage("cn"); },
                                              .touchTw = [this] { setLanguage("tw"); }});
   // The boxes choose the language of the message above them, so they sit in its teal window, in the corner its
-  // lines leave free, on a plate of the window's shade that keeps the yellow and the grey readable.
+  // lines leave free, on a plate darker than the window that keeps the yellow and the grey readable.
   const Vec2 at{centerX + 300, centerY - 40};
-  newRoundedRect(slot(9), 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(_My_1_2_).at(at);
+  newRoundedRect(slot(9), 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(Color::hex(0x0b3d42)).at(at);
   slot(9).insert(chooser).at(at);
 }
 

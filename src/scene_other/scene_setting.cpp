@@ -61,8 +61,8 @@ void SceneSetting::makeScrollView() {
   newRect(slot(10), kPanelW, kFadeH)
       .at(centerX, centerY + (kPanelH - kFadeH) / 2)
       .setFill(GradientFill{.from = clear, .to = seen, .direction = Direction::Down});
-  newRect(slot(10), kPanelW, kFadeH / 2)
-      .at(centerX, centerY - (kPanelH - kFadeH / 2) / 2)
+  newRect(slot(10), kPanelW, kFadeH / 4)
+      .at(centerX, centerY - (kPanelH - kFadeH / 4) / 2)
       .setFill(GradientFill{.from = clear, .to = seen, .direction = Direction::Up});
 }
 

@@ -17,6 +17,10 @@ namespace {
 
 constexpr Texts kLanguageLabel{"Language Setting :", "语言设定：", "語言設定："};
 constexpr Texts kPasswordLabel{"Password Setting", "密码设定", "密碼設定"};
+constexpr Color kMessagePage{1, 0.97, 0.9, 0.92};
+// Behind the language boxes on the row's light plate, so that the gold of the chosen box and the silver of the others
+// both read.
+constexpr Color kChooserPlate = Color::hex(0x0b3d42);
 
 int dayOfMonth() {
   const auto seconds = static_cast<std::time_t>(clockSeconds());
@@ -37,8 +41,11 @@ std::vector<std::string> decor() {
 Object messageCard(const std::string& message) {
   const Group card = newAnchoredGroup(stage());
   const Shape backing = newRoundedRect(card, 1, 1, 9).tinted(Color{0.6, 0.6, 0.6, 0.3}).hidden();
+  // A cream page under the words, for their rose reads faintly on the panel's blue-grey.
+  const Shape page = newRoundedRect(card, 1, 1, 24).tinted(kMessagePage);
   const Text text = newText(card, message, {.size = 36, .align = TextAlign::Center}).tinted(_My_1_R2_);
   backing.setSize(text.width() * 1.06, text.height() * 1.06);
+  page.setSize(text.width() + 48, text.height() + 28);
   card.insert(
       fst_border(backing.width(), backing.height(),
                  {.borderSize = 45, .color = Color{0, 0, 0, 0}, .borderGap = 45, .t_totemImagePathName = decor()}));
@@ -80,6 +87,7 @@ Object SceneSetting::languageRow() {
       .touchCn = [this] { onLanguageChosen("cn"); },
       .touchTw = [this] { onLanguageChosen("tw"); },
   });
+  newRoundedRect(row, 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(kChooserPlate).at(halfW - 160, 0);
   row.insert(chooser).at(halfW - 160, 0);
   return row;
 }
