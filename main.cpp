@@ -40,6 +40,8 @@ bool deliver(engine::Engine& engine, const platform::WindowEvent& event) {
     engine.key({.phase = key->isDown ? engine::KeyPhase::Down : engine::KeyPhase::Up, .keyName = key->name});
   } else if (const auto* text = std::get_if<platform::TextInput>(&event)) {
     engine.textInput(text->text);
+  } else if (const auto* wheel = std::get_if<platform::WheelInput>(&event)) {
+    engine.wheel({wheel->x, wheel->y}, wheel->lines);
   } else if (std::holds_alternative<platform::SuspendInput>(event)) {
     engine.applicationEvent(engine::ApplicationEvent::Suspend);
   } else if (std::holds_alternative<platform::ResumeInput>(event)) {
