@@ -16,7 +16,8 @@ std::variant<std::unique_ptr<Desktop>, std::string> Desktop::open(const platform
   // The devices keep a reference to the files, so they are made once those have their place.
   const platform::System system = platform::systemNamed(options.platform).value_or(platform::System::Simulator);
   std::unique_ptr<Desktop> desktop(new Desktop(std::move(std::get<std::unique_ptr<platform::FolderLock>>(lock)),
-                                               std::move(std::get<platform::Files>(folders)), system));
+                                               std::move(std::get<platform::Files>(folders)), system,
+                                               static_cast<double>(options.clock)));
   auto window = platform::Window::open(desktop->files_, console, {.width = options.width, .height = options.height});
   if (const auto* complaint = std::get_if<std::string>(&window)) return *complaint;
   desktop->window_ = std::move(std::get<std::unique_ptr<platform::Window>>(window));

@@ -18,7 +18,8 @@ namespace launch {
 // The app in a window with the desktop's devices, made in the order they depend on each other and gone in reverse.
 class Desktop {
  public:
-  // Says why not in words: a bad setting, folders that cannot be kept or are in use by another copy, no display.
+  // The calendar starts at the options' clock. Says why not in words: a bad setting, folders that cannot be kept or are
+  // in use by another copy, no display.
   static std::variant<std::unique_ptr<Desktop>, std::string> open(const platform::DesktopOptions& options,
                                                                   std::uint64_t seed, platform::ConsoleLine console);
   Desktop(const Desktop&) = delete;
@@ -30,8 +31,9 @@ class Desktop {
   app::App& app() { return *app_; }
 
  private:
-  Desktop(std::unique_ptr<platform::FolderLock> lock, platform::Files files, platform::System system)
-      : lock_(std::move(lock)), files_(std::move(files)), device_({.system = system}) {}
+  Desktop(std::unique_ptr<platform::FolderLock> lock, platform::Files files, platform::System system,
+          double launchSeconds)
+      : lock_(std::move(lock)), files_(std::move(files)), device_({.system = system, .launchSeconds = launchSeconds}) {}
 
   std::unique_ptr<platform::FolderLock> lock_;  // Held until everything else is gone.
   platform::Files files_;

@@ -2,10 +2,11 @@
 #include <fmt/core.h>
 
 #include <chrono>
-#include <ctime>
+#include <fstream>
 
 #include "engine/engine.hpp"
 #include "launch_desktop.hpp"
+#include "launch_input.hpp"
 
 namespace {
 
@@ -22,34 +23,6 @@ int complain(const std::string& complaint) {
 
 void printLine(std::string_view line) { fmt::print(stderr, "{}\n", line); }
 
-engine::TouchPhase phaseOf(platform::TouchPhase phase) {
-  switch (phase) {
-    case platform::TouchPhase::Began: return engine::TouchPhase::Began;
-    case platform::TouchPhase::Moved: return engine::TouchPhase::Moved;
-    case platform::TouchPhase::Ended: return engine::TouchPhase::Ended;
-    case platform::TouchPhase::Cancelled: return engine::TouchPhase::Cancelled;
-  }
-  return engine::TouchPhase::Cancelled;
-}
-
-// Hands one window event to the engine; says whether the window asked to close.
-bool deliver(engine::Engine& engine, const platform::WindowEvent& event) {
-  if (const auto* touch = std::get_if<platform::TouchInput>(&event)) {
-    engine.touch(phaseOf(touch->phase), {touch->x, touch->y}, touch->id);
-  } else if (const auto* key = std::get_if<platform::KeyInput>(&event)) {
-    engine.key({.phase = key->isDown ? engine::KeyPhase::Down : engine::KeyPhase::Up, .keyName = key->name});
-  } else if (const auto* text = std::get_if<platform::TextInput>(&event)) {
-    engine.textInput(text->text);
-  } else if (const auto* wheel = std::get_if<platform::WheelInput>(&event)) {
-    engine.wheel({wheel->x, wheel->y}, wheel->lines);
-  } else if (std::holds_alternative<platform::SuspendInput>(event)) {
-    engine.applicationEvent(engine::ApplicationEvent::Suspend);
-  } else if (std::holds_alternative<platform::ResumeInput>(event)) {
-    engine.applicationEvent(engine::ApplicationEvent::Resume);
-  }
-  return std::holds_alternative<platform::QuitInput>(event);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
@@ -57,20 +30,29 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<platform::DesktopOptions>(parsed);
 
-  auto opened = launch::Desktop::open(options, static_cast<std::uint64_t>(std::time(nullptr)), printLine);
+  printLine(fmt::format("seed {}, calendar clock {} (fablewick-drive --seed {} --clock {} starts alike)", options.seed,
+                        options.clock, options.seed, options.clock));
+  auto opened = launch::Desktop::open(options, options.seed, printLine);
   if (const auto* complaint = std::get_if<std::string>(&opened)) return complain(*complaint);
+  std::ofstream journal;
+  if (!options.journal.empty()) {
+    journal.open(options.journal, std::ios::trunc);
+    if (!journal) return complain("cannot write the journal " + options.journal);
+    journal << launch::journalHeader(options) << std::flush;
+  }
   launch::Desktop& desktop = *std::get<std::unique_ptr<launch::Desktop>>(opened);
   platform::Window& window = desktop.window();
   platform::DesktopNetwork& network = desktop.network();
   platform::DesktopDevice& device = desktop.device();
   engine::Engine& engine = desktop.app().engine();
+  launch::InputFunnel funnel(engine, journal.is_open() ? &journal : nullptr);
   engine.applicationEvent(engine::ApplicationEvent::Start);
 
   Clock::time_point last = Clock::now();
   Clock::duration owed{};
   bool isClosing = false;
   while (!isClosing && !device.hasQuit()) {
-    for (const platform::WindowEvent& event : window.poll()) isClosing = deliver(engine, event) || isClosing;
+    for (const platform::WindowEvent& event : window.poll()) isClosing = funnel.deliver(event) || isClosing;
 
     const Clock::time_point now = Clock::now();
     owed += now - last;
@@ -78,7 +60,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     const auto frame = std::chrono::duration_cast<Clock::duration>(engine::kFrameTime);
     for (int steps = 0; owed >= frame && steps < kMostStepsAFrame; ++steps) {
       network.poll();
-      engine.step();
+      funnel.step();
       owed -= frame;
     }
     if (owed > frame * kMostStepsAFrame) owed = {};
@@ -86,6 +68,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     engine.draw();
     window.present();
   }
+  funnel.end();
   engine.applicationEvent(engine::ApplicationEvent::Exit);
   return 0;
 }

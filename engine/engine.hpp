@@ -55,6 +55,14 @@ class Engine {
   int timerCount() const { return timers.count(); }
   int tweenCount() const { return tweens.count(); }
   int frameListenerCount() const { return frameListeners.count(); }
+  // Calls that did nothing because their handle had gone: bugs, counted in the checked builds only.
+#ifdef NDEBUG
+  static constexpr bool kCountsStaleCalls = false;
+#else
+  static constexpr bool kCountsStaleCalls = true;
+#endif
+  int staleCallCount() const { return staleCalls_; }
+  void noteStaleCall() { ++staleCalls_; }
 
   // A named resource that failed to load: one console line, and a note for tests and the driver.
   void reportMissing(std::string_view path);
@@ -101,6 +109,7 @@ class Engine {
 
   std::int64_t frame_ = 0;
   int dispatchDepth_ = 0;
+  int staleCalls_ = 0;
   std::vector<std::string> missing_;
   DrawListBuilder drawList_;
 };

@@ -8,7 +8,7 @@ namespace app {
 
 bool fun_back(const KeyEvent& event) {
   if (event.phase != KeyPhase::Up) return false;
-  if (event.keyName != "back" && event.keyName != "b") return true;
+  if (event.keyName != "back" && event.keyName != "b") return false;  // Someone else's key.
   if (gCurrentBackBtn.hasTouchListener()) {
     TouchEvent press{.phase = TouchPhase::Began, .target = gCurrentBackBtn, .hasPosition = false};
     const Object button = gCurrentBackBtn;  // The press may change what is published.

@@ -30,9 +30,10 @@ void celebrationFrame(benchmark::State& state) {
   engine::Engine engine(fake.platform(), {});
   qox::loadQOX();
   const auto celebrate = [] {
-    qox::effectsFeedback_pass_4({.onEachComplete = [] {
-      qox::effectsFeedback_fireworks_2({.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
-    }});
+    qox::effectsFeedback_pass_4(engine::stage(), {.onEachComplete = [] {
+                                  qox::effectsFeedback_fireworks_2(
+                                      engine::stage(), {.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
+                                }});
   };
   celebrate();
   for (int frame = 0; frame < 300; ++frame) engine.step();  // Into the thick of it.

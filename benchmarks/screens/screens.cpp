@@ -84,9 +84,10 @@ Row measure(
 // The heaviest show a lesson puts on when it is won: the ring of characters with their star bursts, and a rocket of
 // fireworks on every cycle of the first.
 void celebrate() {
-  qox::effectsFeedback_pass_4({.onEachComplete = [] {
-    qox::effectsFeedback_fireworks_2({.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
-  }});
+  qox::effectsFeedback_pass_4(engine::stage(), {.onEachComplete = [] {
+                                qox::effectsFeedback_fireworks_2(engine::stage(),
+                                                                 {.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
+                              }});
 }
 
 // The items of the screen's draw list that cover the most, largest first: where its fill goes.

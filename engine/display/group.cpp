@@ -5,7 +5,7 @@
 namespace engine {
 
 void Group::insertAt(int index, Object child) const {
-  Node* inserted = child.node();
+  Node* inserted = child.nodeToChange();
   if (!inserted) return;
   Node* group = node();
   if (!group) {
@@ -40,14 +40,14 @@ void Group::removeChildren() const {
 }
 
 void Group::setAnchorChildren(bool isAnchored) const {
-  if (Node* group = node()) {
+  if (Node* group = nodeToChange()) {
     group->anchorChildren = isAnchored;
     group->moved();
   }
 }
 
 void Group::setClip(Vec2 size) const {
-  if (Node* group = node()) {
+  if (Node* group = nodeToChange()) {
     group->isClipped = true;
     group->size = size;
     group->reshaped();

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+Node::~Node() {
+  children.clear();
+  widget.reset();
+}
+
 std::optional<Bounds> Node::box() const {
   switch (kind) {
     case NodeKind::Emitter: return std::nullopt;

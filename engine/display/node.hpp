@@ -18,6 +18,11 @@ class Widget;
 enum class NodeKind : std::uint8_t { Group, Image, Rect, RoundedRect, Circle, Polygon, Line, Text, Emitter };
 
 struct Node {
+  Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node();  // Frees the children first, so that a child may use the widget it lies in until it goes.
+
   NodeKind kind = NodeKind::Group;
   std::uint32_t slot = 0;
   std::uint32_t serial = 0;
@@ -55,7 +60,7 @@ struct Node {
   mutable std::uint64_t revision = 0;       // Raised by `reshaped`.
 
   std::vector<std::shared_ptr<TouchListener>> touchListeners;
-  std::shared_ptr<Widget> widget;
+  std::shared_ptr<Widget> widget;  // The only owner: handles to it find it through here.
   std::vector<Object> dependants;  // Removed with this node.
   std::vector<std::pair<const void*, std::shared_ptr<void>>> extras;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/display/group.hpp"
 #include "engine/display/widget.hpp"
@@ -20,7 +21,7 @@ Value read(const Object& object, Value Node::*field, Value fallback = {}) {
 // What a setter of placement does: the field, then word to whoever keeps boxes of the tree.
 template <class Value>
 void place(const Object& object, Value Node::*field, Value value) {
-  if (Node* found = object.node()) {
+  if (Node* found = object.nodeToChange()) {
     found->*field = value;
     found->moved();
   }
@@ -35,13 +36,19 @@ Node* Object::node() const {
   return Engine::running().tree.find(slot_, serial_);
 }
 
+Node* Object::nodeToChange() const {
+  Node* found = node();
+  if (!found && serial_ != 0) detail::noteStaleCall();
+  return found;
+}
+
 void Object::remove() const {
   if (Node* found = node()) Engine::running().tree.remove(*found);
 }
 
 void Object::removeWith(Object owner) const {
-  Node* keeper = owner.node();
-  if (!keeper || !node()) return;
+  Node* keeper = owner.nodeToChange();
+  if (!keeper || !nodeToChange()) return;
   keeper->dependants.push_back(*this);
 }
 
@@ -81,7 +88,7 @@ Vec2 Object::scaledSize() const {
 }
 
 void Object::setSize(double width, double height) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found) return;
   switch (found->kind) {
     case NodeKind::Group:
@@ -125,25 +132,24 @@ Vec2 Object::contentToLocal(Vec2 content) const {
 double Object::alpha() const { return read(*this, &Node::alpha); }
 
 void Object::setAlpha(double alpha) const {
-  if (Node* found = node()) found->alpha = std::clamp(alpha, 0.0, 1.0);
+  if (Node* found = nodeToChange()) found->alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
 bool Object::isVisible() const { return read(*this, &Node::isVisible); }
 
 void Object::setVisible(bool isVisible) const {
-  if (Node* found = node()) found->isVisible = isVisible;
+  if (Node* found = nodeToChange()) found->isVisible = isVisible;
 }
 
 Color Object::fillColor() const { return read(*this, &Node::fillColor, Color{0, 0, 0, 0}); }
 
 void Object::setFillColor(const Color& color) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found) return;
   found->fillColor = color;
   if (found->kind != NodeKind::Group) return;
   if (found->widget) {
-    const std::shared_ptr<Widget> widget = found->widget;
-    widget->applyFillColor(color);
+    found->widget->applyFillColor(color);
     return;
   }
   for (const Object& child : Group(*found).children()) child.setFillColor(color);
@@ -156,23 +162,24 @@ Group Object::parent() const {
 }
 
 void Object::toFront() const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (found && found->parent) {
     Engine::running().tree.insert(*found->parent, static_cast<int>(found->parent->children.size()), *found);
   }
 }
 
 void Object::toBack() const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (found && found->parent) Engine::running().tree.insert(*found->parent, 0, *found);
 }
 
 std::shared_ptr<void>& Object::extraSlot(const void* key) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found) {
-    static std::shared_ptr<void> nowhere;  // What a stale handle writes goes nowhere.
-    nowhere.reset();
-    return nowhere;
+    // What a stale handle writes goes to a record no other call sees, freed with what the event removed.
+    if (Engine::isRunning()) return Engine::running().tree.stray();
+    static std::deque<std::shared_ptr<void>> strays;  // A handle kept past its engine: seldom, and small.
+    return strays.emplace_back();
   }
   for (auto& [owner, slot] : found->extras) {
     if (owner == key) return slot;
@@ -181,5 +188,15 @@ std::shared_ptr<void>& Object::extraSlot(const void* key) const {
 }
 
 Tag::Tag(const Object& object) : value_(object.serial_) {}
+
+namespace detail {
+
+void noteStaleCall() {
+#ifndef NDEBUG
+  if (Engine::isRunning()) Engine::running().noteStaleCall();
+#endif
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct TouchEvent;
 using TouchListener = std::function<bool(const TouchEvent&)>;
 
 // A checked handle to something on the stage. The object belongs to its parent; handles are copied by value, and
-// through an empty or stale one setters do nothing and getters give zeros.
+// through an empty or stale one setters do nothing and getters give zeros. A setter or an action through a stale
+// handle is a bug, counted in the checked builds (`staleCallCount`); asking whether the handle is live is none.
 class Object {
  public:
   Object() = default;
@@ -112,7 +113,9 @@ class Object {
     };
   }
 
-  // The one `Record` that a library keeps on this object (a rest place, say), made on first use.
+  // The one `Record` that a library keeps on this object (a rest place, say), made on first use. Through a stale
+  // handle each call gets a fresh record of its own, which lasts as long as a removed object's would and is read by
+  // no one else.
   template <class Record>
   Record& extra() const {
     static const char key = 0;
@@ -123,6 +126,9 @@ class Object {
 
   // The engine's own view of the object; null when stale.
   Node* node() const;
+  // The same for a setter or an action, which does nothing through a stale handle: in the checked builds a handle
+  // that was once live counts as a stale call, which tests and the driver watch.
+  Node* nodeToChange() const;
 
  private:
   friend class Tag;
@@ -132,6 +138,10 @@ class Object {
   std::uint32_t slot_ = 0;
   std::uint32_t serial_ = 0;
 };
+
+namespace detail {
+void noteStaleCall();  // Counts a call through a handle that was live once; nothing in the release build.
+}  // namespace detail
 
 // Lets an object be set up in the expression that makes it: `newImage(layer, path).at(x, y).scaled(0.5).hidden()`.
 template <class Self, class Base = Object>

@@ -6,7 +6,8 @@
 namespace engine {
 
 void Object::onTouch(TouchListener listener) const {
-  if (Node* found = node()) found->touchListeners.push_back(std::make_shared<TouchListener>(std::move(listener)));
+  if (Node* found = nodeToChange())
+    found->touchListeners.push_back(std::make_shared<TouchListener>(std::move(listener)));
 }
 
 // A turn of the wheel is kept from what lies below too, as a finger is.
@@ -16,7 +17,7 @@ void Object::swallowTouches() const {
 }
 
 void Object::removeTouchListeners() const {
-  if (Node* found = node()) found->touchListeners.clear();
+  if (Node* found = nodeToChange()) found->touchListeners.clear();
 }
 
 bool Object::hasTouchListener() const {
@@ -33,39 +34,42 @@ bool Object::callFirstTouchListener(TouchEvent event) const {
 }
 
 void Object::setHitTestable(bool isHitTestable) const {
-  if (Node* found = node()) found->isHitTestable = isHitTestable;
+  if (Node* found = nodeToChange()) found->isHitTestable = isHitTestable;
 }
 
 void Object::setTouchable(bool isTouchable) const {
-  if (Node* found = node()) found->isTouchable = isTouchable;
+  if (Node* found = nodeToChange()) found->isTouchable = isTouchable;
 }
 
 void Object::takeFocus(std::optional<int> finger) const {
-  if (node()) Engine::running().input.takeFocus(*this, finger);
+  if (nodeToChange()) Engine::running().input.takeFocus(*this, finger);
 }
 
 void Object::releaseFocus() const {
   if (Engine::isRunning()) Engine::running().input.releaseFocus(*this);
 }
 
+// An empty callback asks for nothing, and is given no timer.
 Timer Object::after(Millis delay, Callback callback, Tag tag) const {
+  if (!callback) return {};
   return repeat(
       delay, 1, [callback = std::move(callback)](int) { callback(); }, tag);
 }
 
 Timer Object::every(Millis period, Callback callback, Tag tag) const {
+  if (!callback) return {};
   return repeat(
       period, kForever, [callback = std::move(callback)](int) { callback(); }, tag);
 }
 
 Timer Object::repeat(Millis period, int times, std::function<void(int run)> callback, Tag tag) const {
-  if (!node() || !callback) return {};
+  if (!callback || !nodeToChange()) return {};
   return Engine::running().timers.add(
       {.owner = *this, .period = period, .times = times, .callback = std::move(callback), .tag = tag});
 }
 
 Timer Object::eachFrame(Callback callback) const {
-  if (!node() || !callback) return {};
+  if (!callback || !nodeToChange()) return {};
   return Engine::running().frameListeners.add(
       {.owner = *this, .period = 0ms, .times = kForever, .callback = [callback = std::move(callback)](int) {
          callback();

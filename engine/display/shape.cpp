@@ -33,14 +33,14 @@ bool canLoad(const Fill& fill) {
 }  // namespace
 
 void Shape::setFill(Fill fill) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found || !canLoad(fill)) return;
   found->fill = std::move(fill);
   found->reshaped();
 }
 
 void Shape::setFillEffect(std::string_view name) const {
-  if (Node* found = node()) found->fillEffect = name;
+  if (Node* found = nodeToChange()) found->fillEffect = name;
 }
 
 std::string Shape::imagePath() const {
@@ -61,25 +61,25 @@ Color Shape::strokeColor() const {
 }
 
 void Shape::setCornerRadius(double radius) const {
-  if (Node* found = node()) {
+  if (Node* found = nodeToChange()) {
     found->cornerRadius = radius;
     found->reshaped();
   }
 }
 
 void Shape::setStrokeWidth(double width) const {
-  if (Node* found = node()) {
+  if (Node* found = nodeToChange()) {
     found->strokeWidth = std::max(0.0, width);
     found->reshaped();
   }
 }
 
 void Shape::setStrokeColor(const Color& color) const {
-  if (Node* found = node()) found->strokeColor = color;
+  if (Node* found = nodeToChange()) found->strokeColor = color;
 }
 
 void Shape::append(Vec2 point) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found || found->kind != NodeKind::Line) return;
   found->points.push_back(point - found->lineStart);
   found->reshaped();

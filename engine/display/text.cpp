@@ -20,7 +20,7 @@ std::string Text::text() const {
 }
 
 void Text::setText(std::string text) const {
-  Node* found = node();
+  Node* found = nodeToChange();
   if (!found || found->text == text) return;
   found->text = std::move(text);
   measure(*found);

@@ -105,6 +105,7 @@ void Tree::sweep() {
     removed_.clear();
     batch.clear();
   }
+  strays_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/display/node.hpp"
 
 namespace engine {
@@ -35,6 +37,9 @@ class Tree {
 
   int objectCount() const { return static_cast<int>(slots_.size() - freeSlots_.size()); }
 
+  // A place of its own for what a stale handle's call keeps, freed with the next sweep.
+  std::shared_ptr<void>& stray() { return strays_.emplace_back(); }
+
  private:
   struct Slot {
     std::uint32_t serial = 0;
@@ -52,6 +57,7 @@ class Tree {
   Node* stage_ = nullptr;
   Node* overlay_ = nullptr;
   std::vector<std::unique_ptr<Node>> removed_;
+  std::deque<std::shared_ptr<void>> strays_;
 };
 
 }  // namespace engine

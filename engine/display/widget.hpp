@@ -44,47 +44,54 @@ class Widget {
   Group view_ = newGroup();
 };
 
-// A handle to a widget: `.` reaches its view like any group's, `->` its own members. It keeps the widget's memory, so
-// after the view has gone a call through it still finds the state, and only stale handles to act on. For that reason
-// a widget does not keep a Ref to itself or to what owns it. `->` on a Ref that was never set is a bug, and stops.
+namespace detail {
+void attachToView(std::shared_ptr<Widget> widget);
+std::weak_ptr<Widget> attachedTo(Object view);
+[[noreturn]] void reachedGoneWidget(bool wasSet);
+}  // namespace detail
+
+// A handle to a widget: `.` reaches its view like any group's, `->` its own members. The view's node alone owns the
+// widget; a Ref only finds it, so a widget may keep Refs to itself and to what holds it. The widget lasts until the
+// event that removed its view is over, and `->` still reaches it until then. `->` on a Ref that was never set, or
+// whose widget has gone, is a bug, and stops.
 template <class T>
 class Ref : public Chainable<Ref<T>, Group> {
  public:
   Ref() = default;
-  explicit Ref(std::shared_ptr<T> widget) : widget_(std::move(widget)) {
-    if (widget_) static_cast<Group&>(*this) = widget_->view();
-  }
+  Ref(Group view, std::weak_ptr<T> widget) : widget_(std::move(widget)) { static_cast<Group&>(*this) = view; }
   template <std::derived_from<T> Derived>
-  Ref(const Ref<Derived>& other) : Ref(std::shared_ptr<T>(other.shared())) {}
+  Ref(const Ref<Derived>& other) : Ref(Group(other), std::weak_ptr<T>(other.weak())) {}
 
   T* operator->() const { return &**this; }
   T& operator*() const {
-    if (!widget_) std::abort();
-    return *widget_;
+    T* found = widget_.lock().get();  // The node keeps it; this only checks that it is still there.
+    if (!found) detail::reachedGoneWidget(wasSet());
+    return *found;
   }
-  const std::shared_ptr<T>& shared() const { return widget_; }
+  const std::weak_ptr<T>& weak() const { return widget_; }
 
  private:
-  std::shared_ptr<T> widget_;
-};
+  // An expired pointer still shares its owner's bookkeeping; one never set shares an empty one's.
+  bool wasSet() const { return widget_.owner_before(std::weak_ptr<T>()) || std::weak_ptr<T>().owner_before(widget_); }
 
-namespace detail {
-void attachToView(std::shared_ptr<Widget> widget);
-std::shared_ptr<Widget> attachedTo(Object view);
-}  // namespace detail
+  std::weak_ptr<T> widget_;
+};
 
 // Builds a widget on top of the stage: `auto card = layer.insert(make<Card>(word)).at(x, y);`
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
   auto widget = std::make_shared<T>(std::forward<Args>(args)...);
-  detail::attachToView(widget);
-  return Ref<T>(std::move(widget));
+  const Group view = widget->view();
+  std::weak_ptr<T> found = widget;
+  detail::attachToView(std::move(widget));
+  return Ref<T>(view, std::move(found));
 }
 
 // The widget whose view this object is; empty when it is no `T`.
 template <class T>
 Ref<T> widgetOf(Object view) {
-  return Ref<T>(std::dynamic_pointer_cast<T>(detail::attachedTo(view)));
+  std::shared_ptr<T> found = std::dynamic_pointer_cast<T>(detail::attachedTo(view).lock());
+  return found ? Ref<T>(found->view(), found) : Ref<T>();
 }
 
 }  // namespace engine

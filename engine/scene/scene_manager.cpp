@@ -54,14 +54,15 @@ void SceneManager::begin(SceneFactory create, const SceneChange& change) {
     old.setTouchable(false);
     inLifecycle([&] { old->willHide(); });
   }
-  previousName_ = std::exchange(currentName_, change.name);
+  std::string formerPrevious = std::exchange(previousName_, std::exchange(currentName_, change.name));
 
   Ref<Scene> next = find(change.name);
   if (!next) {
     inLifecycle([&] { next = create(); });
     if (!next) {
       print("The scene \"{}\" could not be made.", change.name);
-      currentName_ = std::exchange(previousName_, {});
+      currentName_ = std::exchange(previousName_, std::move(formerPrevious));
+      old.setTouchable(true);  // The scene in view stays, working.
       return;
     }
     loaded_[change.name] = next;

@@ -37,14 +37,13 @@ void Timer::cancel() const {
 
 namespace timer {
 
-Timer after(Millis delay, Callback callback, Tag tag) { return stage().after(delay, std::move(callback), tag); }
-Timer every(Millis period, Callback callback, Tag tag) { return stage().every(period, std::move(callback), tag); }
-
-Timer repeat(Millis period, int times, std::function<void(int run)> callback, Tag tag) {
-  return stage().repeat(period, times, std::move(callback), tag);
+Timer afterForTheAppsLife(Millis delay, Callback callback, Tag tag) {
+  return stage().after(delay, std::move(callback), tag);
 }
 
-Timer eachFrame(Callback callback) { return stage().eachFrame(std::move(callback)); }
+Timer everyForTheAppsLife(Millis period, Callback callback, Tag tag) {
+  return stage().every(period, std::move(callback), tag);
+}
 
 void pause(Tag tag) {
   Engine::running().timers.forTag(tag, [](Scheduler::Job& job) { job.isPaused = true; });

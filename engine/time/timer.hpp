@@ -23,14 +23,14 @@ class Timer {
   std::uint64_t id_ = 0;
 };
 
-// Timers that nothing owns. They outlive scenes, so their callbacks capture values only; work that uses an object's,
-// a widget's or a scene's state is scheduled with the members of the same names there, and dies with its owner.
+// Deferred work belongs to an owner: `after`, `every`, `repeat` and `eachFrame` are members of an object or a widget,
+// and die with it. The only timers that nothing owns are these, which last as long as the app (the eye-care check, the
+// toast queue). Their names say so in a read; their callbacks capture values only, or a `this` whose destructor
+// cancels the returned handle.
 namespace timer {
 
-Timer after(Millis delay, Callback callback, Tag tag = {});   // Never in the frame that asks, even with no delay.
-Timer every(Millis period, Callback callback, Tag tag = {});  // At most once a frame.
-Timer repeat(Millis period, int times, std::function<void(int run)> callback, Tag tag = {});  // Runs count from 1.
-Timer eachFrame(Callback callback);  // After the frame's timers and tweens.
+Timer afterForTheAppsLife(Millis delay, Callback callback, Tag tag = {});
+Timer everyForTheAppsLife(Millis period, Callback callback, Tag tag = {});
 
 void pause(Tag tag);
 void resume(Tag tag);

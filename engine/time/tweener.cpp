@@ -1,6 +1,7 @@
 #include "engine/time/tweener.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -75,6 +76,7 @@ Tween Tweener::add(Object target, TweenOptions options, bool isBackwards) {
                                        .time = std::max(options.time, Millis{}),
                                        .easing = options.transition ? options.transition : easing::linear,
                                        .isBackwards = isBackwards,
+                                       .continuesOnTarget = completing_ && completing_ == target,
                                        .onStart = std::move(options.onStart),
                                        .onRepeat = std::move(options.onRepeat),
                                        .onComplete = std::move(options.onComplete),
@@ -126,15 +128,18 @@ void Tweener::advance(Job& job) {
   }
   if (job.iterationsLeft == 1) {
     apply(job, 1);
+    if (!job.isLive()) return;  // Its own update removed the target, or cancelled it: it ends silently.
     job.isOver = true;
+    const Object outer = std::exchange(completing_, job.target);
     call(job.onComplete);
+    completing_ = outer;
     return;
   }
   // Each iteration starts again from the start values.
   if (job.iterationsLeft != kForever) --job.iterationsLeft;
   job.elapsed = job.time > Millis{} ? std::max(job.elapsed - job.time, Millis{}) : Millis{};
   apply(job, job.time > Millis{} ? job.elapsed / job.time : 0);
-  call(job.onRepeat);
+  if (job.isLive()) call(job.onRepeat);
 }
 
 void Tweener::apply(Job& job, double progress) {

@@ -31,6 +31,8 @@ class Tweener {
     Millis time{};
     Easing easing = easing::linear;
     bool isBackwards = false;  // A `from`: its start values were given, not read.
+    // Started as an earlier tween of the same target completed: how a loop of decor is made, one leg after another.
+    bool continuesOnTarget = false;
     std::size_t trackCount = 0;
     std::array<Track, static_cast<std::size_t>(Property::Count)> tracks{};
     Callback onStart, onRepeat, onComplete;
@@ -52,10 +54,11 @@ class Tweener {
   int count() const;
 
  private:
-  static void advance(Job& job);
+  void advance(Job& job);
   static void apply(Job& job, double progress);
 
   std::vector<std::unique_ptr<Job>> jobs_;  // By rising id. Boxed, because a running job may add others.
+  Object completing_;                       // The target of the tween whose `onComplete` is being called.
 };
 
 }  // namespace engine

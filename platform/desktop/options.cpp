@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace platform {
@@ -45,6 +46,13 @@ std::variant<DesktopOptions, int> parseOptions(int argc, const char* const* argv
       ->check(CLI::IsMember({"simulator", "android", "ios"}));
   parser.add_option("--scene", options.homeScene, "The home scene that the splash goes on to");
   parser.add_option("--set", options.settings, "NAME=VALUE: a switch or setting for this run")->allow_extra_args(false);
+  if (program == Program::Windowed) {
+    options.clock = static_cast<std::int64_t>(std::time(nullptr));
+    options.seed = static_cast<std::uint64_t>(options.clock);
+    parser.add_option("--seed", options.seed, "Seed of the random source (the clock's seconds)");
+    parser.add_option("--journal", options.journal,
+                      "FILE: writes every input there as fablewick-drive's commands, to be played again");
+  }
   if (program == Program::Headless) {
     parser.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
     parser.add_option("--clock", options.clock, "Calendar seconds at launch")->capture_default_str();

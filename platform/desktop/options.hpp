@@ -20,9 +20,13 @@ struct DesktopOptions {
   std::string homeScene;               // Empty for the usual one.
   std::vector<std::string> settings;   // Each NAME=VALUE.
 
-  // Without a window only.
+  // The window takes both from the wall clock, and only the seed from the command line.
   std::uint64_t seed = 1;
-  std::int64_t clock = 1700000000;      // Calendar seconds at launch.
+  std::int64_t clock = 1700000000;  // Calendar seconds at launch.
+
+  std::string journal;  // With a window only: the file that its input is written to, as the driver's commands.
+
+  // Without a window only.
   std::optional<WriteFault> failWrite;  // For tests: a write that fails as a full disk or a refusing folder would.
   std::string failRead;                 // For tests: a stored file whose every read fails; empty for none.
 };

@@ -58,6 +58,13 @@ class ScrollView : public Scroller {
   // Forgets the latest tap, as when what it opened has been closed again.
   void forgetTouchTarget() { touchTarget_ = {}; }
   bool isTouchChildren() const { return isTouchChildren_; }
+  // The colour its see-through background shows over a ground of this colour, for what is drawn to blend with it.
+  Color backgroundSeenOn(const Color& ground) const {
+    if (options_.hideBackground) return ground;
+    const Color& over = options_.backgroundColor;
+    const auto mix = [&](double top, double below) { return top * over.a + below * (1 - over.a); };
+    return {mix(over.r, ground.r), mix(over.g, ground.g), mix(over.b, ground.b), 1};
+  }
 
   static constexpr double kDragThreshold = 30;  // On either axis, measured alone.
 

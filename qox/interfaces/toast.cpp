@@ -14,9 +14,14 @@ struct Waiting {
   Millis duration;
 };
 
-// The queue outlives scenes and belongs to the library, so its timers capture nothing but values.
-std::deque<Waiting> queue;
-bool isRunning = false;
+// The queue outlives scenes and goes with the engine, as a record on the stage; its timers capture nothing but
+// values.
+struct Queue {
+  std::deque<Waiting> waiting;
+  bool isRunning = false;
+};
+
+Queue& queue() { return stage().extra<Queue>(); }
 
 constexpr double kGrey = 0.36;
 
@@ -36,18 +41,21 @@ void disappear(Group pill) {
 }
 
 void showNext() {
-  if (queue.empty()) {
-    isRunning = false;
+  Queue& toasts = queue();
+  if (toasts.waiting.empty()) {
+    toasts.isRunning = false;
     return;
   }
-  const Waiting& next = queue.front();
+  const Waiting& next = toasts.waiting.front();
   next.pill.show();
   next.pill.toFront();
   print("Toast:\t{}\t{}", next.text, next.duration.count());
-  timer::after(next.duration, [] {
-    disappear(queue.front().pill);
-    queue.pop_front();
-    timer::after(100ms, showNext);
+  timer::afterForTheAppsLife(next.duration, [] {
+    Queue& shown = queue();
+    if (shown.waiting.empty()) return;  // Forgotten meanwhile.
+    disappear(shown.waiting.front().pill);
+    shown.waiting.pop_front();
+    timer::afterForTheAppsLife(100ms, showNext);
   });
 }
 
@@ -61,16 +69,14 @@ Group show(std::string_view text, Millis duration, Position position) {
   label.toFront();
   pill.setPosition(placeOf(position, pill.height()));
   pill.hide();
-  queue.push_back({pill, std::string(text), duration});
-  if (!std::exchange(isRunning, true)) showNext();
+  Queue& toasts = queue();
+  toasts.waiting.push_back({pill, std::string(text), duration});
+  if (!std::exchange(toasts.isRunning, true)) showNext();
   return pill;
 }
 
-int stackLength() { return static_cast<int>(queue.size()); }
+int stackLength() { return static_cast<int>(queue().waiting.size()); }
 
-void reset() {
-  queue.clear();
-  isRunning = false;
-}
+void reset() { queue() = {}; }
 
 }  // namespace qox::Toast

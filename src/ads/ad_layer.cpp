@@ -115,7 +115,7 @@ void AdLayer::onEvent(const platform::AdEvent& event) {
     case platform::AdPhase::Failed:
       f_print("advert failed", event.message);
       // Each failure of a generation would otherwise start one more generation of its own.
-      if (!retry_) retry_ = timer::after(kRetryTime, [this] { initialise(); });
+      if (!retry_) retry_ = timer::afterForTheAppsLife(kRetryTime, [this] { initialise(); });  // Cancelled by ~AdLayer.
       return;
   }
 }

@@ -32,4 +32,47 @@ struct FrameOptions {
   bool cancelsOnlyWhenGoing = false;  // Not when it asks to exit instead.
 };
 
+// The frame of a lesson left by a tap on Back: seven layers, removed whenever it is hidden. On leaving it cancels the
+// tween tags it names and, where it says so, its own tweens and timers.
+struct TapLessonFrame {
+  bool readsParams = true;
+  std::string alertTitle;
+  Color backdrop = _K_;
+  bool cancelsOwnTweens = false;
+  bool cancelsOwnTimers = false;
+  std::vector<Tag> cancelsTweenTags;
+  bool cancelsOnlyWhenGoing = false;
+
+  operator FrameOptions() const {  // NOLINT(google-explicit-constructor): a preset stands where its options do.
+    return {.readsParams = readsParams,
+            .layerCount = 7,
+            .backKind = BackKind::Tap,
+            .alertTitle = alertTitle,
+            .staysWhenOwnHome = false,
+            .backdrop = backdrop,
+            .cancelsOwnTweens = cancelsOwnTweens,
+            .cancelsOwnTimers = cancelsOwnTimers,
+            .cancelsTweenTags = cancelsTweenTags,
+            .cancelsOnlyWhenGoing = cancelsOnlyWhenGoing};
+  }
+};
+
+// The frame of a lesson left by sliding Back onto its target: removed whenever it is hidden, and on leaving it cancels
+// its own tweens and timers.
+struct SlideLessonFrame {
+  bool readsParams = true;
+  int layerCount = 8;
+  int backLayer = 6;
+
+  operator FrameOptions() const {  // NOLINT(google-explicit-constructor): a preset stands where its options do.
+    return {.readsParams = readsParams,
+            .layerCount = layerCount,
+            .backLayer = backLayer,
+            .backKind = BackKind::Slide,
+            .staysWhenOwnHome = false,
+            .cancelsOwnTweens = true,
+            .cancelsOwnTimers = true};
+  }
+};
+
 }  // namespace app

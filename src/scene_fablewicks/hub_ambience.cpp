@@ -29,8 +29,10 @@ void SceneGameAlphabet::makeSoapBubble() const {
   const Shape bubble = newImage(stage(), fmt::format("{}bubble_{}.png", imagesPath, randomInt(31, 40)));
   const Vec2 at = strip_->contentPosition() + bubblePointDifference;
   bubble.at(std::max(at.x, screenLeft - bubble.width()), at.y).scaled(0.3);
+  // A bubble is made above every screen, but not above the parents' gate a grown-up is answering.
+  if (const Group gate = menu_->openGate()) gate.toFront();
   effect_bubble_float(
-      bubble,
+      view(), bubble,
       {.speed = 2, .time = 6000ms, .pxScale = 0.003, .pyScale = 0.003, .omX = 4, .omY = -2, .floatingRange = 3});
 }
 

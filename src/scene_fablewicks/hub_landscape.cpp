@@ -1,10 +1,9 @@
-// The hub's countryside: eight layers of mirrored pictures, the far ones slow and the near ones fast. Their moves carry
-// no tag, so the country goes on rolling while the hub is hidden and is where it would be when the child comes back.
+#include "src/scene_fablewicks/hub_landscape.hpp"
+
 #include <optional>
 
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
-#include "src/scene_fablewicks/scene_game_alphabet.hpp"
 
 namespace app {
 namespace {
@@ -64,7 +63,7 @@ constexpr double kOverlap = 1;
 
 }  // namespace
 
-void SceneGameAlphabet::buildLandscape() {
+void buildHubLandscape(const std::function<Group(int number)>& slot) {
   for (const Layer& layer : kLayers) {
     const LandscapeBackground picture = slot(layer.slot)
                                             .insert(sia_make_landscapeBg({

@@ -1,5 +1,5 @@
-// The hub's menu in the top right corner: the record book, which a child may open, and three grown-up entries behind
-// the parent gate. It shares the hub's busy flag; an open gate keeps other presses away with its own backdrop.
+#include "src/scene_fablewicks/hub_menu.hpp"
+
 #include <fmt/core.h>
 
 #include "qox/extensions/io.hpp"
@@ -11,7 +11,6 @@
 #include "qox/interfaces/share_interface_api/parent_gate.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/word_record.hpp"
-#include "src/scene_fablewicks/scene_game_alphabet.hpp"
 
 namespace app {
 namespace {
@@ -35,21 +34,22 @@ std::string picture(std::string_view folder, std::string_view name) { return fmt
 
 }  // namespace
 
-void SceneGameAlphabet::buildMenu() {
-  const Group menu = newGroup(layer(6));
+HubMenu::HubMenu(Group parent, Object owner, BusyFlag& busy, LeaveFor leaveFor)
+    : owner_(owner), busy_(busy), leaveFor_(std::move(leaveFor)) {
+  const Group menu = newGroup(parent);
   menu.setPosition(screenRight - 240, screenTop + 66);
 
   std::vector<Object> children{newRect(stage(), 60, 150).hidden()};
   for (const EntryLook& look : kEntries) {
     const Shape image = newImage(stage(), picture(look.folder, look.image));
     f_objScaleToPixelSize(image, 192);
-    menu_.push_back({.view = image, .label = look.label, .scene = look.scene, .isGated = look.isGated});
+    entries_.push_back({.view = image, .label = look.label, .scene = look.scene, .isGated = look.isGated});
     children.push_back(image);
   }
   children.push_back(newRect(stage(), 150, 150).hidden());
 
   clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_10.png")).scaled(2.4, 1.5).faded(0.6));
-  menuStrip_ = menu.insert(mScrollView({
+  strip_ = menu.insert(mScrollView({
       .x = 0,
       .y = 30,
       .svW = 480,
@@ -61,8 +61,8 @@ void SceneGameAlphabet::buildMenu() {
       .isBounceEnabled = true,
       .fun_touchTarget =
           [this](const TouchEvent&) {
-            for (const MenuEntry& entry : menu_) {
-              if (entry.view == menuStrip_->touchTarget()) return onMenuTapped(entry);
+            for (const Entry& entry : entries_) {
+              if (entry.view == strip_->touchTarget()) return onTapped(entry);
             }
           },
       .fun_movedSv =
@@ -73,27 +73,30 @@ void SceneGameAlphabet::buildMenu() {
   }));
   // Over the strip's left end, so entries slide in from under a cloud.
   clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(-240, 30).scaled(-1, 1));
+  // And over its right end, at the screen's edge, so that an entry there goes under a cloud, not off the screen.
+  clouds_.push_back(newImage(menu, picture(imagesPath, "cloud_11.png")).at(240, 30));
 }
 
-void SceneGameAlphabet::onMenuTapped(const MenuEntry& entry) {
-  if (busy().isBusy()) return;
+void HubMenu::onTapped(const Entry& entry) {
+  if (busy_.isBusy()) return;
   f_audioPlay();
   if (entry.isGated) {
-    showParentGate(view().whileAlive([this, scene = entry.scene] { leaveFor(scene); }), view().whileAlive([this] {
-      busy().release();
-      menuStrip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
-      f_audioPlay();
-    }));
+    gate_ =
+        showParentGate(owner_.whileAlive([this, scene = entry.scene] { leaveFor_(scene); }), owner_.whileAlive([this] {
+          busy_.release();
+          strip_->forgetTouchTarget();  // A closed gate leaves the strip as it was before the tap.
+          f_audioPlay();
+        }));
     return;
   }
   if (!exists(kWordRecordFile)) {
-    busy().hold(BusyFlag::kPressTime);
+    busy_.hold(BusyFlag::kPressTime);
     shake(entry.view);
     Toast::show("No record.", 2000ms, Toast::Place::Top);
     return;
   }
   click_effect_1(entry.view);
-  leaveFor(entry.scene);
+  leaveFor_(entry.scene);
 }
 
 }  // namespace app

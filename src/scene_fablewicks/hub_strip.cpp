@@ -60,13 +60,23 @@ void SceneGameAlphabet::onTrainTapped() {
   }
 }
 
+// Each arrow is a small round button at an edge, on the line between the cars' cards and their portholes: at the
+// height of the cards it lay over one and took the taps meant for it. The banner advert keeps the bottom.
 void SceneGameAlphabet::buildArrows() {
+  constexpr double kRadius = 42, kBelowMiddle = 50;
   for (const int index : {1, 2}) {
     const Group arrow = newGroup(layer(6));
-    newImage(arrow, fmt::format("{}arrow_30.png", imagesPath)).scaled(1.5, 1).tinted(_O_).faded(0.9);
+    newCircle(arrow, kRadius).at(0, 4).tinted(Color{0.8, 0.45, 0.1, 1});  // Its rim, a shade below it.
+    newCircle(arrow, kRadius).tinted(Color{1, 0.97, 0.9, 1});
     const bool isLeft = index == 1;
-    arrow.setRotation(isLeft ? -90 : 90);
-    arrow.setPosition(isLeft ? screenLeft + arrow.width() : screenRight - arrow.width(), centerY);
+    newImage(arrow, fmt::format("{}arrow_30.png", imagesPath))
+        .scaled(1.5 * 0.5, 0.5)
+        .tinted(_O_)
+        .faded(0.9)
+        .rotated(isLeft ? -90 : 90)
+        .at(isLeft ? -3 : 3, 0);
+    const double inset = kRadius + 8;
+    arrow.setPosition(isLeft ? screenLeft + inset : screenRight - inset, centerY + kBelowMiddle);
     arrow.onTouch([this, index, arrow](const TouchEvent& touch) {
       if (touch.began()) onArrow(index, arrow);
       return kConsume;

@@ -15,6 +15,7 @@
 #include "qox/interfaces/share_interface_api/eye_care_check.hpp"
 #include "src/ads/ad_layer.hpp"
 #include "src/frame/go_scene.hpp"
+#include "src/scene_fablewicks/hub_landscape.hpp"
 
 namespace app {
 namespace {
@@ -46,12 +47,12 @@ SceneGameAlphabet::SceneGameAlphabet(const SceneParams& params) : SceneFrame(hub
   checkStoreVersion();
   fun_audioPlayBGM();
   sia_check_eyeCareOnOrOff();  // Once a run, since the hub is built once.
-  buildLandscape();
+  buildHubLandscape([this](int number) { return slot(number); });
   buildTrain();
   buildArrows();
   startSoapBubbles();
   buildFireflies();
-  buildMenu();
+  menu_.emplace(layer(6), view(), busy(), [this](std::string_view scene) { leaveFor(scene); });
   watchNetwork();
 }
 

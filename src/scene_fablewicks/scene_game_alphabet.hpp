@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "qox/interfaces/effects/confetti_rain.hpp"
 #include "src/frame/scene_frame.hpp"
 #include "src/list/englishWordList_v1.hpp"
+#include "src/scene_fablewicks/hub_menu.hpp"
 #include "src/unit/letter_bag.hpp"
 
 namespace app {
@@ -47,15 +49,8 @@ class SceneGameAlphabet final : public SceneFrame {
     Timer timer;
     int myCount = 0;
   };
-  struct MenuEntry {
-    Object view;
-    std::string label;
-    std::string scene;
-    bool isGated = false;
-  };
 
   void fun_audioPlayBGM();
-  void buildLandscape();
   void buildTrain();
   void addUnit(Group train, int index, std::string_view body, std::string_view icon);
   void addBubble(Group train, const TrainUnit& car);
@@ -66,7 +61,6 @@ class SceneGameAlphabet final : public SceneFrame {
   void startSoapBubbles();
   void makeSoapBubble() const;
   void buildFireflies();
-  void buildMenu();
   void watchNetwork();
   void checkStoreVersion();
 
@@ -74,7 +68,6 @@ class SceneGameAlphabet final : public SceneFrame {
   void onUnitTapped(TrainUnit& unit);
   void onBubbleTapped(WordBubble& bubble);
   void onArrow(int index, Object arrow);
-  void onMenuTapped(const MenuEntry& entry);
   void goBack() override;
   void leaveFor(std::string_view scene);
 
@@ -94,9 +87,7 @@ class SceneGameAlphabet final : public SceneFrame {
   Vec2 bubblePointDifference;
   Timer bubble_;
   Emitter emitter_firefly;
-  std::vector<MenuEntry> menu_;
-  Ref<ScrollView> menuStrip_;
-  std::vector<Object> clouds_;
+  std::optional<HubMenu> menu_;
 };
 
 }  // namespace app

@@ -98,10 +98,11 @@ void SceneEyeCare::makeLanguageChooser() {
                                              .touchEn = [this] { setLanguage("en"); },
                                              .touchCn = [this] { setLanguage("cn"); },
                                              .touchTw = [this] { setLanguage("tw"); }});
-  // The boxes straddle the teal window and the cream board: a plate of the window's shade behind them keeps the
-  // yellow of the chosen box and the grey of the others readable on both.
-  newRoundedRect(slot(9), 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(_My_1_2_).at(centerX + 300, centerY + 40);
-  slot(9).insert(chooser).at(centerX + 300, centerY + 40);
+  // The boxes choose the language of the message above them, so they sit in its teal window, in the corner its
+  // lines leave free, on a plate of the window's shade that keeps the yellow and the grey readable.
+  const Vec2 at{centerX + 300, centerY - 40};
+  newRoundedRect(slot(9), 3 * 72 * 1.1 + 18, 72 + 18, 16).tinted(_My_1_2_).at(at);
+  slot(9).insert(chooser).at(at);
 }
 
 void SceneEyeCare::makeOkButton() {

@@ -14,8 +14,13 @@ namespace {
 
 constexpr Texts kPasswordLabel{"Password :", "密码：", "密碼："};
 constexpr Texts kConfirmLabel{"Confirm :", "确认：", "確認："};
-constexpr double kLabelX = 70, kEntryX = 300, kPasswordY = 150, kLineGap = 80;
-constexpr double kKeyGap = 92, kUpperRowY = 360, kRowGap = 160;
+constexpr double kLabelX = 70, kEntryX = 300, kLineGap = 80;
+// The wooden board lies at the screen's centre, so everything on it is placed from there: the entries on its top
+// shelf, a row of keys on each of the two below.
+constexpr double kPasswordDy = -170;
+constexpr double kKeyGap = 92, kUpperRowDy = 41, kRowGap = 160;
+// The rows stand this far right of the screen's centre line, so that the 1 clears the board's left frame.
+constexpr double kKeysDx = 40;
 const std::string kRefused = std::string(sePath) + "blip01.mp3";
 
 Text newLabel(Group parent, const std::string& text, Vec2 at) {
@@ -44,36 +49,37 @@ void SceneSetPassword::makeBackground() {
 }
 
 void SceneSetPassword::makeEntries() {
-  const Text password = newLabel(slot(9), kPasswordLabel.in(gV.languageCode), {kLabelX, kPasswordY});
-  const Text confirm = newLabel(slot(9), kConfirmLabel.in(gV.languageCode), {kLabelX, kPasswordY + kLineGap});
+  const double passwordY = centerY + kPasswordDy;
+  const Text password = newLabel(slot(9), kPasswordLabel.in(gV.languageCode), {kLabelX, passwordY});
+  const Text confirm = newLabel(slot(9), kConfirmLabel.in(gV.languageCode), {kLabelX, passwordY + kLineGap});
   // The board's slots begin where the widest label ends.
   const double entryX = std::max(kLabelX + std::max(password.scaledSize().x, confirm.scaledSize().x) + 24, kEntryX);
   // Empty at first, so they take the labels' scale rather than a height of their own.
   for (Text* line : {&passwordLine_, &confirmationLine_}) {
     *line = newText(slot(9), "", {.size = 66}).tinted(_My_1_4_).scaled(password.xScale()).anchored(0, 0.5);
   }
-  passwordLine_.setPosition(entryX, kPasswordY);
-  confirmationLine_.setPosition(entryX, kPasswordY + kLineGap);
+  passwordLine_.setPosition(entryX, passwordY);
+  confirmationLine_.setPosition(entryX, passwordY + kLineGap);
 
   deleteKey_ = newImage(slot(9), std::string(qoxImgPath) + "arrow_1.png").rotated(-90).hidden();
   f_objScaleToPixelSize(deleteKey_, 66);
-  deleteKey_.setPosition(entryX + 240, kPasswordY + kLineGap / 2);
+  deleteKey_.setPosition(entryX + 240, passwordY + kLineGap / 2);
   deleteKey_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onDelete();
     return kConsume;
   });
 }
 
-// Two rows, the lower set half a key to the right, so that its last key, 0, stands in the middle.
+// Two rows, the lower set half a key to the right, so that its last key, 0, stands in the middle of the keys' line.
 void SceneSetPassword::makeKeys() {
   constexpr std::string_view kOrder = "1234567890";
   for (std::size_t i = 0; i < kOrder.size(); ++i) {
     const char digit = kOrder[i];
     const bool upper = i < 5;
-    const double x = centerX - (upper ? kKeyGap / 2 : 0) - static_cast<double>(4 - i % 5) * kKeyGap;
+    const double x = centerX + kKeysDx - (upper ? kKeyGap / 2 : 0) - static_cast<double>(4 - i % 5) * kKeyGap;
     const Shape key = newImage(slot(9), fmt::format("{}num_7_{}.png", qoxImgPath, digit));
     f_objScaleToPixelSize(key, 128);
-    key.setPosition(x, upper ? kUpperRowY : kUpperRowY + kRowGap);
+    key.setPosition(x, centerY + kUpperRowDy + (upper ? 0 : kRowGap));
     key.onTouch([this, key, digit](const TouchEvent& touch) {
       if (touch.began()) onDigit(key, digit);
       return kConsume;

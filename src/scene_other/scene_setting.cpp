@@ -14,6 +14,7 @@ namespace {
 
 constexpr Texts kTitle{"Settings", "设定", "設定"};
 constexpr double kPanelW = 900, kPanelH = 480;
+constexpr double kFadeH = 90;
 
 }  // namespace
 
@@ -53,6 +54,16 @@ void SceneSetting::makeScrollView() {
       .fun_reachedRightLimit = [] { f_print("sv fun_reachedRightLimit "); },
   });
   slot(10).insert(scrollView_);
+  // The list runs on under the panel's edges: there it fades into the panel instead of being sliced, which also
+  // says that there is more to scroll to.
+  const Color seen = scrollView_->backgroundSeenOn(_My_1_1_);
+  const Color clear = seen.withAlpha(0);
+  newRect(slot(10), kPanelW, kFadeH)
+      .at(centerX, centerY + (kPanelH - kFadeH) / 2)
+      .setFill(GradientFill{.from = clear, .to = seen, .direction = Direction::Down});
+  newRect(slot(10), kPanelW, kFadeH / 2)
+      .at(centerX, centerY - (kPanelH - kFadeH / 2) / 2)
+      .setFill(GradientFill{.from = clear, .to = seen, .direction = Direction::Up});
 }
 
 // Its language is the one of the visit's start: a choice made below shows on the next visit.

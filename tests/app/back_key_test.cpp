@@ -27,9 +27,9 @@ TEST_F(BackKeyTest, WithNoButtonEachReleaseAsksToExitAndOnlyOkQuits) {
   EXPECT_TRUE(fake.device.quitAsked);
 }
 
-TEST_F(BackKeyTest, EveryOtherReleaseIsHandledAndDoesNothing) {
+TEST_F(BackKeyTest, EveryOtherKeyIsLeftToOtherListeners) {
   start();
-  EXPECT_TRUE(key(KeyPhase::Up, "a"));
+  EXPECT_FALSE(key(KeyPhase::Up, "a"));
   EXPECT_FALSE(key(KeyPhase::Down, "a"));
   EXPECT_EQ(openAlert(), nullptr);
 }

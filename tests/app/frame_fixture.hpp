@@ -11,12 +11,7 @@ class TapLesson final : public SceneFrame {
   static constexpr Vec2 kControlAt{480, 320};  // The middle, which the entrance does not move.
 
   explicit TapLesson(const SceneParams& params)
-      : SceneFrame({.readsParams = false,
-                    .layerCount = 7,
-                    .backKind = BackKind::Tap,
-                    .alertTitle = "",
-                    .staysWhenOwnHome = false},
-                   params) {
+      : SceneFrame(TapLessonFrame{.readsParams = false, .cancelsOwnTweens = true}, params) {
     const Shape control = newRect(slot(10), 120, 120).at(kControlAt);
     control.onTouch([this](const TouchEvent& touch) {
       if (acceptPress(touch)) ++presses;
@@ -24,6 +19,7 @@ class TapLesson final : public SceneFrame {
     });
   }
 
+  using SceneFrame::busy;  // For a test to hold a reason of its own.
   int presses = 0;
 };
 

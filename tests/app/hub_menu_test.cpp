@@ -53,7 +53,7 @@ TEST_F(HubMenuTest, AClosedGateLeavesTheStripAsItWasBeforeTheTap) {
   const Object entry = picture("images/share/girl_eye_care_1.png");
   ASSERT_TRUE(entry);
   const Ref<qox::ScrollView> strip = stripOf(entry);
-  ASSERT_TRUE(strip.shared());
+  ASSERT_TRUE(strip);
   tap(entry);
   ASSERT_EQ(strip->touchTarget(), entry) << "the tap opened the gate";
   const Object close = picture("qox/qox_images/x.png", stage());

@@ -62,7 +62,7 @@ class PrototypeTest : public AppTest {
     goToScene(Prototype::kName);
     wait(1000ms);
     Ref<Prototype> scene = widgetOf<Prototype>(scenes::currentView());
-    EXPECT_TRUE(scene.shared()) << Prototype::kName;
+    EXPECT_TRUE(scene) << Prototype::kName;
     return scene;
   }
 };

@@ -59,6 +59,29 @@ TEST_F(SceneFrameTest, PressesAreRefusedUntilShownAndEachHoldsTheSceneFor600Ms) 
   EXPECT_EQ(scene->presses, 2);
 }
 
+// A named reason holds only the pieces that wait for it: a press neither ends it nor is held by it, and Back leaves.
+TEST_F(SceneFrameTest, DealingHoldsOnlyThePiecesThatNameItAndOutlivesAPress) {
+  const Ref<TapLesson> scene = lesson();
+  wait(1500ms);
+  BusyFlag& busy = scene->busy();
+  busy.hold(BusyFlag::Reason::Dealing);
+  const TouchEvent began{.phase = TouchPhase::Began};
+  EXPECT_TRUE(busy.refuses(began, BusyFlag::Reason::Dealing));
+  EXPECT_EQ(touchLaterHints(), 1);
+
+  tap(TapLesson::kControlAt);
+  EXPECT_EQ(scene->presses, 1) << "a control that names no reason";
+  wait(BusyFlag::kPressTime + 100ms);
+  EXPECT_FALSE(busy.isBusy());
+  EXPECT_TRUE(busy.refuses(began, BusyFlag::Reason::Dealing)) << "the press's release left the dealing";
+
+  busy.release(BusyFlag::Reason::Dealing);
+  EXPECT_FALSE(busy.refuses(began, BusyFlag::Reason::Dealing));
+  busy.hold(BusyFlag::Reason::Dealing);
+  tapBack();
+  EXPECT_EQ(scenes::currentName(), kHub) << "Back does not wait for the dealing";
+}
+
 TEST_F(SceneFrameTest, TheTapButtonGoesBackWhenTheFingerLifts) {
   wait(1s);
   touchBack(TouchPhase::Began);
@@ -86,7 +109,7 @@ TEST_F(SceneFrameTest, AHomeSceneThatStaysPausesItsOwnTimersWhileHidden) {
   scenes::go({.name = std::string(kHub)});
   wait(1s);
   int fired = 0;
-  timer::after(
+  stage().after(
       800ms, [&fired] { ++fired; }, std::string(kHub));
   enter<TapLesson>(std::string(kLesson));
   wait(3s);

@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/widgets/alert.hpp"
 #include "launch.hpp"
+#include "src/frame/busy_flag.hpp"
 
 namespace drive {
 namespace {
@@ -81,6 +82,26 @@ Session::Session(platform::Files files, const platform::DesktopOptions& options)
 
 Session::~Session() = default;
 
+bool Session::isSettled() {
+  engine::Engine& engine = app_->engine();
+  if (engine.scenes.isChanging()) return false;
+  const engine::Group view = engine.scenes.currentView();
+  if (app::BusyFlag::isAnyHeldBy(view)) return false;
+  bool isMoving = false;
+  engine.tweens.forEach([&](const engine::Tweener::Job& job) {
+    if (isMoving || !job.isLive() || job.isPaused || job.iterationsLeft == engine::kForever || job.continuesOnTarget) {
+      return;
+    }
+    for (engine::Object in = job.target; in; in = in.parent()) {
+      if (in == view) {
+        isMoving = true;
+        return;
+      }
+    }
+  });
+  return !isMoving;
+}
+
 void Session::frames(int count) {
   engine::Engine& engine = app_->engine();
   for (int frame = 0; frame < count && !device_.hasQuit(); ++frame) {
@@ -90,14 +111,19 @@ void Session::frames(int count) {
 }
 
 std::string Session::run(std::string_view command) {
-  while (!command.empty() && std::isspace(static_cast<unsigned char>(command.back()))) command.remove_suffix(1);
+  // A typed text keeps its spaces to the end; every other command loses the blanks after it.
+  const auto isLineEnd = [](char letter) { return letter == '\n' || letter == '\r'; };
+  while (!command.empty() && isLineEnd(command.back())) command.remove_suffix(1);
+  if (!command.starts_with("type ")) {
+    while (!command.empty() && std::isspace(static_cast<unsigned char>(command.back()))) command.remove_suffix(1);
+  }
   const std::size_t space = command.find(' ');
   const std::string_view verb = command.substr(0, space);
   const std::string_view rest = space == std::string_view::npos ? std::string_view() : command.substr(space + 1);
   nlohmann::json extra;
   std::optional<std::string> error;
   try {
-    extra = obey(verb, rest);
+    if (!command.starts_with('#')) extra = obey(verb, rest);  // A comment is answered and does nothing.
   } catch (const Complaint& complaint) {
     error = complaint.text;
   }
@@ -116,12 +142,20 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
     frames(static_cast<int>(std::lround(ms / engine::kFrameTime.count())));
     return {};
   }
-  if (verb == "down" || verb == "move" || verb == "up") {
+  if (verb == "settle") {
+    const double most = words.empty() ? 10000 : needNumber(words, 0, "a time in milliseconds");
+    if (most < 0) throw Complaint{"a time cannot be negative"};
+    const auto frameCount = std::lround(most / engine::kFrameTime.count());
+    for (long frame = 0; frame < frameCount && !isSettled() && !device_.hasQuit(); ++frame) frames(1);
+    return {};  // The answer's "settled" says whether it came to rest in time.
+  }
+  if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
     const engine::Vec2 at{needNumber(words, 0, "x"), needNumber(words, 1, "y")};
     const int id = words.size() > 2 ? static_cast<int>(needNumber(words, 2, "a finger id")) : 0;
     const auto phase = verb == "down"   ? engine::TouchPhase::Began
                        : verb == "move" ? engine::TouchPhase::Moved
-                                        : engine::TouchPhase::Ended;
+                       : verb == "up"   ? engine::TouchPhase::Ended
+                                        : engine::TouchPhase::Cancelled;
     engine.touch(phase, at, id);
     return {};
   }
@@ -139,6 +173,10 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
   }
   if (verb == "type") {
     engine.textInput(rest);
+    return {};
+  }
+  if (verb == "suspend" || verb == "resume") {
+    engine.applicationEvent(verb == "suspend" ? engine::ApplicationEvent::Suspend : engine::ApplicationEvent::Resume);
     return {};
   }
   if (verb == "answer") {
@@ -162,6 +200,7 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
             {"timers", engine.timerCount()},
             {"tweens", engine.tweenCount()},
             {"frameListeners", engine.frameListenerCount()},
+            {"staleCalls", engine.staleCallCount()},
             {"loadedSounds", engine.mixer.loadedSounds()},
             {"textureBytes", screen_->graphics().textureBytes()}};
   }
@@ -193,6 +232,7 @@ nlohmann::ordered_json Session::answer() {
           {"scene", engine::scenes::currentName()},
           {"alert", alert},
           {"quit", device_.hasQuit()},
+          {"settled", isSettled()},
           {"missing", engine.takeMissing()},
           {"sounds", sounds}};
 }

@@ -19,7 +19,7 @@ std::string describe(const Node& node) {
 std::string play(std::uint64_t seed) {
   testing_support::FakePlatform fake;
   Engine engine(fake.platform(), {.seed = seed});
-  timer::every(100ms, [] {
+  stage().every(100ms, [] {
     const Shape piece = newRect(stage(), 20, 20).at(randomReal(0, 960), -20).rotated(randomInt(0, 359));
     tween::to(piece, {.time = Millis(randomReal(500, 2000)), .y = 700, .transition = easing::inQuad});
     piece.onTouch([piece](const TouchEvent&) {

@@ -39,7 +39,7 @@ TEST_F(EmitterTest, ATextureThatCannotBeLoadedIsReportedAndGivesNoEmitter) {
 TEST_F(EmitterTest, TheEngineStepsItAfterTheFrameListeners) {
   const Emitter emitter = newEmitter(stage(), sparks());
   std::vector<int> seenByListener;
-  timer::eachFrame([&] { seenByListener.push_back(emitter.particleCount()); });
+  stage().eachFrame([&] { seenByListener.push_back(emitter.particleCount()); });
   frames(2);
   EXPECT_EQ(seenByListener.front(), 0);
   EXPECT_GT(seenByListener.back(), 0);

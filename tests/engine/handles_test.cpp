@@ -19,6 +19,49 @@ TEST_F(HandlesTest, StaleHandlesDoNothingAndReadZeros) {
   frames(2);
 }
 
+TEST_F(HandlesTest, TwoStaleExtrasAreEachTheirOwn) {
+  struct Place {
+    double x = 0;
+  };
+  const Group gone = newGroup();
+  gone.remove();
+  Place& first = gone.extra<Place>();
+  first.x = 5;
+  const Place& second = gone.extra<Place>();
+  EXPECT_EQ(second.x, 0);  // Nothing a stale handle wrote is read back.
+  EXPECT_EQ(first.x, 5);   // Nor does a later call take the first one's away.
+  EXPECT_NE(&first, &second);
+  frames(1);
+}
+
+// Setters and actions through a handle that has gone are counted, in the checked builds; asking is not.
+TEST_F(HandlesTest, CallsThroughAGoneHandleAreCounted) {
+  const std::vector<std::pair<const char*, std::function<void(Shape)>>> cases = {
+      {"setPosition", [](Shape gone) { gone.setPosition(1, 2); }},
+      {"setAlpha", [](Shape gone) { gone.setAlpha(0.5); }},
+      {"setFillColor", [](Shape gone) { gone.setFillColor(Color::grey(0.5)); }},
+      {"onTouch", [](Shape gone) { gone.onTouch([](const TouchEvent&) { return kConsume; }); }},
+      {"after", [](Shape gone) { gone.after(1s, [] {}); }},
+      {"insert", [](Shape gone) { newGroup().insert(gone); }},
+      {"extra", [](Shape gone) { gone.extra<int>() = 1; }},
+  };
+  for (const auto& [name, call] : cases) {
+    const Shape card = newRect(stage(), 10, 10);
+    card.remove();
+    const int before = engine.staleCallCount();
+    call(card);
+    EXPECT_EQ(engine.staleCallCount() - before, Engine::kCountsStaleCalls ? 1 : 0) << name;
+  }
+  const int before = engine.staleCallCount();
+  const Shape gone = newRect(stage(), 10, 10);
+  gone.remove();
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(gone.x(), 0);
+  gone.remove();
+  Shape().setPosition(1, 2);  // Never set: not one that has gone.
+  EXPECT_EQ(engine.staleCallCount(), before);
+}
+
 TEST_F(HandlesTest, ASlotUsedAgainDoesNotRevivePastHandles) {
   const Shape gone = newRect(stage(), 1, 1);
   gone.remove();

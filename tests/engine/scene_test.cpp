@@ -144,5 +144,16 @@ TEST_F(SceneTest, TheAppsCatalogueMakesScenesAndAnUnknownNameChangesNothing) {
   EXPECT_EQ(fake.console.back(), "There is no scene named \"unknown\".");
 }
 
+TEST_F(SceneTest, AFactoryThatMakesNoSceneLeavesTheOldOneWorking) {
+  scenes::go(to("hub", 0ms));
+  frames(1);
+  int touches = 0;
+  scenes::currentView().onTouch([&](const TouchEvent&) { return ++touches, kConsume; });
+  scenes::go({.name = "broken", .create = [] { return Ref<Scene>(); }});
+  EXPECT_EQ(scenes::currentName(), "hub");
+  touch(TouchPhase::Began, {0, 0});
+  EXPECT_EQ(touches, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -14,14 +14,14 @@ TEST_F(TimerTest, ATimerFiresOnTheFrameItsTimeIsUpAndNeverInTheFrameThatAsks) {
   };
   for (const Case each : {Case{0ms, 1}, Case{16ms, 1}, Case{17ms, 2}, Case{1000ms, 60}, Case{kFrameTime * 3, 3}}) {
     int firedOn = 0, frame = 0;
-    timer::after(each.delay, [&] { firedOn = frame; });
+    stage().after(each.delay, [&] { firedOn = frame; });
     while (frame < 100 && !firedOn) ++frame, engine.step();
     EXPECT_EQ(firedOn, each.frame) << each.delay.count();
   }
 
   int runs = 0;
-  timer::eachFrame([&] {
-    if (runs++ == 0) timer::after(0ms, [&] { runs += 100; });  // From inside a frame: the next one.
+  stage().eachFrame([&] {
+    if (runs++ == 0) stage().after(0ms, [&] { runs += 100; });  // From inside a frame: the next one.
   });
   frames(1);
   EXPECT_EQ(runs, 1);
@@ -31,7 +31,7 @@ TEST_F(TimerTest, ATimerFiresOnTheFrameItsTimeIsUpAndNeverInTheFrameThatAsks) {
 
 TEST_F(TimerTest, ARepeatingTimerRunsAtMostOnceAFrameAndCountsItsRuns) {
   std::vector<int> runs;
-  const Timer fast = timer::repeat(1ms, 3, [&](int run) { runs.push_back(run); });
+  const Timer fast = stage().repeat(1ms, 3, [&](int run) { runs.push_back(run); });
   frames(2);
   EXPECT_EQ(runs, (std::vector{1, 2}));
   EXPECT_TRUE(fast);
@@ -40,7 +40,7 @@ TEST_F(TimerTest, ARepeatingTimerRunsAtMostOnceAFrameAndCountsItsRuns) {
   EXPECT_FALSE(fast);
 
   int beats = 0;
-  timer::every(100ms, [&] { ++beats; });
+  stage().every(100ms, [&] { ++beats; });
   wait(1s);
   EXPECT_EQ(beats, 10);
 }
@@ -48,7 +48,7 @@ TEST_F(TimerTest, ARepeatingTimerRunsAtMostOnceAFrameAndCountsItsRuns) {
 TEST_F(TimerTest, ATimerMayCancelItselfAndAPausedOneKeepsItsRemainingTime) {
   int runs = 0;
   Timer self;
-  self = timer::every(0ms, [&] {
+  self = stage().every(0ms, [&] {
     if (++runs == 2) self.cancel();
   });
   frames(5);
@@ -56,7 +56,7 @@ TEST_F(TimerTest, ATimerMayCancelItselfAndAPausedOneKeepsItsRemainingTime) {
   EXPECT_FALSE(self);
 
   bool hasFired = false;
-  const Timer later = timer::after(100ms, [&] { hasFired = true; });
+  const Timer later = stage().after(100ms, [&] { hasFired = true; });
   wait(50ms);
   later.pause();
   EXPECT_TRUE(later.isPaused());
@@ -73,7 +73,7 @@ TEST_F(TimerTest, OwnedWorkDiesWithItsOwnerAndUnownedWorkOutlivesIt) {
   int owned = 0, unowned = 0;
   owner.every(0ms, [&] { ++owned; });
   owner.eachFrame([&] { ++owned; });
-  timer::every(0ms, [&] { ++unowned; });
+  timer::everyForTheAppsLife(0ms, [&] { ++unowned; });
   tween::to(newRect(owner, 1, 1), {.x = 10});
   EXPECT_EQ(engine.timerCount(), 2);
   EXPECT_EQ(engine.frameListenerCount(), 1);
@@ -87,12 +87,22 @@ TEST_F(TimerTest, OwnedWorkDiesWithItsOwnerAndUnownedWorkOutlivesIt) {
   EXPECT_EQ(engine.tweenCount(), 0);
 }
 
+TEST_F(TimerTest, AnEmptyCallbackIsGivenNoTimer) {
+  const Group owner = newGroup();
+  EXPECT_FALSE(owner.after(0ms, Callback{}));
+  EXPECT_FALSE(owner.every(0ms, Callback{}));
+  EXPECT_FALSE(timer::afterForTheAppsLife(10ms, Callback{}));
+  EXPECT_FALSE(owner.eachFrame(Callback{}));
+  EXPECT_EQ(engine.timerCount(), 0);
+  frames(3);
+}
+
 TEST_F(TimerTest, TagsNameTimersAndTweensApart) {
   int timerRuns = 0;
   const Group card = newGroup();
-  timer::every(
+  stage().every(
       0ms, [&] { ++timerRuns; }, "scene");
-  timer::every(
+  stage().every(
       0ms, [&] { ++timerRuns; }, card);
   const Tween move = tween::to(newRect(stage(), 1, 1), {.x = 10, .tag = "scene"});
   timer::pause("scene");

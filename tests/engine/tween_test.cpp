@@ -161,5 +161,26 @@ TEST_F(TweenTest, ATweenMayStartAnotherAndCancelItselfFromItsCallbacks) {
   EXPECT_EQ(dot.y(), 7);
 }
 
+// The update at the end of an iteration takes the target away: the tween ends silently, with no word of an ending.
+TEST_F(TweenTest, ATargetRemovedByItsOwnUpdateHearsNoMore) {
+  for (const int iterations : {1, 3}) {
+    const Shape dot = newRect(stage(), 10, 10);
+    int updates = 0, endings = 0;
+    tween::to(dot, {.time = 3 * kFrameTime,
+                    .x = 100,
+                    .iterations = iterations,
+                    .onUpdate =
+                        [&, dot](double) {
+                          if (++updates == 3) dot.remove();
+                        },
+                    .onRepeat = [&] { ++endings; },
+                    .onComplete = [&] { ++endings; }});
+    frames(6);
+    EXPECT_EQ(updates, 3) << iterations;
+    EXPECT_EQ(endings, 0) << iterations;
+    EXPECT_EQ(engine.tweenCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,15 +37,53 @@ TEST_F(WidgetTest, AWidgetLivesAsLongAsItsView) {
   EXPECT_EQ(layer.numChildren(), 0);
 }
 
-TEST_F(WidgetTest, ARefKeepsTheStateAfterTheViewHasGone) {
+TEST_F(WidgetTest, ARefFindsTheWidgetButDoesNotKeepIt) {
   bool isAlive = false;
   const Ref<Balloon> balloon = make<Balloon>([] {}, isAlive);
   balloon.remove();
   frames(1);
-  EXPECT_TRUE(isAlive);
+  EXPECT_FALSE(isAlive);
   EXPECT_FALSE(balloon);
   EXPECT_FALSE(widgetOf<Balloon>(balloon));
-  EXPECT_TRUE(widgetOf<Widget>(newGroup().insert(make<Balloon>([] {}, isAlive))));
+  const Ref<Widget> other = widgetOf<Widget>(newGroup().insert(make<Balloon>([] {}, isAlive)));
+  EXPECT_TRUE(other);
+  other.remove();  // Before `isAlive` goes.
+  frames(1);
+}
+
+TEST_F(WidgetTest, AWidgetHoldingARefToItselfGoesWithItsView) {
+  struct Loop : Widget {
+    explicit Loop(bool& isAlive) : isAlive_(isAlive) { isAlive_ = true; }
+    ~Loop() override { isAlive_ = false; }
+    Ref<Loop> self;
+    bool& isAlive_;
+  };
+  bool isAlive = false;
+  const Ref<Loop> loop = make<Loop>(isAlive);
+  loop->self = loop;
+  loop.remove();
+  frames(1);
+  EXPECT_FALSE(isAlive);
+}
+
+TEST_F(WidgetTest, AChildMayUseItsParentUntilItGoes) {
+  std::vector<std::string> log;
+  struct Shop : Widget {
+    explicit Shop(std::vector<std::string>& log) : log_(log) {}
+    ~Shop() override { log_.push_back("shop goes"); }
+    std::string name = "the shop";
+    std::vector<std::string>& log_;
+  };
+  struct Shelf : Widget {
+    explicit Shelf(Shop& shop) : shop_(shop) {}
+    ~Shelf() override { shop_.log_.push_back("shelf leaves " + shop_.name); }
+    Shop& shop_;
+  };
+  const Ref<Shop> shop = make<Shop>(log);
+  shop.insert(make<Shelf>(*shop));
+  shop.remove();
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"shelf leaves the shop", "shop goes"}));
 }
 
 TEST_F(WidgetTest, AWidgetOutlivesTheEventThatRemovedItsView) {

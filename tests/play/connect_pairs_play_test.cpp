@@ -262,7 +262,7 @@ namespace {
 TEST_F(HubPlay, TheLastCarOfTheTrainOpensConnectThePairs) {
   open();
   const std::string_view car = "images/share/icon_u_01_05_0108.png";
-  for (int presses = 0; presses < 12 && !findImage(car); ++presses) tap(json::array({100, 320, 100, 320}), 400);
+  for (int presses = 0; presses < 12 && !findImage(car); ++presses) pushTrain();
   ASSERT_TRUE(findImage(car));
   tapImage(car, 1500, 0.5, 0.25);
   closeAdvert();

@@ -8,12 +8,16 @@ constexpr const char* kHub = "src.scene_fablewicks.scene_game_alphabet";
 
 class FirstDay : public LessonPlay {
  protected:
-  // A car of the train, its upper half, clear of the scroll arrow; the train moves on a step for each touch at the
-  // screen's left until the car is in view.
+  // A car of the train, its upper half; the train moves on a step for each press of its left arrow until the car is in
+  // view.
   void openCar(const std::string& lesson) {
     const std::string icon = "images/share/icon_" + lesson + ".png";
     for (int pushes = 0; pushes < 12 && !findImage(icon); ++pushes) {
-      tapAt(100, 320);
+      const auto arrow = find([](const Json& object) {
+        return object.value("image", "") == "images/share/arrow_30.png" && object["box"][0].get<double>() < 480;
+      });
+      ASSERT_TRUE(arrow);
+      tapAt(midX(*arrow), midY(*arrow));
       wait(400);
     }
     const auto car = findImage(icon);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,22 @@ class HubPlay : public ::testing::Test {
     }
     return tap(*box, ms, across, down);
   }
-  // The locomotive's cab, clear of the scroll arrow that lies over its lower half.
+  // A press of the train's arrow at the left edge, which moves the train on along its cars, or of the one at the
+  // right edge, which moves it back towards the locomotive; off its centre, as a finger lands.
+  json pushTrain(bool onward = true) {
+    std::vector<json> arrows;
+    const json seen = run("look");
+    for (const json& object : seen["objects"]) {
+      if (object.value("image", "") == "images/share/arrow_30.png") arrows.push_back(object["box"]);
+    }
+    if (arrows.size() != 2) {
+      ADD_FAILURE() << arrows.size() << " train arrows on screen";
+      return json::array();
+    }
+    std::ranges::sort(arrows, {}, [](const json& box) { return box[0].get<double>(); });
+    return tap(onward ? arrows.front() : arrows.back(), 400, 0.3, 0.7);
+  }
+  // The locomotive's cab.
   json tapLocomotive(int ms = 100) { return tapImage("images/share/train_1.png", ms, 0.6, 0.25); }
   static bool has(const json& sounds, std::string_view file) {
     for (const json& sound : sounds) {

@@ -1,5 +1,6 @@
 // The hub by touch: the train's cars open their lessons by name, bubbles say their words, Back offers to exit, and
 // the hub pauses while a lesson shows and leaves nothing behind after many trips.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio.hpp"
@@ -21,6 +22,19 @@ TEST_F(HubPlay, ACarOpensTheLessonItsIconNames) {
   EXPECT_TRUE(has(sounds, "sounds/se/bell_m_1.mp3"));
   EXPECT_EQ(run("wait 100")["scene"], kTracingLesson);
   EXPECT_TRUE(shows("Test advert: interstitial"));
+}
+
+// Each car's card takes a finger anywhere on it, at its edges too: no arrow or button of the hub lies over a card.
+TEST_F(HubPlay, EveryShownCardOpensItsLessonWhereverTheFingerLands) {
+  for (const auto& [car, lesson] :
+       {std::pair{kTracingCar, kTracingLesson},
+        std::pair{std::string_view("images/share/icon_u_01_05_0010.png"), std::string_view("src.unit.u_01_05_0010")}}) {
+    for (const auto& [across, down] : {std::pair{0.7, 0.6}, std::pair{0.1, 0.85}, std::pair{0.85, 0.15}}) {
+      open();
+      tapImage(car, 700, across, down);
+      EXPECT_EQ(run("wait 100")["scene"], lesson) << car << " at " << across << ", " << down;
+    }
+  }
 }
 
 TEST_F(HubPlay, TheLocomotiveWhistlesAndOpensNothing) {
@@ -164,10 +178,7 @@ TEST_F(HubPlay, TheArrowsPushTheTrainAtMostOneStepAndShakeAtItsEnds) {
   constexpr std::string_view kWordsCar = "images/share/icon_u_01_05_0010.png";
   const auto left = [this](std::string_view image) { return (*findImage(image))[0].get<double>(); };
   // The left arrow goes on along the train, the right one back towards the locomotive.
-  const auto pushes = [this](bool isOnward) {
-    const double x = isOnward ? 100 : 860;
-    return has(tap(json::array({x, 320, x, 320}), 400), "sounds/se/by_chance.mp3");
-  };
+  const auto pushes = [this](bool isOnward) { return has(pushTrain(isOnward), "sounds/se/by_chance.mp3"); };
 
   const double start = left(kWordsCar);
   EXPECT_FALSE(pushes(false)) << "nothing before the locomotive";

@@ -72,9 +72,11 @@ class LessonPlay : public ::testing::Test {
     return answer;
   }
   void wait(int ms) { run("wait " + std::to_string(ms)); }
+  // Runs until the app waits for the child, after a touch, a back or a change of scene.
+  void settle() { EXPECT_TRUE(run("settle 10000")["settled"].get<bool>()) << "the app never settled"; }
   void enter(const std::string& scene) {
     run("goto " + scene);
-    wait(1000);
+    wait(1000);  // Also the baseline of what runs: the scene's own start-up timers have ended by then.
   }
   std::string scene() { return run("wait 0")["scene"]; }
 

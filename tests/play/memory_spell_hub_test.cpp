@@ -17,9 +17,9 @@ class GameFromHub : public HubPlay, public ::testing::WithParamInterface<GameCas
 TEST_P(GameFromHub, ItsCarOpensItAndBackLeadsHome) {
   const GameCase& game = GetParam();
   open();
-  // The train moves on a step for each touch at the screen's left until the car is in view.
-  for (int pushes = 0; pushes < 12 && !findImage(game.car); ++pushes) tap(json::array({100, 320, 100, 320}), 400);
-  tapImage(game.car, 700, 0.5, 0.25);  // Above the scroll arrow.
+  // The train moves on a step for each press of its arrow until the car is in view.
+  for (int pushes = 0; pushes < 12 && !findImage(game.car); ++pushes) pushTrain();
+  tapImage(game.car, 700, 0.5, 0.25);
   EXPECT_EQ(run("wait 100")["scene"], game.scene);
   closeAdvert();
   run("wait 3500");

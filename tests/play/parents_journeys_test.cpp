@@ -137,6 +137,24 @@ TEST_F(ParentJourney, TheGateOpensTheSettingsWhereALanguageAndAPasswordAreChosen
   EXPECT_EQ(arrive(), kSettings);
 }
 
+// The hub's soap bubbles rise above every screen, but a parent answering the gate sees none drift over its numbers.
+TEST_F(ParentJourney, NoBubbleFloatsOverTheOpenGate) {
+  open();
+  tapImage(kEyeCare);
+  ASSERT_TRUE(findImage(kGateFrame));
+  run("wait 8000");  // A dozen bubbles or more set out meanwhile.
+  const json seen = run("look");
+  bool gateDrawn = false;
+  int bubblesOverGate = 0;
+  for (const json& object : seen["objects"]) {  // From the bottom up.
+    const std::string image = object.value("image", "");
+    gateDrawn = gateDrawn || image == kGateFrame;
+    if (gateDrawn && image.find("/bubble_") != std::string::npos) ++bubblesOverGate;
+  }
+  ASSERT_TRUE(gateDrawn);
+  EXPECT_EQ(bubblesOverGate, 0);
+}
+
 // A password file as another tool or an older version may leave it, with a line end after the digits: those digits
 // still open the settings, and a child's other digits do not.
 TEST_F(ParentJourney, APasswordStoredWithALineEndAfterItStillOpensTheSettings) {

@@ -13,7 +13,7 @@ class UnitMenuPlay : public LessonPlay {
   // As the hub opens it: with itself as the way home.
   void openMenu() {
     app::goToScene(kMenu, {.homeScene = kAside});
-    wait(1500);
+    settle();
     takeSounds();
   }
   Json card(int number) {
@@ -68,7 +68,7 @@ TEST_F(UnitMenuPlay, SlidBackItLeadsHomeAndLeavesNothingRunning) {
   const Json before = running();
   openMenu();
   slideBack();
-  wait(3000);
+  wait(3000);  // Long enough for what the menu left to have ended: the time is what this tests.
   EXPECT_EQ(scene(), kAside);
   EXPECT_EQ(running(), before);
 }

@@ -63,9 +63,12 @@ TEST(TernaryTest, PicksByTheCondition) {
 
 TEST_F(HelpersTest, InvokeRunsOnceAndInvokeLoopItsTimesAndATagStopsThem) {
   int once = 0, looped = 0, stopped = 0;
-  invoke([&] { ++once; }, 100ms);
-  invokeLoop([&] { ++looped; }, 50ms, 3);
-  invoke([&] { ++stopped; }, 100ms, "scene");
+  invoke(
+      stage(), [&] { ++once; }, 100ms);
+  invokeLoop(
+      stage(), [&] { ++looped; }, 50ms, 3);
+  invoke(
+      stage(), [&] { ++stopped; }, 100ms, "scene");
   timer::cancel("scene");
   wait(1s);
   EXPECT_EQ(once, 1);

@@ -42,16 +42,18 @@ TEST_F(MovieClipTest, AStartAfterTheEndPlaysBackwards) {
 
 TEST_F(MovieClipTest, CountedLoopsEndOnTheEndFrameAndMayRemoveTheClip) {
   const auto clip = movieclipV2::newAnim(paths);
-  int loopStarts = 0, completions = 0;
-  clip->play(
-      {.loop = 2, .remove = true, .onComplete = [&] { ++completions; }, .onEachLoopStart = [&] { ++loopStarts; }});
+  int loopStarts = 0, completions = 0, endFrame = 0;
+  clip->play({.loop = 2,
+              .remove = true,
+              .onComplete = [&] { ++completions, endFrame = clip->currentFrame(); },
+              .onEachLoopStart = [&] { ++loopStarts; }});
   frames(4);
   EXPECT_EQ(loopStarts, 1);
   EXPECT_TRUE(clip);
   frames(4);
   EXPECT_EQ(loopStarts, 2);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(clip->currentFrame(), 4);
+  EXPECT_EQ(endFrame, 4);
   EXPECT_FALSE(clip);
   frames(10);
   EXPECT_EQ(completions, 1);

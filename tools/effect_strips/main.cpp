@@ -49,34 +49,36 @@ std::map<std::string, Strip> strips() {
     emitter.start();
   };
   return {
-      {"celebration", {[] { effectsFeedback_pass_4(); }, {300, 1400, 2300, 3500, 5000, 8000}}},
-      {"celebration-peek", {[] { effectsFeedback_pass_1(); }, {1500, 3500, 6000}}},
-      {"celebration-columns", {[] { effectsFeedback_pass_2(); }, {1500, 3500, 6000}}},
-      {"celebration-in-out", {[] { effectsFeedback_pass_3(); }, {1500, 3500, 6000}}},
+      {"celebration", {[] { effectsFeedback_pass_4(stage()); }, {300, 1400, 2300, 3500, 5000, 8000}}},
+      {"celebration-peek", {[] { effectsFeedback_pass_1(stage()); }, {1500, 3500, 6000}}},
+      {"celebration-columns", {[] { effectsFeedback_pass_2(stage()); }, {1500, 3500, 6000}}},
+      {"celebration-in-out", {[] { effectsFeedback_pass_3(stage()); }, {1500, 3500, 6000}}},
       {"fireworks",
        {[] {
           effectsFeedback_fireworks_2(
-              {.fireworksQuantitiy = 3, .fireworksRangeIndex = 3, .startX = centerX, .endY = 220});
+              stage(), {.fireworksQuantitiy = 3, .fireworksRangeIndex = 3, .startX = centerX, .endY = 220});
         },
         {300, 700, 1100, 1800, 3000}}},
       {"explosion",
-       {[] { effectsFeedback_fireworks_1({.endX = centerX, .endY = centerY}); }, {100, 400, 1000, 2000, 3000}}},
-      {"coins", {[] { effect_anim_addGold({.severalTimes = 4, .y = screenBottom - 60}); }, {100, 400, 800, 1200}}},
+       {[] { effectsFeedback_fireworks_1(stage(), {.endX = centerX, .endY = centerY}); },
+        {100, 400, 1000, 2000, 3000}}},
+      {"coins",
+       {[] { effect_anim_addGold(stage(), {.severalTimes = 4, .y = screenBottom - 60}); }, {100, 400, 800, 1200}}},
       {"touch",
        {[] {
-          touch_effect_1();
-          touch_effect_4({.x = 250, .y = 250});
+          touch_effect_1(stage());
+          touch_effect_4(stage(), {.x = 250, .y = 250});
         },
         {100, 300, 600, 1200}}},
       {"bursts",
        {[] {
-          effect_group_flyIn({.x = 250, .y = 320});
-          effect_group_flyOut({.x = 700, .amount = 12});
+          effect_group_flyIn(stage(), {.x = 250, .y = 320});
+          effect_group_flyOut(stage(), {.x = 700, .amount = 12});
         },
         {150, 450, 900, 2000}}},
-      {"image-fireworks", {[] { effect_fireworks_img_1(); }, {200, 700, 1500, 2500}}},
+      {"image-fireworks", {[] { effect_fireworks_img_1(stage()); }, {200, 700, 1500, 2500}}},
       {"rain", {[] { effect_manyObjSpinMirroringFall(); }, {1000, 2500, 4000}}},
-      {"praise", {[] { effect_anim_text_floating_1({.text = "Great!", .pixelSize = 260}); }, {50, 300, 550}}},
+      {"praise", {[] { effect_anim_text_floating_1(stage(), {.text = "Great!", .pixelSize = 260}); }, {50, 300, 550}}},
       {"presets",
        {[=] {
           emitAt(effect_particle_firefly(), {centerX, screenBottom});

@@ -46,7 +46,7 @@ int f_audioPlay(std::string_view path, int extraCopies, PlayOptions options, std
 
 void f_audioFadeOut(int channel, Millis time) {
   audio::fadeOut(channel, time);
-  timer::after(time + 100ms, [channel] { audio::setVolume(channel, 1); });
+  timer::afterForTheAppsLife(time + 100ms, [channel] { audio::setVolume(channel, 1); });
 }
 
 }  // namespace qox

@@ -2,10 +2,10 @@
 
 namespace qox {
 
-void invoke(Callback callback, Millis delay, Tag tag) { timer::after(delay, std::move(callback), tag); }
+void invoke(Object owner, Callback callback, Millis delay, Tag tag) { owner.after(delay, std::move(callback), tag); }
 
-void invokeLoop(Callback callback, Millis delay, int times, Tag tag) {
-  timer::repeat(
+void invokeLoop(Object owner, Callback callback, Millis delay, int times, Tag tag) {
+  owner.repeat(
       delay, times, [callback = std::move(callback)](int) { callback(); }, tag);
 }
 

@@ -97,13 +97,13 @@ void DesignTool::runHeldKey() {
   if (heldKey_.empty() || now() - heldAt_ <= kHoldDelay) return;
   if (current_gImg() && std::string_view("wsadqe").find(heldKey_) != std::string_view::npos && heldKey_.size() == 1)
     stepImage(heldKey_);
-  if (currentCircle_ && isArrow(heldKey_)) {
+  if (Handle* const touched = handles_.get(Handles::Touched); touched && isArrow(heldKey_)) {
     const double step = shift_ ? 10 : 1;
     const Vec2 move = heldKey_ == "up"     ? Vec2{0, -step}
                       : heldKey_ == "down" ? Vec2{0, step}
                       : heldKey_ == "left" ? Vec2{-step, 0}
                                            : Vec2{step, 0};
-    moveHandle(*currentCircle_, currentCircle_->view.position() + move);
+    moveHandle(*touched, touched->view.position() + move);
   }
 }
 

@@ -82,12 +82,13 @@ void DesignTool::buildImageRow() {
 }
 
 void DesignTool::onImageChosen(const std::string& name, Vec2 screenPoint) {
-  if (previous_) selectionFrame_.remove();
+  if (handles_.get(Handles::Released)) selectionFrame_.remove();
   currentImageName_ = name;
   std::optional<LayoutImage> image = newLayoutImage();
   fun_closeImagePicker();
   if (!image) return;
-  Handle& handle = currentCircle_ ? *currentCircle_ : newHandle(toCanvas(screenPoint));
+  Handle* const touched = handles_.get(Handles::Touched);
+  Handle& handle = touched ? *touched : newHandle(toCanvas(screenPoint));
   giveImage(handle, std::move(*image));
   fun_showSelectionFrame();
 }

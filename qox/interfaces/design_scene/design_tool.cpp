@@ -74,8 +74,8 @@ void DesignTool::onFrame() {
   canvas_.toFront();
   layerPanel_.toFront();
   pickerLayer_.toFront();
-  const LayoutImage* image = currentCircle_ && currentCircle_->image ? &*currentCircle_->image : nullptr;
-  if (!currentCircle_)
+  const LayoutImage* image = handles_.image(Handles::Touched);
+  if (!handles_.get(Handles::Touched))
     info_->fun_setText("info...");
   else
     info_->fun_setText(image ? fmt::format("{}\n{}", image->insertMomIndex, image->name) : std::string());
@@ -93,13 +93,12 @@ DesignTool::Handle& DesignTool::newHandle(Vec2 canvasPoint) {
   handle->view = newAnchoredGroup(handlesLayer_).at(canvasPoint);
   handle->disc = newCircle(handle->view, 30).tinted(_K_).faded(0.3);
   handle->dot = newCircle(handle->view, 9).tinted(_W_);
-  Handle* made = handle.get();
-  handle->view.onTouch([this, made](const TouchEvent& touch) {
-    onHandleTouched(*made, touch);
+  Handle& made = handles_.add(std::move(handle));
+  made.view.onTouch([this, &made](const TouchEvent& touch) {
+    onHandleTouched(made, touch);
     return kConsume;
   });
-  handles_.push_back(std::move(handle));
-  return *made;
+  return made;
 }
 
 void DesignTool::onHandleTouched(Handle& handle, const TouchEvent& touch) {
@@ -108,8 +107,8 @@ void DesignTool::onHandleTouched(Handle& handle, const TouchEvent& touch) {
     handle.view.takeFocus(touch.id);
     handle.disc.setFillColor(_B_);
     handle.dot.setFillColor(_B_);
-    if (handle.image) selected_ = &handle;
-    currentCircle_ = &handle;
+    if (handle.image) handles_.set(Handles::Selected, &handle);
+    handles_.set(Handles::Touched, &handle);
     fun_showSelectionFrame();
   } else if (touch.moved()) {
     handle.disc.setFillColor(_R_);
@@ -117,8 +116,8 @@ void DesignTool::onHandleTouched(Handle& handle, const TouchEvent& touch) {
     moveHandle(handle, toCanvas(touch.position));
     if (layerPanel_.isVisible() && layerPanel_.contentBounds().contains(touch.position)) movePanelAway();
   } else {
-    if (handle.image) previous_ = &handle;
-    if (!isImagePickerOpen()) currentCircle_ = nullptr;
+    if (handle.image) handles_.set(Handles::Released, &handle);
+    if (!isImagePickerOpen()) handles_.set(Handles::Touched, nullptr);
     handle.view.releaseFocus();
     handle.disc.setFillColor(_K_);
     handle.dot.setFillColor(_W_);
@@ -127,13 +126,27 @@ void DesignTool::onHandleTouched(Handle& handle, const TouchEvent& touch) {
 
 void DesignTool::deleteHandle(Handle& handle) {
   currentImageName_.clear();
-  for (Handle** pointer : {&currentCircle_, &selected_, &previous_})
-    if (*pointer == &handle) *pointer = nullptr;
-  selected_ = nullptr;
+  handles_.set(Handles::Selected, nullptr);
   selectionFrame_.remove();
   if (handle.image) handle.image->view.remove();
   handle.view.remove();
-  std::erase_if(handles_, [&](const auto& each) { return each.get() == &handle; });
+  handles_.remove(handle);
+}
+
+DesignTool::Handle& DesignTool::Handles::add(std::unique_ptr<Handle> handle) {
+  all_.push_back(std::move(handle));
+  return *all_.back();
+}
+
+void DesignTool::Handles::remove(const Handle& handle) {
+  for (Handle*& role : roles_)
+    if (role == &handle) role = nullptr;
+  std::erase_if(all_, [&](const auto& each) { return each.get() == &handle; });
+}
+
+void DesignTool::Handles::clear() {
+  roles_.fill(nullptr);
+  all_.clear();
 }
 
 std::optional<DesignTool::LayoutImage> DesignTool::newLayoutImage(const ImageRecord* record) {
@@ -172,7 +185,7 @@ void DesignTool::giveImage(Handle& handle, LayoutImage image) {
   if (handle.image) handle.image->view.remove();
   image.view.setPosition(handle.view.position());
   handle.image = std::move(image);
-  selected_ = &handle;
+  handles_.set(Handles::Selected, &handle);
 }
 
 void DesignTool::moveHandle(Handle& handle, Vec2 canvasPoint) {
@@ -186,17 +199,16 @@ void DesignTool::moveToLayer(LayoutImage& image, int layer) {
   image.insertMomIndex = layer;
 }
 
-DesignTool::LayoutImage* DesignTool::current_gImg() {
-  return selected_ && selected_->image ? &*selected_->image : nullptr;
-}
+DesignTool::LayoutImage* DesignTool::current_gImg() { return handles_.image(Handles::Selected); }
 
 Object DesignTool::selectedImage() const {
-  return selected_ && selected_->image ? Object(selected_->image->view) : Object();
+  const LayoutImage* image = handles_.image(Handles::Selected);
+  return image ? Object(image->view) : Object();
 }
 
 void DesignTool::fun_showSelectionFrame() {
   selectionFrame_.remove();
-  const LayoutImage* image = selected_ && selected_->image ? &*selected_->image : nullptr;
+  const LayoutImage* image = handles_.image(Handles::Selected);
   if (!image) return;
   const Group picture = image->view;
   selectionFrame_ = newRect(inner_, image->initW * std::abs(picture.xScale()) * options_.frameShare,
@@ -215,14 +227,13 @@ void DesignTool::fun_xyScale() {
 }
 
 void DesignTool::sortHandles(const std::string& direction) {
-  const auto key = [&](const std::unique_ptr<Handle>& handle) {
-    const Vec2 at = handle->view.position();
+  handles_.sortBy([&](const Handle& handle) {
+    const Vec2 at = handle.view.position();
     if (direction == "up") return -at.y;
     if (direction == "right") return at.x;
     if (direction == "left") return -at.x;
     return at.y;
-  };
-  std::ranges::stable_sort(handles_, {}, key);
+  });
 }
 
 ImageRecord DesignTool::recordOf(const LayoutImage& image) const {
@@ -274,7 +285,6 @@ void DesignTool::fun_saveLayout(std::optional<std::string> direction) {
 
 void DesignTool::clearCanvas() {
   currentImageName_.clear();
-  currentCircle_ = selected_ = previous_ = nullptr;
   currentKind_ = -1;
   selectionFrame_.remove();
   for (const auto& handle : handles_) handle->view.remove();
@@ -317,7 +327,7 @@ bool DesignTool::fun_loadLayout(const Json& value) {
   } else {
     for (const ImageRecord& record : flat) place(record, record.g_momIndex);
   }
-  selected_ = nullptr;
+  handles_.set(Handles::Selected, nullptr);
   currentImageName_.clear();
   return true;
 }

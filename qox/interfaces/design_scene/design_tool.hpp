@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +50,7 @@ class DesignTool : public Widget {
   bool loadLayoutFile(const std::string& name);  // In the layout folder.
 
   // What a developer and the tests look at.
-  int handleCount() const { return static_cast<int>(handles_.size()); }
+  int handleCount() const { return handles_.size(); }
   Group layerGroup(int number) const { return layers_.at(static_cast<std::size_t>(number - 1)); }
   Group canvas() const { return canvas_; }
   Object selectedImage() const;
@@ -68,6 +71,37 @@ class DesignTool : public Widget {
     Shape disc, dot;
     std::optional<LayoutImage> image;
     bool isTouched = false;
+  };
+  // The handles on the canvas and the roles they play. The set owns them and keeps the roles in step: removing a
+  // handle, or clearing the set, ends every role it played.
+  class Handles {
+   public:
+    enum Role : std::uint8_t {
+      Touched,   // Touched last.
+      Selected,  // Whose picture is the selected one.
+      Released,  // Released last with a picture.
+    };
+
+    Handle& add(std::unique_ptr<Handle> handle);
+    void remove(const Handle& handle);
+    void clear();
+    Handle* get(Role role) const { return roles_[role]; }  // Or null.
+    void set(Role role, Handle* handle) { roles_[role] = handle; }
+    LayoutImage* image(Role role) const {
+      return roles_[role] && roles_[role]->image ? &*roles_[role]->image : nullptr;
+    }
+
+    int size() const { return static_cast<int>(all_.size()); }
+    auto begin() const { return all_.begin(); }
+    auto end() const { return all_.end(); }
+    template <class Key>
+    void sortBy(Key key) {
+      std::ranges::stable_sort(all_, {}, [&](const std::unique_ptr<Handle>& handle) { return key(*handle); });
+    }
+
+   private:
+    std::vector<std::unique_ptr<Handle>> all_;
+    std::array<Handle*, 3> roles_{};
   };
   struct Cell {
     std::string text;
@@ -122,10 +156,7 @@ class DesignTool : public Widget {
   Object catcher_;
   Shape selectionFrame_;
   Ref<AfterglowText> info_;
-  std::vector<std::unique_ptr<Handle>> handles_;
-  Handle* currentCircle_ = nullptr;  // The handle touched last.
-  Handle* selected_ = nullptr;       // Whose picture is the selected one.
-  Handle* previous_ = nullptr;       // Released last with a picture.
+  Handles handles_;
   std::string currentImageName_;
   bool tapMark_ = false;
 

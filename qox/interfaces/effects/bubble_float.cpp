@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "qox/interfaces/effects/scene_bound.hpp"
-
 namespace qox {
 namespace {
 
@@ -32,7 +30,7 @@ double baseDrift() { return (randomInt(5, 35) - 20) * 0.1; }
 
 }  // namespace
 
-void effect_bubble_float(Object object, BubbleFloatOptions options) {
+void effect_bubble_float(Owner owner, Object object, BubbleFloatOptions options) {
   Vec2 drift{baseDrift(), baseDrift()};
   while (std::abs(drift.x) + std::abs(drift.y) < 1) drift = {baseDrift(), baseDrift()};
   const int range = std::max(1, options.floatingRange);
@@ -45,8 +43,8 @@ void effect_bubble_float(Object object, BubbleFloatOptions options) {
     object.setScale(object.xScale() + options.pxScale, object.yScale() + options.pyScale);
   });
   tween::to(object, {.time = options.time, .alpha = 0.3});
-  // Not the object's: the end comes even when the bubble was taken away early.
-  timer::after(options.time, [object, step, onComplete = sceneBoundCallback(std::move(options.onComplete))] {
+  // On the stage, not the object: the end comes even when the bubble was taken away early.
+  stage().after(options.time, [object, step, onComplete = owner.bindCallback(std::move(options.onComplete))] {
     step.cancel();
     object.remove();
     if (onComplete) onComplete();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -14,6 +15,6 @@ struct BubbleFloatOptions {
   Callback onComplete;              // At the end, even when someone else removed the bubble first.
 };
 
-void effect_bubble_float(Object object, BubbleFloatOptions options = {});
+void effect_bubble_float(Owner owner, Object object, BubbleFloatOptions options = {});
 
 }  // namespace qox

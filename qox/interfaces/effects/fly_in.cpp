@@ -7,7 +7,6 @@
 #include "qox/display/mPolygon.hpp"
 #include "qox/globals/fun/vectors.hpp"
 #include "qox/interfaces/effects/draws.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 
 namespace qox {
 namespace {
@@ -65,7 +64,7 @@ void effect_flyIn(Object piece, FlyInPieceOptions options) {
                         }});
 }
 
-Group effect_group_flyIn(FlyInGroupOptions options, Callback afterwards) {
+Group effect_group_flyIn(Owner owner, FlyInGroupOptions options, Callback afterwards) {
   const Vec2 centre{options.x.value_or(centerX), options.y.value_or(centerY)};
   const Group group = newAnchoredGroup().at(centre);
   const Tag tag = options.tag.orElse(Tag(group));
@@ -86,11 +85,11 @@ Group effect_group_flyIn(FlyInGroupOptions options, Callback afterwards) {
   const double span = std::fmod(2 * options.angleRange, 360) == 0 ? 360 : std::fmod(2 * options.angleRange, 360);
   const double step = span / options.amount;
   auto remaining = std::make_shared<int>(static_cast<int>(pieces.size()));
-  Callback onComplete = [caller = sceneBoundCallback(std::move(options.onComplete)), afterwards] {
+  Callback onComplete = [caller = owner.bindCallback(std::move(options.onComplete)), afterwards] {
     if (caller) caller();
     if (afterwards) afterwards();
   };
-  Callback onStart = sceneBoundCallback(std::move(options.onStart));
+  Callback onStart = owner.bindCallback(std::move(options.onStart));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Shape piece = pieces[i];
     piece.setFloating(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 // Pieces that converge on a point from a ring around it.
@@ -67,6 +68,6 @@ struct FlyInGroupOptions {
 // A burst on the stage that removes itself; the caller may insert it into a layer, move or turn it. `afterwards` is
 // the follow-up of an effect built on the burst: it runs after the caller's `onComplete`, even once the caller's scene
 // has gone.
-Group effect_group_flyIn(FlyInGroupOptions options = {}, Callback afterwards = {});
+Group effect_group_flyIn(Owner owner, FlyInGroupOptions options = {}, Callback afterwards = {});
 
 }  // namespace qox

@@ -6,7 +6,6 @@
 #include "qox/display/mPolygon.hpp"
 #include "qox/globals/fun/vectors.hpp"
 #include "qox/interfaces/effects/draws.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 
 namespace qox {
 namespace {
@@ -80,14 +79,14 @@ void effect_flyOut(Object piece, FlyOutPieceOptions options) {
                     .onComplete = std::move(options.onComplete)});
 }
 
-Group effect_group_flyOut(FlyOutGroupOptions options, Callback afterwards) {
+Group effect_group_flyOut(Owner owner, FlyOutGroupOptions options, Callback afterwards) {
   const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
   const std::vector<Object> pieces =
       piecesFor(group, options.t_obj, options.amount, options.t_imgName, options.imgPath);
   auto ending =
       std::make_shared<Ending>(Ending{group, static_cast<int>(pieces.size()),
-                                      sceneBoundCallback(std::move(options.onComplete)), std::move(afterwards)});
-  const Callback onStart = sceneBoundCallback(std::move(options.onStart));
+                                      owner.bindCallback(std::move(options.onComplete)), std::move(afterwards)});
+  const Callback onStart = owner.bindCallback(std::move(options.onStart));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Object piece = pieces[i];
     prepare(piece, options.t_color, options.isDelayVisible);
@@ -108,13 +107,13 @@ Group effect_group_flyOut(FlyOutGroupOptions options, Callback afterwards) {
   return group;
 }
 
-Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options, Callback afterwards) {
+Group effect_group_flyOutTwoStage(Owner owner, FlyOutTwoStageOptions options, Callback afterwards) {
   const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
   std::vector<Object> pieces = piecesFor(stage(), options.t_obj, options.amount, options.t_imgName, options.imgPath);
   auto ending =
       std::make_shared<Ending>(Ending{group, static_cast<int>(pieces.size()),
-                                      sceneBoundCallback(std::move(options.onComplete)), std::move(afterwards)});
-  const Callback onStart = sceneBoundCallback(std::move(options.onStart));
+                                      owner.bindCallback(std::move(options.onComplete)), std::move(afterwards)});
+  const Callback onStart = owner.bindCallback(std::move(options.onStart));
   const auto draw = [](std::optional<double> angle, double range, bool isAngle) -> std::optional<double> {
     if (!angle || range == 0) return angle;
     const double drawn = around(*angle, range);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 // Pieces that spray out from a point, shrinking and fading as they fly.
@@ -49,7 +50,7 @@ struct FlyOutGroupOptions {
 
 // A burst on the stage that removes itself, and its pieces as they finish. `afterwards` is the follow-up of an effect
 // built on the burst: it runs after the caller's `onComplete`, even once the caller's scene has gone.
-Group effect_group_flyOut(FlyOutGroupOptions options = {}, Callback afterwards = {});
+Group effect_group_flyOut(Owner owner, FlyOutGroupOptions options = {}, Callback afterwards = {});
 
 // Pops the pieces out of the centre to full size, then lets them drift away and fade.
 struct FlyOutTwoStageOptions {
@@ -76,6 +77,6 @@ struct FlyOutTwoStageOptions {
   Callback onStart;
   Callback onComplete;
 };
-Group effect_group_flyOutTwoStage(FlyOutTwoStageOptions options = {}, Callback afterwards = {});
+Group effect_group_flyOutTwoStage(Owner owner, FlyOutTwoStageOptions options = {}, Callback afterwards = {});
 
 }  // namespace qox

@@ -75,13 +75,13 @@ int share(int amount, int parts) { return static_cast<int>(std::lround(double(am
 
 }  // namespace
 
-Group touch_effect_1(TouchOutOptions options) {
+Group touch_effect_1(Owner owner, TouchOutOptions options) {
   Holder holder(options.x, options.y);
-  holder.hold(effect_group_flyOut(outward(options), holder.expect()));
+  holder.hold(effect_group_flyOut(owner, outward(options), holder.expect()));
   return holder.group();
 }
 
-Group touch_effect_2(TouchOutOptions options) {
+Group touch_effect_2(Owner owner, TouchOutOptions options) {
   Holder holder(options.x, options.y);
   const double length = options.length.value_or(60);
   for (int i = 0; i < options.severalLayers; ++i) {
@@ -89,12 +89,12 @@ Group touch_effect_2(TouchOutOptions options) {
     ring.length = length + i * options.eachLayersLength;
     ring.lengthRange = options.lengthRange.value_or(0);
     ring.delay = options.eachDelay * i;
-    holder.hold(effect_group_flyOut(std::move(ring), holder.expect()));
+    holder.hold(effect_group_flyOut(owner, std::move(ring), holder.expect()));
   }
   return holder.group();
 }
 
-Group touch_effect_3(TouchOutOptions options) {
+Group touch_effect_3(Owner owner, TouchOutOptions options) {
   Holder holder(options.x, options.y);
   const double base = options.angle.value_or(randomWhole(0, 359));  // Drawn once, so the jets keep their spacing.
   for (int i = 0; i < options.severalSpray; ++i) {
@@ -105,19 +105,19 @@ Group touch_effect_3(TouchOutOptions options) {
     jet.lengthRange = options.lengthRange.value_or(60);
     jet.angle = base + i * 360.0 / options.severalSpray;
     jet.angleRange = options.angleRange.value_or(0);
-    holder.hold(effect_group_flyOut(std::move(jet), holder.expect()));
+    holder.hold(effect_group_flyOut(owner, std::move(jet), holder.expect()));
   }
   return holder.group();
 }
 
-Group touch_effect_4(TouchInOptions options) {
+Group touch_effect_4(Owner owner, TouchInOptions options) {
   Holder holder(options.x, options.y);
   const Tag tag = options.tag.orElse(Tag(holder.group()));
-  holder.hold(effect_group_flyIn(inward(options, tag), holder.expect()));
+  holder.hold(effect_group_flyIn(owner, inward(options, tag), holder.expect()));
   return holder.group();
 }
 
-Group touch_effect_5(TouchInOptions options) {
+Group touch_effect_5(Owner owner, TouchInOptions options) {
   Holder holder(options.x, options.y);
   const Tag tag = options.tag.orElse(Tag(holder.group()));
   for (int i = 0; i < options.severalLayers; ++i) {
@@ -125,12 +125,12 @@ Group touch_effect_5(TouchInOptions options) {
     layer.delay = options.delay + options.eachLayersDelay * i;
     layer.length = options.length + i * options.eachLayersLength;
     layer.insideLength = options.insideLength + i * options.eachLayersInsideLength;
-    holder.hold(effect_group_flyIn(std::move(layer), holder.expect()));
+    holder.hold(effect_group_flyIn(owner, std::move(layer), holder.expect()));
   }
   return holder.group();
 }
 
-Group touch_effect_6(TouchInOptions options) {
+Group touch_effect_6(Owner owner, TouchInOptions options) {
   Holder holder(options.x, options.y);
   const Tag tag = options.tag.orElse(Tag(holder.group()));
   for (int i = 0; i < options.severalSpray; ++i) {
@@ -138,7 +138,7 @@ Group touch_effect_6(TouchInOptions options) {
     spray.amount = share(options.amount, options.severalSpray);
     spray.angle = options.angle + i * 360.0 / options.severalSpray;
     spray.angleRange = options.angleRange.value_or(30);
-    holder.hold(effect_group_flyIn(std::move(spray), holder.expect()));
+    holder.hold(effect_group_flyIn(owner, std::move(spray), holder.expect()));
   }
   return holder.group();
 }

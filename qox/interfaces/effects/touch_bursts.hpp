@@ -6,6 +6,7 @@
 
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 // Ready-made star bursts for the spot a child touched or answered right. The first three spray outward, the last
@@ -33,9 +34,9 @@ struct TouchOutOptions {
   int severalSpray = 3;  // Jets.
 };
 
-Group touch_effect_1(TouchOutOptions options = {});  // One spray all round.
-Group touch_effect_2(TouchOutOptions options = {});  // Widening rings.
-Group touch_effect_3(TouchOutOptions options = {});  // Straight jets, evenly apart.
+Group touch_effect_1(Owner owner, TouchOutOptions options = {});  // One spray all round.
+Group touch_effect_2(Owner owner, TouchOutOptions options = {});  // Widening rings.
+Group touch_effect_3(Owner owner, TouchOutOptions options = {});  // Straight jets, evenly apart.
 
 struct TouchInOptions {
   std::optional<double> x, y;
@@ -60,8 +61,8 @@ struct TouchInOptions {
   Callback onComplete;  // Once per inner burst.
 };
 
-Group touch_effect_4(TouchInOptions options = {});  // A ring of stars converging.
-Group touch_effect_5(TouchInOptions options = {});  // Rings one after another, each further out.
-Group touch_effect_6(TouchInOptions options = {});  // Sprays from evenly spaced directions.
+Group touch_effect_4(Owner owner, TouchInOptions options = {});  // A ring of stars converging.
+Group touch_effect_5(Owner owner, TouchInOptions options = {});  // Rings one after another, each further out.
+Group touch_effect_6(Owner owner, TouchInOptions options = {});  // Sprays from evenly spaced directions.
 
 }  // namespace qox

@@ -7,7 +7,6 @@
 #include "qox/extensions/transition_arcMove.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/interfaces/effects/draws.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 
 namespace qox {
@@ -22,17 +21,17 @@ struct Flight {
 
 }  // namespace
 
-Group effect_anim_addGold(AddGoldOptions options) {
+Group effect_anim_addGold(Owner owner, AddGoldOptions options) {
   const Vec2 from{options.x.value_or(centerX), options.y.value_or(centerY + 200)};
   const Group group = newGroup();
   const Tag tag = options.tag.orElse(Tag(group));
   auto flight = std::make_shared<Flight>(Flight{
       .group = group,
       .remaining = options.severalTimes,
-      .eachOnStart = options.eachOnStart ? sceneBound(std::move(options.eachOnStart)) : std::function<void(int)>{},
+      .eachOnStart = options.eachOnStart ? owner.bind(std::move(options.eachOnStart)) : std::function<void(int)>{},
       .eachOnComplete =
-          options.eachOnComplete ? sceneBound(std::move(options.eachOnComplete)) : std::function<void(int)>{},
-      .onComplete = sceneBoundCallback(std::move(options.onComplete)),
+          options.eachOnComplete ? owner.bind(std::move(options.eachOnComplete)) : std::function<void(int)>{},
+      .onComplete = owner.bindCallback(std::move(options.onComplete)),
   });
 
   // The first two coins bow to opposite sides, so even a pair reads as a spray.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -25,6 +26,6 @@ struct AddGoldOptions {
 
 // A group on the stage that removes itself after its last coin. Callbacks are skipped once the scene that asked has
 // gone; the coins still fly.
-Group effect_anim_addGold(AddGoldOptions options = {});
+Group effect_anim_addGold(Owner owner, AddGoldOptions options = {});
 
 }  // namespace qox

@@ -5,11 +5,10 @@
 #include "qox/extensions/transition_color.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 
 namespace qox {
 
-Group effect_anim_text_floating_1(FloatingTextOptions options) {
+Group effect_anim_text_floating_1(Owner owner, FloatingTextOptions options) {
   const Group group = newAnchoredGroup();
   // The font size only sets how sharp the letters are; the pixel size decides how big they show.
   const double length = static_cast<double>(options.text.size());
@@ -37,14 +36,14 @@ Group effect_anim_text_floating_1(FloatingTextOptions options) {
                     .transition = options.transition,
                     .tag = options.tag.orElse(Tag(group)),
                     .onStart =
-                        [group, options, onStart = sceneBoundCallback(options.onStart)] {
+                        [group, options, onStart = owner.bindCallback(options.onStart)] {
                           group.show();
                           group.setScale(options.xScaleS, options.yScaleS);
                           group.setAlpha(options.alphaS);
                           if (onStart) onStart();
                         },
                     .onComplete =
-                        [group, onComplete = sceneBoundCallback(options.onComplete)] {
+                        [group, onComplete = owner.bindCallback(options.onComplete)] {
                           if (onComplete) onComplete();
                           group.remove();
                         }});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qox/globals/var_palette.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -30,6 +31,6 @@ struct FloatingTextOptions {
 };
 
 // On the stage; callbacks are skipped once the scene that asked has gone.
-Group effect_anim_text_floating_1(FloatingTextOptions options = {});
+Group effect_anim_text_floating_1(Owner owner, FloatingTextOptions options = {});
 
 }  // namespace qox

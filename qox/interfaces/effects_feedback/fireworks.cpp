@@ -6,7 +6,6 @@
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun_simple_tool/load_particle_json.hpp"
 #include "qox/interfaces/effects/draws.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 
 namespace qox {
 namespace {
@@ -124,30 +123,30 @@ Group launch(const ExplosionLook& look, bool isLiftOff, Vec2 start, Vec2 end, co
 
 }  // namespace
 
-Group effectsFeedback_fireworks_1(ExplosionOptions options) {
+Group effectsFeedback_fireworks_1(Owner owner, ExplosionOptions options) {
   return explode(options.look, {options.endX.value_or(randomX()), options.endY.value_or(randomY())},
-                 sceneBoundCallback(std::move(options.onComplete)));
+                 owner.bindCallback(std::move(options.onComplete)));
 }
 
-Group effectsFeedback_fireworks_2(RocketOptions options) {
+Group effectsFeedback_fireworks_2(Owner owner, RocketOptions options) {
   const double startX = options.startX.value_or(randomX());
   const Vec2 start{startX, options.startY.value_or(screenBottom + 420)};
   const Vec2 end{options.endX.value_or(startX), options.endY.value_or(randomY())};
   return launch(options.look, options.isLiftOff, start, end,
                 {options.look, options.fireworksQuantitiy, options.fireworksIntervalTime, options.fireworksRangeIndex},
-                sceneBoundCallback(std::move(options.onComplete)));
+                owner.bindCallback(std::move(options.onComplete)));
 }
 
-Group effectsFeedback_fireworks_3(RocketOfThreeOptions options) {
-  return effectsFeedback_fireworks_2({.look = std::move(options.look),
-                                      .fireworksQuantitiy = options.fireworksQuantitiy,
-                                      .fireworksIntervalTime = 300ms,
-                                      .fireworksRangeIndex = 5,
-                                      .startX = options.startX,
-                                      .startY = options.startY,
-                                      .endX = options.endX,
-                                      .endY = options.endY,
-                                      .onComplete = std::move(options.onComplete)});
+Group effectsFeedback_fireworks_3(Owner owner, RocketOfThreeOptions options) {
+  return effectsFeedback_fireworks_2(owner, {.look = std::move(options.look),
+                                             .fireworksQuantitiy = options.fireworksQuantitiy,
+                                             .fireworksIntervalTime = 300ms,
+                                             .fireworksRangeIndex = 5,
+                                             .startX = options.startX,
+                                             .startY = options.startY,
+                                             .endX = options.endX,
+                                             .endY = options.endY,
+                                             .onComplete = std::move(options.onComplete)});
 }
 
 }  // namespace qox

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 // Fireworks for a right answer: particle explosions with a bang, and rockets that rise and burst into them. They
@@ -39,7 +40,7 @@ struct ExplosionOptions {
 };
 
 // Removes itself some two seconds after its emitter has stopped.
-Group effectsFeedback_fireworks_1(ExplosionOptions options = {});
+Group effectsFeedback_fireworks_1(Owner owner, ExplosionOptions options = {});
 
 struct RocketOptions {
   ExplosionLook look;
@@ -55,7 +56,7 @@ struct RocketOptions {
 };
 
 // A jet of sparks rises and bursts; the rocket removes itself with its explosions.
-Group effectsFeedback_fireworks_2(RocketOptions options = {});
+Group effectsFeedback_fireworks_2(Owner owner, RocketOptions options = {});
 
 // The word units' rocket: always rises, three explosions 300 ms apart on a grid of five.
 struct RocketOfThreeOptions {
@@ -64,6 +65,6 @@ struct RocketOfThreeOptions {
   std::optional<double> startX, startY, endX, endY;
   Callback onComplete;
 };
-Group effectsFeedback_fireworks_3(RocketOfThreeOptions options = {});
+Group effectsFeedback_fireworks_3(Owner owner, RocketOfThreeOptions options = {});
 
 }  // namespace qox

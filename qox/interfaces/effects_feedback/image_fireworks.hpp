@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -32,6 +33,6 @@ struct ImageFireworksOptions {
   Callback onComplete;  // When the last burst has ended.
 };
 
-void effect_fireworks_img_1(ImageFireworksOptions options = {});
+void effect_fireworks_img_1(Owner owner, ImageFireworksOptions options = {});
 
 }  // namespace qox

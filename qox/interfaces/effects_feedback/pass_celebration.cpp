@@ -8,24 +8,23 @@
 #include "qox/globals/fun/screen_edges.hpp"
 #include "qox/interfaces/effects/draws.hpp"
 #include "qox/interfaces/effects/fly_out.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 #include "qox/interfaces/effects_feedback/celebration_parts.hpp"
 
 namespace qox {
 
-PassCelebration::PassCelebration(PassOptions options)
-    : options_(std::move(options)), amount_(std::max(2, options_.amount.value_or(12))), tag_(view()) {
+PassCelebration::PassCelebration(Owner owner, PassOptions options)
+    : owner_(owner), options_(std::move(options)), amount_(std::max(2, options_.amount.value_or(12))), tag_(view()) {
   if (options_.t_imgPathName.empty()) options_.t_imgPathName = celebrationCharacters();
   if (!options_.fun_delayExe) {
     options_.fun_delayExe = [](int index, Millis eachTime) {
       return std::optional<Millis>(eachTime * ((index - 1) % 2));
     };
   }
-  options_.onStart = sceneBoundCallback(std::move(options_.onStart));
-  options_.onEachStart = sceneBoundCallback(std::move(options_.onEachStart));
-  options_.onEachComplete = sceneBoundCallback(std::move(options_.onEachComplete));
-  options_.onComplete = sceneBoundCallback(std::move(options_.onComplete));
-  options_.onStartFlyOut = sceneBoundCallback(std::move(options_.onStartFlyOut));
+  options_.onStart = owner_.bindCallback(std::move(options_.onStart));
+  options_.onEachStart = owner_.bindCallback(std::move(options_.onEachStart));
+  options_.onEachComplete = owner_.bindCallback(std::move(options_.onEachComplete));
+  options_.onComplete = owner_.bindCallback(std::move(options_.onComplete));
+  options_.onStartFlyOut = owner_.bindCallback(std::move(options_.onStartFlyOut));
 
   celebration::blockTouches(view(), options_.bgAlpha);
   music_ = celebration::startMusic(options_.bgmPathName, 0.6);
@@ -91,7 +90,7 @@ void PassCelebration::fun_fireworks() {
         6000ms, options_.t_se_flyOut, options_.onStartFlyOut);
     burst.t_color = options_.t_color_flyOut;
     if (!options_.t_imgPathNameFlyOut.empty()) burst.t_imgName = options_.t_imgPathNameFlyOut;
-    effect_group_flyOut(std::move(burst));  // On the stage: a burst may outlast the celebration.
+    effect_group_flyOut(owner_, std::move(burst));  // On the stage: a burst may outlast the celebration.
   }
 }
 
@@ -106,6 +105,8 @@ void PassCelebration::fun_end() {
   view().remove();
 }
 
-Ref<PassCelebration> effectsFeedback_pass_4(PassOptions options) { return make<PassCelebration>(std::move(options)); }
+Ref<PassCelebration> effectsFeedback_pass_4(Owner owner, PassOptions options) {
+  return make<PassCelebration>(owner, std::move(options));
+}
 
 }  // namespace qox

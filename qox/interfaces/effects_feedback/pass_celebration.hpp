@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/qox.hpp"
 
 namespace qox {
@@ -55,7 +56,7 @@ struct PassOptions {
 // started it has gone.
 class PassCelebration : public Widget {
  public:
-  explicit PassCelebration(PassOptions options);
+  PassCelebration(Owner owner, PassOptions options);
 
  private:
   struct Character {
@@ -70,6 +71,7 @@ class PassCelebration : public Widget {
   void fun_end();
   void cycle(std::size_t index);
 
+  Owner owner_;
   PassOptions options_;
   int amount_;
   Tag tag_;
@@ -78,6 +80,6 @@ class PassCelebration : public Widget {
   int finished_ = 0;
 };
 
-Ref<PassCelebration> effectsFeedback_pass_4(PassOptions options = {});
+Ref<PassCelebration> effectsFeedback_pass_4(Owner owner, PassOptions options = {});
 
 }  // namespace qox

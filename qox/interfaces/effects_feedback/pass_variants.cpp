@@ -10,7 +10,6 @@
 #include "qox/globals/fun/screen_edges.hpp"
 #include "qox/interfaces/effects/draws.hpp"
 #include "qox/interfaces/effects/fly_out.hpp"
-#include "qox/interfaces/effects/scene_bound.hpp"
 #include "qox/interfaces/effects_feedback/celebration_parts.hpp"
 
 namespace qox {
@@ -26,19 +25,20 @@ bool isSide(double angle) { return (angle >= 45 && angle <= 135) || (angle >= 22
 
 }  // namespace
 
-PassVariant::PassVariant(Choreography choreography, PassOptions options)
-    : options_(std::move(options)),
+PassVariant::PassVariant(Owner owner, Choreography choreography, PassOptions options)
+    : owner_(owner),
+      options_(std::move(options)),
       amount_(std::max(2, options_.amount.value_or(choreography == Choreography::Columns ? 6 : 12))),
       tag_(view()) {
   if (options_.t_imgPathName.empty()) {
     options_.t_imgPathName =
         choreography == Choreography::PeekInTurn ? inLibrary({"rabbit_2.png", "bear_2.png"}) : celebrationCharacters();
   }
-  options_.onStart = sceneBoundCallback(std::move(options_.onStart));
-  options_.onEachStart = sceneBoundCallback(std::move(options_.onEachStart));
-  options_.onEachComplete = sceneBoundCallback(std::move(options_.onEachComplete));
-  options_.onComplete = sceneBoundCallback(std::move(options_.onComplete));
-  options_.onStartFlyOut = sceneBoundCallback(std::move(options_.onStartFlyOut));
+  options_.onStart = owner_.bindCallback(std::move(options_.onStart));
+  options_.onEachStart = owner_.bindCallback(std::move(options_.onEachStart));
+  options_.onEachComplete = owner_.bindCallback(std::move(options_.onEachComplete));
+  options_.onComplete = owner_.bindCallback(std::move(options_.onComplete));
+  options_.onStartFlyOut = owner_.bindCallback(std::move(options_.onStartFlyOut));
 
   celebration::blockTouches(view(), options_.bgAlpha);
   music_ = celebration::startMusic(options_.bgmPathName, 0);
@@ -192,7 +192,7 @@ void PassVariant::burstsPerCharacter(const std::vector<std::string>& pictures) {
         options_.eachTime * (i - 1) * 0.8, 9000ms, options_.t_se_flyOut, options_.onStartFlyOut);
     burst.t_imgName = pictures;
     burst.t_color = options_.t_color_flyOut;
-    effect_group_flyOut(std::move(burst));
+    effect_group_flyOut(owner_, std::move(burst));
   }
 }
 
@@ -204,20 +204,20 @@ void PassVariant::ribbonFountains() {
   for (const auto& [corner, aim] :
        {std::pair{Vec2{screenLeft, screenBottom}, 45.0}, std::pair{Vec2{screenRight, screenBottom}, -45.0}}) {
     for (int k = 1; k <= 9; ++k) {
-      effect_group_flyOut({.x = corner.x,
-                           .y = corner.y,
-                           .amount = static_cast<int>(std::lround(1.5 * amount_)),
-                           .t_imgName = ribbons,
-                           .t_color = options_.t_color_flyOut,
-                           .isDelayVisible = false,
-                           .delay = options_.eachTime * (k - 1),
-                           .time = 12000ms,
-                           .length = 900,
-                           .lengthRange = 200,
-                           .angle = aim,
-                           .angleRange = 45,
-                           .rotation = aim,
-                           .onStart = options_.onStartFlyOut});
+      effect_group_flyOut(owner_, {.x = corner.x,
+                                   .y = corner.y,
+                                   .amount = static_cast<int>(std::lround(1.5 * amount_)),
+                                   .t_imgName = ribbons,
+                                   .t_color = options_.t_color_flyOut,
+                                   .isDelayVisible = false,
+                                   .delay = options_.eachTime * (k - 1),
+                                   .time = 12000ms,
+                                   .length = 900,
+                                   .lengthRange = 200,
+                                   .angle = aim,
+                                   .angleRange = 45,
+                                   .rotation = aim,
+                                   .onStart = options_.onStartFlyOut});
     }
   }
 }
@@ -231,14 +231,14 @@ void PassVariant::finish(bool isCallbackFirst) {
   if (!isCallbackFirst && onComplete) onComplete();
 }
 
-Ref<PassVariant> effectsFeedback_pass_1(PassOptions options) {
-  return make<PassVariant>(Choreography::PeekInTurn, std::move(options));
+Ref<PassVariant> effectsFeedback_pass_1(Owner owner, PassOptions options) {
+  return make<PassVariant>(owner, Choreography::PeekInTurn, std::move(options));
 }
-Ref<PassVariant> effectsFeedback_pass_2(PassOptions options) {
-  return make<PassVariant>(Choreography::Columns, std::move(options));
+Ref<PassVariant> effectsFeedback_pass_2(Owner owner, PassOptions options) {
+  return make<PassVariant>(owner, Choreography::Columns, std::move(options));
 }
-Ref<PassVariant> effectsFeedback_pass_3(PassOptions options) {
-  return make<PassVariant>(Choreography::InAndOut, std::move(options));
+Ref<PassVariant> effectsFeedback_pass_3(Owner owner, PassOptions options) {
+  return make<PassVariant>(owner, Choreography::InAndOut, std::move(options));
 }
 
 }  // namespace qox

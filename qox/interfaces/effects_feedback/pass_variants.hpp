@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
 
 namespace qox {
@@ -15,7 +16,7 @@ enum class Choreography {
 
 class PassVariant : public Widget {
  public:
-  PassVariant(Choreography choreography, PassOptions options);
+  PassVariant(Owner owner, Choreography choreography, PassOptions options);
 
  private:
   struct Character {
@@ -35,6 +36,7 @@ class PassVariant : public Widget {
   void ribbonFountains();
   void finish(bool isCallbackFirst);
 
+  Owner owner_;
   PassOptions options_;
   int amount_;
   Tag tag_;
@@ -43,9 +45,9 @@ class PassVariant : public Widget {
   int done_ = 0;
 };
 
-Ref<PassVariant> effectsFeedback_pass_1(PassOptions options = {});
-Ref<PassVariant> effectsFeedback_pass_2(PassOptions options = {});
-Ref<PassVariant> effectsFeedback_pass_3(PassOptions options = {});
+Ref<PassVariant> effectsFeedback_pass_1(Owner owner, PassOptions options = {});
+Ref<PassVariant> effectsFeedback_pass_2(Owner owner, PassOptions options = {});
+Ref<PassVariant> effectsFeedback_pass_3(Owner owner, PassOptions options = {});
 
 // The ribbon celebration has no show yet: it takes the options and draws, plays and calls back nothing.
 inline void effectsFeedback_ribbon_1(const PassOptions& = {}) {}

@@ -35,7 +35,7 @@ void sia_check_eyeCareOnOrOff() {
   const auto record = loadEyeCareRecord();
   if (!record || !record->isOn) return;
   gTH.eyeCare_countPlay.cancel();
-  gTH.eyeCare_countPlay = timer::every(60s, checkPlayTime);
+  gTH.eyeCare_countPlay = timer::everyForTheAppsLife(60s, checkPlayTime);
   checkPlayTime();
 }
 

@@ -8,6 +8,7 @@
 namespace qox::kit {
 
 inline constexpr Color kChallengeRed{0.7, 0.1, 0.1, 1};
+inline constexpr Color kChallengePlate{1, 0.96, 0.88, 1};   // Cream: the red on it has a contrast of about 7 to 1.
 inline constexpr Color kFieldColor = Color::hex(0x3d3a4b);  // Where typed digits show.
 
 // The frame centred on the panel and a bar across its top holding the title in letter pictures.

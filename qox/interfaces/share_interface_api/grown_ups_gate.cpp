@@ -47,12 +47,16 @@ GrownUpsGate::GrownUpsGate(GateOptions options) : ModalPanel(_K_.withAlpha(0.3))
     if (!words.empty()) words += ' ';
     words += digitName(digit);
   }
+  // The dark red reads on a pale plate, the white on the board itself: the plate goes and comes with the colour.
+  challengePlate_ = newRoundedRect(panel, 1, 1, 14).tinted(kit::kChallengePlate).at(0, -136);
   challenge_ = kit::newSizedWord(panel, words, 600, {0, -136});
+  challengePlate_.setSize(challenge_.scaledSize().x + 36, challenge_.scaledSize().y + 12);
   challenge_.setFillColor(kit::kChallengeRed);
   challenge_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) {
       isChallengeWhite_ = !isChallengeWhite_;
       challenge_.setFillColor(isChallengeWhite_ ? _W_ : kit::kChallengeRed);
+      challengePlate_.setVisible(!isChallengeWhite_);
     }
     return kConsume;
   });

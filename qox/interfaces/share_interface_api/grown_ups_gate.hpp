@@ -37,6 +37,7 @@ class GrownUpsGate : public ModalPanel {
   std::string entry_;
   std::array<int, kKeys> keyDigits_{};
   GlyphWord challenge_;
+  Shape challengePlate_;
   bool isChallengeWhite_ = false;
   Text entryText_;
   Shape backspace_;

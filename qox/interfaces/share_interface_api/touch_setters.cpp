@@ -14,8 +14,8 @@ Group sia_set_layerTouchEffect(Group g_layer) {
   newRect(g_layer, actualW, actualH)
       .at(centerX, centerY)
       .tinted(_K_.withAlpha(0.01))
-      .onTouch([](const TouchEvent& touch) {
-        if (touch.began()) effect_group_flyOut({.x = touch.position.x, .y = touch.position.y});
+      .onTouch([g_layer](const TouchEvent& touch) {
+        if (touch.began()) effect_group_flyOut(g_layer, {.x = touch.position.x, .y = touch.position.y});
         return kPassOn;
       });
   return g_layer;

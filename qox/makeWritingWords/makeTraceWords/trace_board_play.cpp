@@ -20,7 +20,7 @@ void TraceAlphabetBoard::burst(Vec2 at, const TraceBurst& look, std::vector<std:
   shot.imgPath = std::string(imagesPath);
   shot.rotationRange = 720;
   // Made on the stage at the point, then taken in: it keeps the point, now in stroke units.
-  canvas_.insert(effect_group_flyOut(std::move(shot))).scaled(look.xScale, look.yScale).floating();
+  canvas_.insert(effect_group_flyOut(view(), std::move(shot))).scaled(look.xScale, look.yScale).floating();
 }
 
 void TraceAlphabetBoard::drawWithNib() {

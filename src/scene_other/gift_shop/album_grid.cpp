@@ -12,6 +12,7 @@ void fun_tapBurst(Object picture, const TouchEvent& began) {
   f_audioPlay();
   click_effect_1(picture, {.iterations = 1});
   touch_effect_1(
+      picture,
       {.x = began.position.x, .y = began.position.y, .amount = 3, .length = 360, .lengthRange = 180, .t_color = {}});
 }
 

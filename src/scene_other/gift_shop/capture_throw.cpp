@@ -14,13 +14,12 @@
 #include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/effects_animation/floating_text.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
+#include "src/asset_paths.hpp"
 #include "src/scene_other/gift_shop/capture_game.hpp"
 #include "src/scene_other/gift_shop/capture_result.hpp"
 
 namespace app {
 namespace {
-
-std::string se(std::string_view name) { return "sounds/se/" + std::string(name); }
 
 void playOneOf(const std::vector<std::string>& names) {
   std::vector<std::string> paths;
@@ -68,6 +67,7 @@ void CaptureGame::payRings(int count) {
     f_audioPlay(ring.sound);
     discs_[static_cast<std::size_t>(tick - 1)].hide();
     effect_anim_text_floating_1(
+        view(),
         {.text = "+" + std::to_string(ring.bonus) + "%", .pixelSize = 256, .fromColor = ring.textFrom, .toColor = _Y_});
     label_.setText(chanceText(chance_, ring.bonus));
     chance_ += ring.bonus;
@@ -150,19 +150,19 @@ void CaptureGame::caught() {
   burst.removeWith(view());
   burst.setPosition(at);
   burst.start();
-  effect_anim_text_floating_1({.text = "Get!!",
-                               .sX = at.x,
-                               .sY = at.y,
-                               .eX = at.x,
-                               .eY = at.y - 300,
-                               .xScaleS = 0.1,
-                               .yScaleS = 0.1,
-                               .alphaS = 0.1,
-                               .alpha = 1,
-                               .time = 1200ms,
-                               .transition = easing::outBounce,
-                               .fromColor = _W_,
-                               .toColor = _GOLD_});
+  effect_anim_text_floating_1(view(), {.text = "Get!!",
+                                       .sX = at.x,
+                                       .sY = at.y,
+                                       .eX = at.x,
+                                       .eY = at.y - 300,
+                                       .xScaleS = 0.1,
+                                       .yScaleS = 0.1,
+                                       .alphaS = 0.1,
+                                       .alpha = 1,
+                                       .time = 1200ms,
+                                       .transition = easing::outBounce,
+                                       .fromColor = _W_,
+                                       .toColor = _GOLD_});
   after(1200ms, [this, burst] {
     burst.remove();
     removeBall();

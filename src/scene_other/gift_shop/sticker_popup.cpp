@@ -102,18 +102,18 @@ void StickerPopup::purchase(Object yes) {
   f_audioPlay("sounds/se/checkout_counter_.mp3");
   picture_.extra<StickerPicture>().isBuy = true;
   picture_.setFillColor(_W_);
-  effect_group_flyOut({.x = centerX + 360,
-                       .y = centerY + 120,
-                       .amount = 36,
-                       .t_imgName = {sharePicture("coin_13.png")},
-                       .isDelayVisible = false,
-                       .time = 1200ms,
-                       .length = 300,
-                       .lengthRange = 60,
-                       .angle = 0,
-                       .angleRange = 180,
-                       .rotation = 0,
-                       .rotationRange = 1800});
+  effect_group_flyOut(view(), {.x = centerX + 360,
+                               .y = centerY + 120,
+                               .amount = 36,
+                               .t_imgName = {sharePicture("coin_13.png")},
+                               .isDelayVisible = false,
+                               .time = 1200ms,
+                               .length = 300,
+                               .lengthRange = 60,
+                               .angle = 0,
+                               .angleRange = 180,
+                               .rotation = 0,
+                               .rotationRange = 1800});
   close();
 }
 

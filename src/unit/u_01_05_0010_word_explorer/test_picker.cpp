@@ -309,7 +309,8 @@ void TracingTest::celebrate() {
   std::vector<std::string> characters;
   for (int i = 1; i <= 8; ++i) characters.push_back(fmt::format("{}role_happy_{}.png", imagesPath, i));
   // All six in step: no wait before a second peek, so the celebration lasts its five cycles and no more.
-  qox::effectsFeedback_pass_4({.amount = 6,
+  qox::effectsFeedback_pass_4(view(),
+                              {.amount = 6,
                                .t_imgPathName = characters,
                                .fun_delayExe = [](int, Millis) -> std::optional<Millis> { return std::nullopt; },
                                .onComplete = whileAlive([this] { end(); })});

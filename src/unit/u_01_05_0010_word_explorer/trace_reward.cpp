@@ -13,11 +13,11 @@ namespace app::unit::word_explorer {
 
 int goldFor(std::string_view word) { return std::max(1, static_cast<int>(word.size()) / 3); }
 
-void payTraceReward(std::string_view word) {
+void payTraceReward(qox::Owner owner, std::string_view word) {
   const int gold = goldFor(word);
-  qox::effectsFeedback_fireworks_3();
+  qox::effectsFeedback_fireworks_3(owner);
   f_audioPlay("sounds/se/coin05.mp3");
-  qox::effect_anim_addGold({.severalTimes = gold, .x = randomInt(240, 720), .y = screenBottom});
+  qox::effect_anim_addGold(owner, {.severalTimes = gold, .x = randomInt(240, 720), .y = screenBottom});
   qox::fst_addLocalNumData(qox::kGoldInTheGame, gold, 0, 99999);
 }
 
@@ -28,7 +28,7 @@ Ref<qox::TraceWordOverlay> openTrace(const std::string& word, int level, bool wi
        .isShowClose = withClose,
        .onComplete =
            [word, onComplete = std::move(onComplete)] {
-             payTraceReward(word);
+             payTraceReward(stage(), word);  // Nothing of the reward calls back.
              if (onComplete) onComplete();
            },
        .wordPicture = [](std::string_view w) { return words::englishWordList().fun_getWordImage(w); }});

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "qox/interfaces/effects/owner.hpp"
 #include "qox/makeWritingWords/makeTraceWords.hpp"
 #include "src/names.hpp"
 
@@ -12,7 +13,7 @@ namespace app::unit::word_explorer {
 int goldFor(std::string_view word);
 
 // Fireworks, the coin sound and the word's gold flying in and stored.
-void payTraceReward(std::string_view word);
+void payTraceReward(qox::Owner owner, std::string_view word);
 
 // The tracing overlay for a word at a level, which pays the word's gold when the last letter is done and then calls
 // `onComplete`. Without its close button only its owner can take it away.

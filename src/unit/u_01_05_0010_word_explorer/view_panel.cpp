@@ -63,7 +63,7 @@ Ref<qox::ScrollView> pictureStrip(Group view, std::vector<Object> children, std:
                         .fun_touchTarget = [self, onTap = std::move(onTap)](const TouchEvent&) {
                           if (const auto held = self->lock()) onTap(held->touchTarget());
                         }});
-  *self = strip.shared();
+  *self = strip.weak();
   view.insert(strip);
   return strip;
 }

@@ -141,7 +141,7 @@ void WordExplorer::buildStrip() {
     fades[static_cast<std::size_t>(side)] = fade;
   }
   const double far = std::max(0.0, row.contentBounds().width() - stripWidth());
-  const auto follow = [held = std::weak_ptr(strip.shared()), fades, far] {
+  const auto follow = [held = strip.weak(), fades, far] {
     const auto shown = held.lock();
     if (!shown) return;
     const double offset = -shown->contentPosition().x;
@@ -159,11 +159,7 @@ void WordExplorer::buildAutoplayButton() {
   layer(kLayerButtons).insert(g_btn_autoPlay_);
   g_btn_autoPlay_.setVisible(false);
   g_btn_autoPlay_.onTouch([this](const TouchEvent& touch) {
-    if (!touch.began()) return kConsume;
-    if (busy().isBusy()) {
-      if (qox::Toast::stackLength() == 0) qox::Toast::show("Touch later.", 1200ms, qox::Toast::Place::Top);
-      return kConsume;
-    }
+    if (!touch.began() || busy().refuses(touch)) return kConsume;
     busy().hold(BusyFlag::kPressTime);
     f_audioPlay();
     isAutoPlay_ = !isAutoPlay_;

@@ -25,15 +25,15 @@ void fun_sweepFountain(double targetX) {
   });
 }
 
-void fun_burstAtOption(Vec2 at, int size) {
+void fun_burstAtOption(Owner owner, Vec2 at, int size) {
   static const std::vector<std::string> hearts = {"love_128_26.png", "love_128_27.png", "love_128_28.png",
                                                   "love_128_29.png"};
-  touch_effect_1({.x = at.x,
-                  .y = at.y,
-                  .amount = 3 * size,
-                  .length = 300,
-                  .t_imgPathName = {"star_143.png", "star_82.png", unit::pick(hearts, randomSource())},
-                  .t_color = {}});
+  touch_effect_1(owner, {.x = at.x,
+                         .y = at.y,
+                         .amount = 3 * size,
+                         .length = 300,
+                         .t_imgPathName = {"star_143.png", "star_82.png", unit::pick(hearts, randomSource())},
+                         .t_color = {}});
 }
 
 ExplosionLook heartSparks() {
@@ -76,9 +76,10 @@ void FindTheWord::celebrate(const Option& option, int size) {
   const Vec2 at = option.view.position();
   const double rocketX = randomInt(static_cast<int>(centerX) - 300, static_cast<int>(centerX) + 300);
   for (int k = 1; k <= size; ++k) {
-    after(Millis(600 * (k - 1)), [at, size] { fun_burstAtOption(at, size); });
+    after(Millis(600 * (k - 1)), [this, at, size] { fun_burstAtOption(view(), at, size); });
     after(Millis(900 + 300 * (k - 1)), [this, k, size, rocketX] {
-      effectsFeedback_fireworks_3({.look = heartSparks(),
+      effectsFeedback_fireworks_3(view(),
+                                  {.look = heartSparks(),
                                    .fireworksQuantitiy = size,
                                    .startX = rocketX,
                                    .endX = rocketX,

@@ -41,14 +41,7 @@ void fitPrompt(GlyphWord prompt) {
 
 }  // namespace
 
-FindTheWord::FindTheWord(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false},
-                 params) {
+FindTheWord::FindTheWord(const SceneParams& params) : SceneFrame(TapLessonFrame{.readsParams = false}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) quiz_.emplace(std::move(*lists));
   pictures_ = catalogue.fun_getList_englishWordImageName_1to26();
@@ -136,7 +129,7 @@ void FindTheWord::onPictureTouched(const Option& option) {
   busy().hold();  // Until the next prompt lands.
   fst_setEnglishWordRecord(kWordRecordFile, option.word, RecordKind::Sound);
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = option.view.x(), .y = option.view.y()});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = option.view.x(), .y = option.view.y()});
   fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
   shake2(option.view);
   celebrate(option, quiz_->celebrationSize());

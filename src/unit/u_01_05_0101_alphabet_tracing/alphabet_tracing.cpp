@@ -41,14 +41,7 @@ std::string modePicture(int mode) {
 }  // namespace
 
 AlphabetTracing::AlphabetTracing(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .backdrop = _W_,
-                  .cancelsOwnTweens = false},
-                 params) {
+    : SceneFrame(TapLessonFrame{.readsParams = false, .backdrop = _W_}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   words_ = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26());
   pictures_ = catalogue.fun_getList_englishWordImageName_1to26();

@@ -17,12 +17,12 @@ namespace {
 
 constexpr Millis kNextLetterWait = 2000ms;
 
-void bigCelebration() {
-  effectsFeedback_pass_4({.amount = 12,
-                          .fun_delayExe = [](int index, Millis eachTime) -> std::optional<Millis> {
-                            return eachTime * ((index - 1) % 3);  // The characters come back in three waves.
-                          },
-                          .onEachStart = [] { effectsFeedback_fireworks_2(); }});
+void bigCelebration(Owner owner) {
+  effectsFeedback_pass_4(owner, {.amount = 12,
+                                 .fun_delayExe = [](int index, Millis eachTime) -> std::optional<Millis> {
+                                   return eachTime * ((index - 1) % 3);  // The characters come back in three waves.
+                                 },
+                                 .onEachStart = [owner] { effectsFeedback_fireworks_2(owner); }});
 }
 
 // A fountain of stars sweeping from one bottom corner to the other, once a mode number. It owns its ending.
@@ -57,9 +57,9 @@ void AlphabetTracing::fun_onLetterTraced(const BoardRequest& board) {
   }
   fst_setEnglishWordRecord(kWordRecordFile, traced.letter, RecordKind::Write);
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
   fst_addLocalNumData(kGoldInTheGame, unit::alphabet_tracing::TracingBoard::kGoldPerLetter, 0, kGoldMax);
-  if (traced.bigCelebration) return bigCelebration();
+  if (traced.bigCelebration) return bigCelebration(view());
   celebrateLetter(traced.explosions);
 }
 
@@ -68,7 +68,7 @@ void AlphabetTracing::celebrateLetter(int mode) {
                                                   std::string(sePath) + "blackout_short_harp1.mp3",
                                                   std::string(sePath) + "blackout_piano1.mp3"};
   f_audioPlayRandom(chimes);
-  for (int k = 0; k < mode; ++k) after(Millis(600 * k), [] { effectsFeedback_fireworks_1(); });
+  for (int k = 0; k < mode; ++k) after(Millis(600 * k), [this] { effectsFeedback_fireworks_1(view()); });
   sweepFountain(mode);
 }
 

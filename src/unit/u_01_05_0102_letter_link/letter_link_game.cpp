@@ -57,16 +57,7 @@ void fun_sweepFountain(double targetX) {
 
 }  // namespace
 
-LetterLinkGame::LetterLinkGame(const SceneParams& params)
-    : SceneFrame({.readsParams = true,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false},
-                 params) {
-  fun_buildContent();
-}
+LetterLinkGame::LetterLinkGame(const SceneParams& params) : SceneFrame(TapLessonFrame{}, params) { fun_buildContent(); }
 
 void LetterLinkGame::fun_buildContent() {
   const LandscapeOptions scenery{.imagesPath = std::string(imagesPath), .xScale = 2, .yScale = 2, .cloneLength = 1};
@@ -189,7 +180,7 @@ void LetterLinkGame::judge(const Link& link) {
   for (const std::string& heard : link.heard) fst_setEnglishWordRecord(kWordRecordFile, heard, RecordKind::Sound);
   const Vec2 at = balloons_[static_cast<std::size_t>(link.to)].view.position();
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = at.x, .y = at.y});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = at.x, .y = at.y});
   fst_addLocalNumData(kGoldInTheGame, unit::letter_link::LetterLink::kGoldPerLink, 0, kGoldMax);
   fun_countRight(link);
 }
@@ -210,7 +201,7 @@ void LetterLinkGame::fun_countRight(const Link& link) {
   effect_scale_1(to.view);
   removeFollowingLine();
   t_rightLineLink_.push_back(newLinkLine(from.linkPoint, to.linkPoint));
-  effectsFeedback_fireworks_2({.fireworksQuantitiy = link.linksMade, .fireworksRangeIndex = 3, .endY = 100});
+  effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = link.linksMade, .fireworksRangeIndex = 3, .endY = 100});
   if (link.roundComplete) celebrate();
 }
 
@@ -221,7 +212,7 @@ void LetterLinkGame::celebrate() {
   after(kFlashingFrom, [this] {
     fun_rightAfterThatflashing();
     effectsFeedback_fireworks_2(
-        {.fireworksQuantitiy = 12, .fireworksRangeIndex = 15, .startX = centerX, .endX = centerX, .endY = 210});
+        view(), {.fireworksQuantitiy = 12, .fireworksRangeIndex = 15, .startX = centerX, .endX = centerX, .endY = 210});
   });
   after(kCelebrationTime, [this] {
     tween::cancelTag(kFlashingTag);

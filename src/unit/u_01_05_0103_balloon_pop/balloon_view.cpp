@@ -34,27 +34,27 @@ Group newLetterBalloon(Group parent, const unit::balloon_pop::LetterBalloon& bal
   return group;
 }
 
-void burstRibbons(Vec2 at, int amount, const std::vector<Color>& colours) {
+void burstRibbons(Owner owner, Vec2 at, int amount, const std::vector<Color>& colours) {
   std::vector<Object> pieces;
   for (const Shape& ribbon : fst_newManyRibbon({.x = 0, .y = 0, .amount = amount})) pieces.push_back(ribbon);
-  effect_group_flyOutTwoStage({.x = at.x,
-                               .y = at.y,
-                               .t_obj = std::move(pieces),
-                               .t_color = colours,
-                               .time = 300ms,
-                               .length = 150,
-                               .lengthRange = 150,
-                               .angle = 0,
-                               .angleRange = 60,
-                               .rotation = 0,
-                               .rotationRange = 3600,
-                               .time_2 = 6000ms,
-                               .length_2 = 450,
-                               .lengthRange_2 = 150,
-                               .angle_2 = 180,
-                               .angleRange_2 = 30,
-                               .rotation_2 = 0,
-                               .rotationRange_2 = 0});
+  effect_group_flyOutTwoStage(owner, {.x = at.x,
+                                      .y = at.y,
+                                      .t_obj = std::move(pieces),
+                                      .t_color = colours,
+                                      .time = 300ms,
+                                      .length = 150,
+                                      .lengthRange = 150,
+                                      .angle = 0,
+                                      .angleRange = 60,
+                                      .rotation = 0,
+                                      .rotationRange = 3600,
+                                      .time_2 = 6000ms,
+                                      .length_2 = 450,
+                                      .lengthRange_2 = 150,
+                                      .angle_2 = 180,
+                                      .angleRange_2 = 30,
+                                      .rotation_2 = 0,
+                                      .rotationRange_2 = 0});
 }
 
 }  // namespace app::balloons

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "qox/interfaces/effects/owner.hpp"
 #include "src/names.hpp"
 #include "src/unit/u_01_05_0103_balloon_pop/letter_balloon.hpp"
 
@@ -20,6 +21,6 @@ struct BalloonLook {
 Group newLetterBalloon(Group parent, const unit::balloon_pop::LetterBalloon& balloon, const BalloonLook& look);
 
 // Ribbons of random colours from the list that pop out upwards and then drift down and fade, on the stage.
-void burstRibbons(Vec2 at, int amount, const std::vector<Color>& colours);
+void burstRibbons(Owner owner, Vec2 at, int amount, const std::vector<Color>& colours);
 
 }  // namespace app::balloons

@@ -82,14 +82,7 @@ void fun_sweepFountain(Object scene, std::array<double, 3> legs) {
 }  // namespace
 
 PopTheLetter::PopTheLetter(const SceneParams& params)
-    : SceneFrame({.layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false,
-                  .cancelsTweenTags = {kMoves},
-                  .cancelsOnlyWhenGoing = true},
-                 params) {
+    : SceneFrame(TapLessonFrame{.cancelsTweenTags = {kMoves}, .cancelsOnlyWhenGoing = true}, params) {
   fun_buildContent();
 }
 
@@ -214,14 +207,14 @@ void PopTheLetter::onBalloonTouched(Group balloon, const LetterBalloon& look) {
   const Vec2 at = balloon.position();
   if (burst->target) {
     f_audioPlay(std::string(sePath) + "coin05.mp3");
-    effect_anim_addGold({.severalTimes = 1, .x = at.x, .y = at.y});
+    effect_anim_addGold(view(), {.severalTimes = 1, .x = at.x, .y = at.y});
     fst_addLocalNumData(kGoldInTheGame, burst->gold, 0, kGoldMax);
     hearts_->setProgress();
     const Vec2 from{at.x, at.y - kFlightFrom};
     for (int star = 1; star <= 3; ++star) after(Millis(150 * (star - 1)), [this, from, star] { flyStar(from, star); });
     flyHeart(from, burst->heart);
   }
-  balloons::burstRibbons(at, burst->ribbons, kRibbonColours);
+  balloons::burstRibbons(view(), at, burst->ribbons, kRibbonColours);
   balloon.remove();
 }
 
@@ -238,7 +231,7 @@ void PopTheLetter::flyStar(Vec2 from, int star) {
                                     f_audioPlayDoReMi();
                                     flyer.remove();
                                     g_q_.setScale(star == 3 ? 1 : g_q_.xScale() + 0.1);
-                                    effect_group_flyOut({.x = to.x, .y = to.y});
+                                    effect_group_flyOut(view(), {.x = to.x, .y = to.y});
                                   }});
 }
 
@@ -256,7 +249,7 @@ void PopTheLetter::flyHeart(Vec2 from, int heart) {
                                   .onComplete = [this, flyer, heart, to] {
                                     f_audioPlayDoReMi();
                                     flyer.remove();
-                                    effect_group_flyOut({.x = to.x, .y = to.y});
+                                    effect_group_flyOut(view(), {.x = to.x, .y = to.y});
                                     if (heart == BalloonPop::kHearts) fun_endRound();
                                   }});
 }
@@ -272,17 +265,18 @@ void PopTheLetter::fun_endRound() {
 void PopTheLetter::fun_celebrate() {
   fun_sweepFountain(view(), {screenRight, screenLeft, screenRight});
   fun_sweepFountain(view(), {screenLeft, screenRight, screenLeft});
-  const Ref<PassCelebration> celebration = effectsFeedback_pass_4({
-      .amount = 6,
-      .fun_delayExe = [](int, Millis) -> std::optional<Millis> { return 0ms; },
-      .onEachComplete = [] { effectsFeedback_fireworks_2(); },
-      .onComplete =
-          [this] {
-            busy().release();
-            hearts_->resetProgress();
-            fun_newTarget();
-          },
-  });
+  const Ref<PassCelebration> celebration =
+      effectsFeedback_pass_4(view(), {
+                                         .amount = 6,
+                                         .fun_delayExe = [](int, Millis) -> std::optional<Millis> { return 0ms; },
+                                         .onEachComplete = [this] { effectsFeedback_fireworks_2(view()); },
+                                         .onComplete =
+                                             [this] {
+                                               busy().release();
+                                               hearts_->resetProgress();
+                                               fun_newTarget();
+                                             },
+                                     });
   celebration.removeWith(view());
 }
 

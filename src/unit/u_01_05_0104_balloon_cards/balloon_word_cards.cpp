@@ -56,13 +56,7 @@ void fun_sweepFountain(Object scene, double toX) {
 }  // namespace
 
 BalloonWordCards::BalloonWordCards(const SceneParams& params)
-    : SceneFrame({.layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false,
-                  .cancelsTweenTags = {kRises}},
-                 params) {
+    : SceneFrame(TapLessonFrame{.cancelsTweenTags = {kRises}}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) game_.emplace(std::move(*lists));
   pictures_ = catalogue.fun_getList_englishWordImageName_1to26();
@@ -141,16 +135,13 @@ void BalloonWordCards::fun_makeBalloon(const unit::balloon_cards::FloatingBalloo
 void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEvent& touch) {
   if (busy().refuses(touch) || !touch.began()) return;
   const std::optional<unit::balloon_cards::WordCard> card = game_->burst(letter, randomSource());
-  if (!card) {  // Still rising: the same hint as while busy.
-    if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-    return;
-  }
-  busy().hold();  // Until the card is closed.
+  if (busy().refuses(touch, !card)) return;  // Still rising.
+  busy().hold();                             // Until the card is closed.
   static const std::vector<std::string> bursting =
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});
   f_audioPlayRandom(bursting);
   f_audioPlayLetter(letter);
-  balloons::burstRibbons({balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
+  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
   fun_show(card->word);
   balloon.remove();
 }
@@ -170,7 +161,7 @@ void BalloonWordCards::fun_show(const std::string& word) {
 
   fst_setEnglishWordRecord(kWordRecordFile, word, RecordKind::Sound);
   f_audioPlay(std::string(sePath) + "coin05.mp3");
-  effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+  effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
   fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
 
   fun_showPicture();
@@ -259,18 +250,18 @@ void BalloonWordCards::fun_close() {
   const bool isRoundOver = game_->closeCard();
   if (!isRoundOver) {
     busy().release();
-    effectsFeedback_fireworks_2({.fireworksQuantitiy = 3, .fireworksRangeIndex = 15}).removeWith(view());
+    effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 3, .fireworksRangeIndex = 15}).removeWith(view());
     return;
   }
-  effectsFeedback_fireworks_2({.fireworksQuantitiy = 12,
-                               .fireworksRangeIndex = 15,
-                               .startX = centerX,
-                               .endY = 210,
-                               .onComplete =
-                                   [this] {
-                                     fun_make_q();
-                                     busy().release();
-                                   }})
+  effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 12,
+                                       .fireworksRangeIndex = 15,
+                                       .startX = centerX,
+                                       .endY = 210,
+                                       .onComplete =
+                                           [this] {
+                                             fun_make_q();
+                                             busy().release();
+                                           }})
       .removeWith(view());
 }
 

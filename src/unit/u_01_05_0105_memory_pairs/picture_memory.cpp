@@ -19,6 +19,7 @@
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/local_num_data.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/unit/word_picture.hpp"
 
@@ -32,8 +33,6 @@ constexpr int kExtraCopies = 2;  // A word sounds three times at once, louder.
 constexpr Millis kFlipTime = 600ms;
 constexpr Millis kTurnBackWait = 900ms;
 const Tag kCardInTag{"tag_card_in"};
-
-std::string se(std::string_view file) { return std::string(sePath) + std::string(file); }
 
 constexpr double kEasyCard = 200, kHardCard = 120;
 
@@ -53,12 +52,6 @@ Vec2 placeCentre(Level level, int place, double clearLeft) {
   return {centerX + (column - middle) * std::min(180.0, room), centerY - 20 + (row - middle) * 140};
 }
 
-// The touch listener of a control that waits while the cards are being dealt: the same hint as the busy rule's.
-bool refusedWhileDealing(const TouchEvent& touch) {
-  if (touch.began() && Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-  return true;
-}
-
 // One sweep of stars from the bottom middle out to `x`; it lives on the stage and removes itself.
 void fun_fireflySweep(double x) {
   const Emitter firefly = effect_particle_firefly_2({.overrides = {.maxParticles = 360}});
@@ -75,14 +68,7 @@ void fun_fireflySweep(double x) {
 }  // namespace
 
 PictureMemory::PictureMemory(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .alertTitle = "",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = false,
-                  .cancelsTweenTags = {kCardInTag}},
-                 params) {
+    : SceneFrame(TapLessonFrame{.readsParams = false, .cancelsTweenTags = {kCardInTag}}, params) {
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) {
     game_.emplace(std::move(*lists), catalogue.fun_getList_englishWordImageName_1to26());
@@ -112,7 +98,7 @@ void PictureMemory::fun_buildContent() {
 
 void PictureMemory::fun_make_q() {
   f_audioPlay(se("anime_flying_m_2.mp3"));
-  isMaking_q_ = true;
+  busy().hold(BusyFlag::Reason::Dealing);
   for (auto card = t_g_card_.rbegin(); card != t_g_card_.rend(); ++card) card->remove();
   t_g_card_.clear();
   for (Timer& timer : card_open_) timer.cancel();
@@ -173,18 +159,17 @@ void PictureMemory::previewClose() {
   const bool last = ++closeTimersFired_ == static_cast<int>(t_g_card_.size());
   const std::optional<int> place = game_->previewClose(randomSource());
   if (!place) {
-    if (last) isMaking_q_ = false;
+    if (last) busy().release(BusyFlag::Reason::Dealing);
     return;
   }
   f_audioPlayDoReMi_30();
   flip(*place, [this, last] {
-    if (last) isMaking_q_ = false;
+    if (last) busy().release(BusyFlag::Reason::Dealing);
   });
 }
 
 bool PictureMemory::onCardTouched(int place, const TouchEvent& touch) {
-  if (busy().refuses(touch)) return kConsume;
-  if (isMaking_q_) return refusedWhileDealing(touch);
+  if (busy().refuses(touch, BusyFlag::Reason::Dealing)) return kConsume;
   if (!touch.began() || !game_->tap(place)) return kConsume;  // Open or still turning.
 
   const std::string& word = game_->current().cards[static_cast<std::size_t>(place)].word;
@@ -204,7 +189,7 @@ void PictureMemory::compared(const unit::memory_pairs::Comparison& comparison) {
   if (comparison.match) {
     fst_setEnglishWordRecord(kWordRecordFile, comparison.word, RecordKind::Sound);
     f_audioPlay(se("coin05.mp3"));
-    effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+    effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
     fst_addLocalNumData(kGoldInTheGame, unit::memory_pairs::MemoryPairs::kGoldPerPair, 0, kGoldMax);
     static const std::array<std::string, 3> cheers = {se("crrect_answer1.mp3"), se("crrect_answer2.mp3"),
                                                       se("crrect_answer3_m_2.mp3")};
@@ -254,24 +239,24 @@ void PictureMemory::fun_showMatch(const std::string& word, bool roundOver, int p
     overlay.remove();
     if (!roundOver) {
       busy().release();
-      effectsFeedback_fireworks_2({.fireworksQuantitiy = pairsFound,
-                                   .fireworksRangeIndex = 6,
-                                   .startX = centerX,
-                                   .endX = centerX,
-                                   .endY = 210});
+      effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = pairsFound,
+                                           .fireworksRangeIndex = 6,
+                                           .startX = centerX,
+                                           .endX = centerX,
+                                           .endY = 210});
       return kConsume;
     }
     fun_fireflySweep(screenRight);
     fun_fireflySweep(screenLeft);
-    effectsFeedback_fireworks_2({.fireworksQuantitiy = 16,
-                                 .fireworksRangeIndex = 15,
-                                 .startX = centerX,
-                                 .endX = centerX,
-                                 .endY = 210,
-                                 .onComplete = whileAlive([this] {
-                                   fun_make_q();
-                                   busy().release();
-                                 })});
+    effectsFeedback_fireworks_2(view(), {.fireworksQuantitiy = 16,
+                                         .fireworksRangeIndex = 15,
+                                         .startX = centerX,
+                                         .endX = centerX,
+                                         .endY = 210,
+                                         .onComplete = whileAlive([this] {
+                                           fun_make_q();
+                                           busy().release();
+                                         })});
     return kConsume;
   });
   overlay.setAlpha(0.01);

@@ -30,8 +30,7 @@ class PictureMemory final : public SceneFrame {
   void onLeaving() override;
 
   std::optional<unit::memory_pairs::MemoryPairs> game_;  // Absent when the word catalogue could not be read.
-  bool isMaking_q_ = false;
-  std::vector<Group> t_g_card_;  // By place.
+  std::vector<Group> t_g_card_;                          // By place.
   std::vector<Timer> card_open_, card_close_;
   int closeTimersFired_ = 0;
   Timer make_q_;

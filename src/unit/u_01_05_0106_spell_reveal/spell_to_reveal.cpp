@@ -22,6 +22,7 @@
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/local_num_data.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/list/englishWordList_v1.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/word_picture.hpp"
@@ -38,9 +39,6 @@ constexpr Millis kRewardDelay = 1200ms;
 constexpr double kBlockSpacing = 60;
 constexpr Color kNightShade = Color::hex(0x1c2747);
 double portholeY() { return centerY - 60; }
-
-std::string se(std::string_view file) { return std::string(sePath) + std::string(file); }
-std::string share(std::string_view file) { return std::string(imagesPath) + std::string(file); }
 
 struct Planet {
   const char* name;
@@ -96,12 +94,10 @@ void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 
 }  // namespace
 
 SpellToReveal::SpellToReveal(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 7,
-                  .backKind = BackKind::Tap,
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTimers = true},
-                 params) {
+    : SceneFrame(
+          TapLessonFrame{
+              .readsParams = false, .alertTitle = "Title", .cancelsOwnTweens = true, .cancelsOwnTimers = true},
+          params) {
   announceSource();
   const words::EnglishWordList& catalogue = words::englishWordList();
   if (auto lists = unit::LetterWords::from(catalogue.fun_getList_englishWord_1to26())) {
@@ -172,7 +168,7 @@ void SpellToReveal::fun_makeSpaceDecor() {
 }
 
 void SpellToReveal::fun_makeQuestion() {
-  isMaking_q_ = true;
+  busy().hold(BusyFlag::Reason::Dealing);
   wordSpeaks_ = false;
   img_question_.remove();
   img_next_.remove();
@@ -227,7 +223,7 @@ void SpellToReveal::fun_layBlocks() {
           Millis(15 * static_cast<int>(i + 1)) + 900ms,
           [this] {
             img_question_.show();
-            isMaking_q_ = false;
+            busy().release(BusyFlag::Reason::Dealing);
             fun_dropBlocks(game_->fall());
           },
           ownTag());
@@ -298,25 +294,21 @@ void SpellToReveal::fun_dropBlocks(const std::vector<int>& fallen) {
 }
 
 bool SpellToReveal::onChoiceTouched(Group choice, int index, const TouchEvent& touch) {
-  if (busy().refuses(touch)) return kConsume;
-  if (isMaking_q_) {
-    if (touch.began() && Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-    return kConsume;
-  }
+  if (busy().refuses(touch, BusyFlag::Reason::Dealing)) return kConsume;
   if (!touch.began()) return kConsume;
   const auto pick = game_->choose(index);
   if (!pick) return kConsume;
   busy().hold();  // Until this choice is resolved.
   const bool right = pick->verdict == unit::Verdict::Right;
   f_audioPlayLetter(index, kVoice, kExtraCopies);
-  touch_effect_2({.x = touch.position.x,
-                  .y = touch.position.y,
-                  .amount = 3,
-                  .length = 150,
-                  .lengthRange = 90,
-                  .t_imgPathName = {"love_128_26.png", "star_72.png", "star_51.png"},
-                  .t_color = {},
-                  .severalLayers = right ? 3 : 1});
+  touch_effect_2(view(), {.x = touch.position.x,
+                          .y = touch.position.y,
+                          .amount = 3,
+                          .length = 150,
+                          .lengthRange = 90,
+                          .t_imgPathName = {"love_128_26.png", "star_72.png", "star_51.png"},
+                          .t_color = {},
+                          .severalLayers = right ? 3 : 1});
   f_audioPlay(se(right ? "flashing.mp3" : "stamp.mp3"));
 
   if (!right) {
@@ -363,7 +355,7 @@ void SpellToReveal::wordFinished() {
       [this, word] {
         fst_setEnglishWordRecord(kWordRecordFile, word, RecordKind::Sound);
         f_audioPlay(se("coin05.mp3"));
-        effect_anim_addGold({.severalTimes = 1, .x = centerX, .y = screenBottom});
+        effect_anim_addGold(view(), {.severalTimes = 1, .x = centerX, .y = screenBottom});
         fst_addLocalNumData(kGoldInTheGame, 1, 0, kGoldMax);
         f_audioPlay(se("crrect_answer3.mp3"));
         for (const int cell : game_->clearBlocks()) {
@@ -379,18 +371,18 @@ void SpellToReveal::wordFinished() {
 
 void SpellToReveal::onNextTouched() {
   for (const double x : {0.0, 480.0, 960.0}) {
-    effectsFeedback_fireworks_2({.look = {.maxParticles = 12000,
-                                          .startParticleSize = 45,
-                                          .finishColorRed = randomInt(6, 10) / 10.0,
-                                          .finishColorGreen = randomInt(0, 6) / 10.0,
-                                          .finishColorBlue = randomInt(6, 10) / 10.0},
-                                 .isLiftOff = true,
-                                 .fireworksQuantitiy = 2,
-                                 .fireworksIntervalTime = 100ms,
-                                 .fireworksRangeIndex = 24,
-                                 .startX = x,
-                                 .endX = x,
-                                 .endY = 100});
+    effectsFeedback_fireworks_2(view(), {.look = {.maxParticles = 12000,
+                                                  .startParticleSize = 45,
+                                                  .finishColorRed = randomInt(6, 10) / 10.0,
+                                                  .finishColorGreen = randomInt(0, 6) / 10.0,
+                                                  .finishColorBlue = randomInt(6, 10) / 10.0},
+                                         .isLiftOff = true,
+                                         .fireworksQuantitiy = 2,
+                                         .fireworksIntervalTime = 100ms,
+                                         .fireworksRangeIndex = 24,
+                                         .startX = x,
+                                         .endX = x,
+                                         .endY = 100});
   }
   fun_makeQuestion();
 }

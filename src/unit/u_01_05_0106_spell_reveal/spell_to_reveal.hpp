@@ -36,7 +36,6 @@ class SpellToReveal final : public SceneFrame {
 
   std::optional<unit::spell_reveal::SpellReveal> game_;  // Absent when the word catalogue could not be read.
   unit::WordPictureMap pictures_;
-  bool isMaking_q_ = false;
   bool wordSpeaks_ = false;  // Once the word is finished, its box and its picture say it.
   Shape img_question_;
   Shape img_next_;

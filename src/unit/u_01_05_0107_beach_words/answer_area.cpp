@@ -9,6 +9,7 @@
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/effects/touch_bursts.hpp"
 #include "qox/interfaces/toast.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 #include "src/unit/word_picture.hpp"
 
@@ -29,17 +30,11 @@ constexpr Color kRowEdge{0.45, 0.22, 0.07, 1};
 constexpr Color kTileLetter{0.9, 0.9, 0.1, 1};
 constexpr Color kTileLetterShade{0.75, 0.55, 0.05, 1};
 
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
-
 // A text of one character in the system font, `height` high; a space keeps a letter's room.
 Text newLetter(Group parent, char character, double height) {
   const Text letter = newText(parent, std::string(1, character), {.size = height});
   f_objScaleToHeightSize(letter, height);
   return letter;
-}
-
-void refuseLater() {
-  if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
 }
 
 }  // namespace
@@ -173,7 +168,8 @@ void BeachWordBuilder::onTileTapped() {
     case TileTap::Result::Right: break;
   }
   const Vec2 from = tile.localToContent();
-  const Group burst = touch_effect_1({.x = from.x, .y = from.y, .amount = 6, .length = 300, .lengthRange = 150});
+  const Group burst =
+      touch_effect_1(view(), {.x = from.x, .y = from.y, .amount = 6, .length = 300, .lengthRange = 150});
   tween::to(burst, {.time = 600ms, .rotation = 360, .tag = ownTag()});
   tile.hide();
   const Text letter = letters_[static_cast<std::size_t>(tap.slot)];
@@ -181,11 +177,11 @@ void BeachWordBuilder::onTileTapped() {
   letter.setFillColor(_GOLD_);
   const Vec2 to = letter.localToContent();
   const Group stars = touch_effect_4(
-      {.x = to.x,
-       .y = to.y,
-       .amount = 12,
-       .time = 900ms,
-       .t_imgName = {share("star_55.png"), share("star_38.png"), share("star_39.png"), share("star_37.png")}});
+      view(), {.x = to.x,
+               .y = to.y,
+               .amount = 12,
+               .time = 900ms,
+               .t_imgName = {share("star_55.png"), share("star_38.png"), share("star_39.png"), share("star_37.png")}});
   tween::to(stars, {.time = 900ms, .rotation = 360, .tag = ownTag()});
   if (tap.solved) fun_payWord();
   pointArrowAt(rules_->nextSlot());
@@ -224,7 +220,7 @@ void BeachWordBuilder::onWordButtonTouched(std::size_t index, const TouchEvent& 
   // Once the word is solved its other buttons are only pictures of words.
   if (rules_->solved() || index >= t_g_btn_word_.size()) return;
   WordButton& button = t_g_btn_word_[index];
-  if (button.isTouch) return refuseLater();
+  if (busy().refuses(touch, button.isTouch)) return;
   busy().hold(BusyFlag::kPressTime);
   button.isTouch = true;
   const Group view = button.view;

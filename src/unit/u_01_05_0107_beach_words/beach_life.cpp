@@ -5,6 +5,7 @@
 #include "qox/interfaces/effects_animation/patrol.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr double kAcross = 2.1;  // Every background is stretched this much sideways.
 constexpr Millis kSwell = 3333ms;
 constexpr double kSwellHeight = 10;
-
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 // A few pictures shown one at a time, the next after every crossing.
 Group newShoal(Group parent, const std::vector<std::string_view>& names) {

@@ -17,15 +17,7 @@ constexpr Millis kWavesFadeIn = 5000ms;
 }  // namespace
 
 BeachWordBuilder::BeachWordBuilder(const SceneParams& params)
-    : SceneFrame({.readsParams = false,
-                  .layerCount = 8,
-                  .backLayer = 7,
-                  .backKind = BackKind::Slide,
-                  .alertTitle = "Title",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = true,
-                  .cancelsOwnTimers = true},
-                 params) {
+    : SceneFrame(SlideLessonFrame{.readsParams = false, .backLayer = 7}, params) {
   // The waves start first, so that they are heard while the scene comes in.
   fun_audioPlayBGM();
   words::EnglishWordList& catalogue = words::englishWordList();

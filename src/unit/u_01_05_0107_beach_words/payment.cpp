@@ -11,6 +11,7 @@
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/local_num_data.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/chance.hpp"
 #include "src/unit/u_01_05_0107_beach_words/beach_scene.hpp"
 
@@ -25,7 +26,6 @@ constexpr Millis kSpeakAfter = 600ms;
 constexpr Millis kPayAfter = 1800ms;
 constexpr Millis kPenguinMove = 600ms;
 
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 std::string effect(std::string_view name) { return std::string(sePath) + std::string(name); }
 
 // A creature's leap out of the sea and back in, along an arc between two points of the bottom edge.
@@ -73,7 +73,7 @@ void BeachWordBuilder::fun_payWord() {
       kPayAfter,
       [this, paid = *payment] {
         f_audioPlay(effect("coin05.mp3"));
-        effect_anim_addGold({.severalTimes = paid.gold, .x = centerX, .y = screenBottom});
+        effect_anim_addGold(view(), {.severalTimes = paid.gold, .x = centerX, .y = screenBottom});
         fst_addLocalNumData(kGoldInTheGame, paid.gold, 0, kGoldMax);
         if (paid.bigCelebration) {
           fun_seaParade(paid.paradeCreatures);
@@ -90,23 +90,23 @@ void BeachWordBuilder::fun_payWord() {
 
 void BeachWordBuilder::imageFireworks(int bursts) {
   effect_fireworks_img_1(
-      {.severalTimesOfFireworks = bursts,
-       .eachDelay = 600ms,
-       .eachTime = 6000ms,
-       .baseNumOfFireworks = 3,
-       .rateNumOfFireworks = 1.5,
-       .x1 = 120,
-       .x2 = 840,
-       .y1 = 80,
-       .y2 = 560,
-       .length = 600,
-       .lengthRange = 90,
-       .angle = 0,
-       .angleRange = 180,
-       .rotationRange = 1800,
-       .t_imgPathName = {share("love_128_29.png"), share("love_128_26.png"), share("ribbon_love_128_8.png"),
-                         share("star_36.png"), share("star_39.png"), share("star_37.png")},
-       .t_se = {effect("se_m_right_1.mp3")}});
+      view(), {.severalTimesOfFireworks = bursts,
+               .eachDelay = 600ms,
+               .eachTime = 6000ms,
+               .baseNumOfFireworks = 3,
+               .rateNumOfFireworks = 1.5,
+               .x1 = 120,
+               .x2 = 840,
+               .y1 = 80,
+               .y2 = 560,
+               .length = 600,
+               .lengthRange = 90,
+               .angle = 0,
+               .angleRange = 180,
+               .rotationRange = 1800,
+               .t_imgPathName = {share("love_128_29.png"), share("love_128_26.png"), share("ribbon_love_128_8.png"),
+                                 share("star_36.png"), share("star_39.png"), share("star_37.png")},
+               .t_se = {effect("se_m_right_1.mp3")}});
 }
 
 void BeachWordBuilder::fun_makeNextPenguin() {
@@ -129,11 +129,7 @@ void BeachWordBuilder::fun_makeNextPenguin() {
 
   auto tapped = std::make_shared<bool>(false);
   penguin.onTouch([this, penguin, bird, tapped, width](const TouchEvent& touch) {
-    if (busy().refuses(touch) || !touch.began()) return kConsume;
-    if (*tapped) {
-      if (Toast::stackLength() == 0) Toast::show("Touch later.", 1200ms, Toast::Place::Top);
-      return kConsume;
-    }
+    if (busy().refuses(touch) || !touch.began() || busy().refuses(touch, *tapped)) return kConsume;
     busy().hold();  // Until the penguin has gone.
     fun_newBeachWord();
     fun_makeAnswerArea();
@@ -191,18 +187,18 @@ void BeachWordBuilder::fun_seaCelebration(int characters) {
   for (int i = 1; i <= 10; ++i) snowflakes.push_back(share("snowflake_" + std::to_string(i) + ".png"));
   std::vector<std::string> chimes;
   for (int i = 1; i <= 6; ++i) chimes.push_back(effect("xylophone_" + std::to_string(i) + ".mp3"));
-  effectsFeedback_pass_4({.amount = characters,
-                          .t_imgPathName = dancers,
-                          .eachTime = 900ms,
-                          .fun_delayExe = [](int, Millis) { return std::optional<Millis>(0ms); },
-                          .severalTimesOfFireworks = 12,
-                          .baseNumOfFireworks = 3,
-                          .rateNumOfFireworks = 1.5,
-                          .t_imgPathNameFlyOut = snowflakes,
-                          .t_se_flyOut = chimes,
-                          .imgPathNamePraise = share("nice_1.png"),
-                          .bgmPathName = effect("bgm_funenotabi_m_1.mp3"),
-                          .onEachStart = [this] { fireFountains(); }});
+  effectsFeedback_pass_4(view(), {.amount = characters,
+                                  .t_imgPathName = dancers,
+                                  .eachTime = 900ms,
+                                  .fun_delayExe = [](int, Millis) { return std::optional<Millis>(0ms); },
+                                  .severalTimesOfFireworks = 12,
+                                  .baseNumOfFireworks = 3,
+                                  .rateNumOfFireworks = 1.5,
+                                  .t_imgPathNameFlyOut = snowflakes,
+                                  .t_se_flyOut = chimes,
+                                  .imgPathNamePraise = share("nice_1.png"),
+                                  .bgmPathName = effect("bgm_funenotabi_m_1.mp3"),
+                                  .onEachStart = [this] { fireFountains(); }});
 }
 
 }  // namespace app

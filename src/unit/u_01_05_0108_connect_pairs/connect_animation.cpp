@@ -11,6 +11,7 @@
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
 #include "qox/storage/local_num_data.hpp"
+#include "src/asset_paths.hpp"
 #include "src/unit/u_01_05_0108_connect_pairs/connect_pairs.hpp"
 
 // What follows a connected pair: its picture running along the path, the gold, the end of a cleared board, and the
@@ -20,9 +21,6 @@ namespace {
 
 constexpr double kStep = 18;  // Units a frame, whatever the frame rate.
 constexpr Millis kNoteGap = 100ms;
-
-std::string se(std::string_view name) { return std::string(sePath) + std::string(name); }
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 // One point a frame: every 18 units of each straight step, the step's own end opening the next.
 std::vector<Vec2> denseRun(const std::vector<Vec2>& points) {
@@ -125,7 +123,8 @@ void ConnectPairs::fun_onCompleteConnect(char mark) {
 }
 
 void ConnectPairs::fun_sendCoin(int coins) {
-  effect_anim_addGold({.severalTimes = coins, .x = randomInt(240, 720), .y = screenBottom, .eachOnStart = [](int) {
+  effect_anim_addGold(view(),
+                      {.severalTimes = coins, .x = randomInt(240, 720), .y = screenBottom, .eachOnStart = [](int) {
                          f_audioPlay(se("coin05.mp3"));
                        }});
 }
@@ -147,20 +146,21 @@ void ConnectPairs::fun_onCompleteAllConnect() {
                            "squirrel_fighting_1", "squirrel_fighting_2"}) {
     characters.push_back(share(std::string(name) + ".png"));
   }
-  effectsFeedback_pass_4({.amount = 12,
-                          .t_imgPathName = characters,
-                          .pixelSize = 256,
-                          .eachTime = 900ms,
-                          .fun_delayExe = [](int, Millis) -> std::optional<Millis> { return std::nullopt; },
-                          .severalTimesOfFireworks = 12,
-                          .baseNumOfFireworks = 3,
-                          .rateNumOfFireworks = 1.5,
-                          .t_imgPathNameFlyOut = {share("love_128_26.png"), share("love_128_27.png"),
-                                                  share("love_128_28.png"), share("love_128_29.png")},
-                          .t_se_flyOut = {se("jump02.mp3"), se("jump08.mp3"), se("jump12.mp3"), se("jump13.mp3")},
-                          .imgPathNamePraise = share("nice_1.png"),
-                          .bgmPathName = se("bgm_m_funenotabi_1.mp3"),
-                          .onComplete = whileAlive([this] { fun_beganGame(); })});
+  effectsFeedback_pass_4(
+      view(), {.amount = 12,
+               .t_imgPathName = characters,
+               .pixelSize = 256,
+               .eachTime = 900ms,
+               .fun_delayExe = [](int, Millis) -> std::optional<Millis> { return std::nullopt; },
+               .severalTimesOfFireworks = 12,
+               .baseNumOfFireworks = 3,
+               .rateNumOfFireworks = 1.5,
+               .t_imgPathNameFlyOut = {share("love_128_26.png"), share("love_128_27.png"), share("love_128_28.png"),
+                                       share("love_128_29.png")},
+               .t_se_flyOut = {se("jump02.mp3"), se("jump08.mp3"), se("jump12.mp3"), se("jump13.mp3")},
+               .imgPathNamePraise = share("nice_1.png"),
+               .bgmPathName = se("bgm_m_funenotabi_1.mp3"),
+               .onComplete = whileAlive([this] { fun_beganGame(); })});
 }
 
 // Every second; after fifteen without a connected pair, the first pair of the hint's list that is still on the
@@ -184,21 +184,21 @@ void ConnectPairs::fun_showHearts(Vec2 at) {
     pieces.push_back(share(heart));
   }
   const Group burst = effect_group_flyIn(
-      {.x = at.x,
-       .y = at.y,
-       .amount = 18,
-       .isSquare = true,
-       .delay = 0ms,
-       .time = 3000ms,
-       .transition = easing::outElastic,
-       .insideLength = 60,
-       .xScale = 0.3,
-       .yScale = 0.3,
-       .t_imgName = pieces,
-       .onCompleteTransition = [](Object piece, Callback finish) {
-         piece.setRotation(0);
-         tween::to(piece, {.time = 900ms, .rotation = -720, .alpha = 0.3, .onComplete = std::move(finish)});
-       }});
+      view(), {.x = at.x,
+               .y = at.y,
+               .amount = 18,
+               .isSquare = true,
+               .delay = 0ms,
+               .time = 3000ms,
+               .transition = easing::outElastic,
+               .insideLength = 60,
+               .xScale = 0.3,
+               .yScale = 0.3,
+               .t_imgName = pieces,
+               .onCompleteTransition = [](Object piece, Callback finish) {
+                 piece.setRotation(0);
+                 tween::to(piece, {.time = 900ms, .rotation = -720, .alpha = 0.3, .onComplete = std::move(finish)});
+               }});
   tween::to(burst, {.time = 1000ms, .rotation = 720});
 }
 

@@ -12,6 +12,7 @@
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "qox/interfaces/toast.hpp"
 #include "qox/storage/word_record.hpp"
+#include "src/asset_paths.hpp"
 #include "src/list/englishWordList_v1.hpp"
 
 namespace app {
@@ -24,9 +25,6 @@ namespace {
 constexpr int kCards = 24;
 constexpr Millis kFall = 900ms;
 constexpr Millis kMissFrame = 600ms;
-
-std::string se(std::string_view name) { return std::string(sePath) + std::string(name); }
-std::string share(std::string_view name) { return std::string(imagesPath) + std::string(name); }
 
 // The picker's topics, in the order it shows them, with their pictures.
 std::vector<MultiSelectItem> topics() {
@@ -82,15 +80,7 @@ unit::WordList categoryWords(std::string_view name) {
 
 }  // namespace
 
-ConnectPairs::ConnectPairs(const SceneParams& params)
-    : SceneFrame({.layerCount = 9,
-                  .backLayer = 6,
-                  .backKind = BackKind::Slide,
-                  .alertTitle = "Title",
-                  .staysWhenOwnHome = false,
-                  .cancelsOwnTweens = true,
-                  .cancelsOwnTimers = true},
-                 params) {
+ConnectPairs::ConnectPairs(const SceneParams& params) : SceneFrame(SlideLessonFrame{.layerCount = 9}, params) {
   cataloguePictures_ = words::englishWordList().fun_getList_englishWordImageName_1to26();
   pictures_ = cataloguePictures_;
   for (const auto& [word, files] : unit::connect_pairs::ownPictures()) pictures_[word] = files;

@@ -25,7 +25,7 @@ std::vector<Vec2> offsets(Group burst, Vec2 centre) {
 }
 
 TEST_F(Bursts, FourConvergingPiecesComeFromTheDiagonals) {
-  const Group burst = effect_group_flyIn({.x = 400, .y = 300, .amount = 4, .length = 100});
+  const Group burst = effect_group_flyIn(stage(), {.x = 400, .y = 300, .amount = 4, .length = 100});
   // Compass 225, 315, 45 and 135: down-left, up-left, up-right, down-right.
   const double d = std::round(100 * std::sqrt(0.5));
   EXPECT_EQ(offsets(burst, {400, 300}), (std::vector<Vec2>{{-d, d}, {-d, -d}, {d, -d}, {d, d}}));
@@ -33,7 +33,7 @@ TEST_F(Bursts, FourConvergingPiecesComeFromTheDiagonals) {
 
 TEST_F(Bursts, AConvergingBurstEndsWhereItMetAndTakesItsGroupAlong) {
   int completed = 0;
-  const Group burst = effect_group_flyIn({.amount = 6, .onComplete = [&] { ++completed; }});
+  const Group burst = effect_group_flyIn(stage(), {.amount = 6, .onComplete = [&] { ++completed; }});
   wait(1s);
   EXPECT_FALSE(burst);
   EXPECT_EQ(completed, 1);
@@ -43,7 +43,8 @@ TEST_F(Bursts, ASprayUsesItsPicturesInTurn) {
   fake.graphics.images["x/a.png"] = {10, 10};
   fake.graphics.images["x/b.png"] = {20, 20};
   fake.graphics.images["x/c.png"] = {30, 30};
-  const Group burst = effect_group_flyOut({.amount = 6, .t_imgName = {"a.png", "b.png", "c.png"}, .imgPath = "x/"});
+  const Group burst =
+      effect_group_flyOut(stage(), {.amount = 6, .t_imgName = {"a.png", "b.png", "c.png"}, .imgPath = "x/"});
   std::vector<double> widths;
   for (const Object& piece : burst.children()) widths.push_back(piece.width());
   EXPECT_EQ(widths, (std::vector<double>{10, 20, 30, 10, 20, 30}));
@@ -52,7 +53,7 @@ TEST_F(Bursts, ASprayUsesItsPicturesInTurn) {
 TEST_F(Bursts, TheCallersOwnPiecesAreRemovedWhenTheyLand) {
   const Shape a = newRect(stage(), 10, 10), b = newRect(stage(), 10, 10);
   int completed = 0;
-  effect_group_flyOut({.t_obj = {a, b}, .time = 500ms, .onComplete = [&] { ++completed; }});
+  effect_group_flyOut(stage(), {.t_obj = {a, b}, .time = 500ms, .onComplete = [&] { ++completed; }});
   wait(600ms);
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
@@ -73,11 +74,11 @@ TEST_F(Bursts, AFlightWithoutAPieceFliesAStarAndLeavesIt) {
 
 TEST_F(Bursts, ImageFireworksCountTheirPiecesAndCallBackOnce) {
   int started = 0, completed = 0;
-  effect_fireworks_img_1({.severalTimesOfFireworks = 4,
-                          .baseNumOfFireworks = 3,
-                          .rateNumOfFireworks = 1.5,
-                          .onStart = [&] { ++started; },
-                          .onComplete = [&] { ++completed; }});
+  effect_fireworks_img_1(stage(), {.severalTimesOfFireworks = 4,
+                                   .baseNumOfFireworks = 3,
+                                   .rateNumOfFireworks = 1.5,
+                                   .onStart = [&] { ++started; },
+                                   .onComplete = [&] { ++completed; }});
   int pieces = 0;
   for (const Object& child : stage().children()) {
     if (const Group group = asGroup(child); group && group.numChildren() == 9) ++pieces;
@@ -148,7 +149,7 @@ namespace {
 using TouchBursts = EffectsTest;
 
 TEST_F(TouchBursts, JetsShareThePiecesEvenly) {
-  const Group jets = touch_effect_3({.amount = 36, .severalSpray = 4});
+  const Group jets = touch_effect_3(stage(), {.amount = 36, .severalSpray = 4});
   ASSERT_EQ(jets.numChildren(), 4);
   for (const Object& jet : jets.children()) EXPECT_EQ(asGroup(jet).numChildren(), 9);
   wait(1s);
@@ -158,7 +159,7 @@ TEST_F(TouchBursts, JetsShareThePiecesEvenly) {
 TEST_F(TouchBursts, LayeredRingsReportEachLayerApart) {
   std::vector<int> ends;
   int frame = 0;
-  const Group rings = touch_effect_5({.onComplete = [&] { ends.push_back(frame); }});
+  const Group rings = touch_effect_5(stage(), {.onComplete = [&] { ends.push_back(frame); }});
   for (; frame < 120; ++frame) engine.step();
   ASSERT_EQ(ends.size(), 3u);
   EXPECT_NEAR(ends[1] - ends[0], 18, 1);  // 300 ms apart.
@@ -167,7 +168,7 @@ TEST_F(TouchBursts, LayeredRingsReportEachLayerApart) {
 }
 
 TEST_F(TouchBursts, OneRingIsAsLongAsAsked) {
-  const Group ring = touch_effect_2({.severalLayers = 1});
+  const Group ring = touch_effect_2(stage(), {.severalLayers = 1});
   EXPECT_EQ(ring.numChildren(), 1);
 }
 

@@ -16,41 +16,73 @@ namespace {
 class Lesson : public Scene {
  public:
   void didHide() override { scenes::remove(name()); }
-  int calls = 0;
 };
 
 // A lesson that starts an effect whose callback counts on it, and is left while the effect runs.
 struct Leaving {
   std::string name;
-  std::function<Object(Callback onComplete)> start;
+  std::function<Object(Owner owner, Callback onComplete)> start;
   Millis runs;
 };
 
-class LeftMidway : public EffectsTest, public ::testing::WithParamInterface<Leaving> {};
+class LeftMidway : public EffectsTest, public ::testing::WithParamInterface<Leaving> {
+ protected:
+  static void go(const std::string& name) {
+    scenes::go({.name = name, .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  }
+};
 
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
 
 TEST_P(LeftMidway, TheEffectFinishesButSkipsTheCallbackOfTheSceneThatWent) {
-  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  go("lesson");
   wait(600ms);
   const auto lesson = widgetOf<Lesson>(scenes::currentView());
-  const Object effect = GetParam().start([lesson] { ++lesson->calls; });
+  int calls = 0;
+  const Object effect = GetParam().start(lesson, [&calls] { ++calls; });
   wait(300ms);
-  scenes::go({.name = "hub", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  go("hub");
   wait(GetParam().runs);
   EXPECT_FALSE(effect);
   EXPECT_FALSE(lesson);
-  EXPECT_EQ(lesson->calls, 0);
+  EXPECT_EQ(calls, 0);
+}
+
+// While the scenes change, the current scene is already the arriving one; an effect that the leaving scene's own
+// timer starts then still belongs to the leaving scene and calls back to nothing once it has gone.
+TEST_P(LeftMidway, AnEffectStartedByTheLeavingSceneDuringTheChangeIsStillItsOwn) {
+  go("lesson");
+  wait(600ms);
+  const auto lesson = widgetOf<Lesson>(scenes::currentView());
+  Object effect;
+  int calls = 0;
+  lesson.after(100ms, [lesson, &effect, &calls] { effect = GetParam().start(lesson, [&calls] { ++calls; }); });
+  go("hub");
+  wait(300ms);
+  ASSERT_TRUE(effect);  // Started while the hub was already the current scene.
+  wait(GetParam().runs);
+  EXPECT_FALSE(effect);
+  EXPECT_FALSE(lesson);
+  EXPECT_EQ(calls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StageEffects, LeftMidway,
     ::testing::Values(
-        Leaving{"celebration", [](Callback done) { return Object(effectsFeedback_pass_4({.onComplete = done})); }, 12s},
-        Leaving{"rocket", [](Callback done) { return Object(effectsFeedback_fireworks_3({.onComplete = done})); }, 8s},
-        Leaving{"explosion", [](Callback done) { return Object(effectsFeedback_fireworks_1({.onComplete = done})); },
-                7s},
-        Leaving{"coins", [](Callback done) { return Object(effect_anim_addGold({.onComplete = done})); }, 3s}),
+        Leaving{"celebration",
+                [](Owner owner, Callback done) { return Object(effectsFeedback_pass_4(owner, {.onComplete = done})); },
+                12s},
+        Leaving{
+            "rocket",
+            [](Owner owner, Callback done) { return Object(effectsFeedback_fireworks_3(owner, {.onComplete = done})); },
+            8s},
+        Leaving{
+            "explosion",
+            [](Owner owner, Callback done) { return Object(effectsFeedback_fireworks_1(owner, {.onComplete = done})); },
+            7s},
+        Leaving{"coins",
+                [](Owner owner, Callback done) { return Object(effect_anim_addGold(owner, {.onComplete = done})); },
+                3s}),
     [](const auto& info) { return info.param.name; });
 
 using Celebration = EffectsTest;
@@ -58,6 +90,7 @@ using Celebration = EffectsTest;
 TEST_F(Celebration, EndsElevenMovesInWithEveryCycleOfTheFirstCharacterReported) {
   int starts = 0, ends = 0, completed = 0;
   const auto show = effectsFeedback_pass_4(
+      stage(),
       {.onEachStart = [&] { ++starts; }, .onEachComplete = [&] { ++ends; }, .onComplete = [&] { ++completed; }});
   wait(9800ms);
   EXPECT_TRUE(show);
@@ -70,7 +103,8 @@ TEST_F(Celebration, EndsElevenMovesInWithEveryCycleOfTheFirstCharacterReported) 
 }
 
 TEST_F(Celebration, CharactersInStepEndAfterTenMoves) {
-  const auto show = effectsFeedback_pass_4({.fun_delayExe = [](int, Millis) { return std::optional<Millis>(); }});
+  const auto show =
+      effectsFeedback_pass_4(stage(), {.fun_delayExe = [](int, Millis) { return std::optional<Millis>(); }});
   wait(9100ms);
   EXPECT_FALSE(show);
 }
@@ -78,7 +112,7 @@ TEST_F(Celebration, CharactersInStepEndAfterTenMoves) {
 TEST_F(Celebration, SwallowsEveryTouchWhileItRuns) {
   int touches = 0;
   newRect(stage(), 200, 200).at(centerX, centerY).onTouch([&](const TouchEvent&) { return ++touches, kConsume; });
-  effectsFeedback_pass_4({.amount = 2});
+  effectsFeedback_pass_4(stage(), {.amount = 2});
   wait(500ms);
   engine.touch(TouchPhase::Began, {centerX + 50, centerY + 50});
   engine.touch(TouchPhase::Ended, {centerX + 50, centerY + 50});
@@ -86,7 +120,7 @@ TEST_F(Celebration, SwallowsEveryTouchWhileItRuns) {
 }
 
 TEST_F(Celebration, RingsTheCharactersRoundTheScreenFacingTheCentre) {
-  const auto show = effectsFeedback_pass_4({.amount = 1});
+  const auto show = effectsFeedback_pass_4(stage(), {.amount = 1});
   const std::vector<Object> children = show.children();
   ASSERT_GE(children.size(), 3u);         // The blocking layer, two characters, the praise.
   EXPECT_LT(children[1].y(), screenTop);  // Above the top edge, turned upside down.
@@ -97,7 +131,7 @@ TEST_F(Celebration, RingsTheCharactersRoundTheScreenFacingTheCentre) {
 
 TEST_F(Celebration, TheColumnsEndOnTheirClockWhateverTheCharactersDo) {
   int completed = 0;
-  const auto show = effectsFeedback_pass_2({.onComplete = [&] { ++completed; }});
+  const auto show = effectsFeedback_pass_2(stage(), {.onComplete = [&] { ++completed; }});
   wait(8500ms);
   EXPECT_TRUE(show);
   wait(200ms);  // 6 x 300 x 2 + 5000 ms.
@@ -107,11 +141,11 @@ TEST_F(Celebration, TheColumnsEndOnTheirClockWhateverTheCharactersDo) {
 
 TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
   int ins = 0, outs = 0, completed = 0;
-  const auto show = effectsFeedback_pass_1({.amount = 4,
-                                            .onEachStart = [&] { ++ins; },
-                                            .onEachComplete = [&] { ++outs; },
-                                            .onComplete = [&] { ++completed; },
-                                            .isClockwish = true});
+  const auto show = effectsFeedback_pass_1(stage(), {.amount = 4,
+                                                     .onEachStart = [&] { ++ins; },
+                                                     .onEachComplete = [&] { ++outs; },
+                                                     .onComplete = [&] { ++completed; },
+                                                     .isClockwish = true});
   wait(10s);
   EXPECT_EQ(ins, 4);
   EXPECT_EQ(outs, 4);
@@ -120,7 +154,7 @@ TEST_F(Celebration, ThePeekInTurnReportsEveryMoveInAndOut) {
 }
 
 TEST_F(Celebration, TheRingThatGoesOutAndInBouncesAsTheOthersDo) {
-  const auto show = effectsFeedback_pass_3({.amount = 2});
+  const auto show = effectsFeedback_pass_3(stage(), {.amount = 2});
   const Object first = show.child(1);  // Above the centre, beyond the top edge.
   const double out = first.y(), in = f_screenEdgeVertices(0, -0.3 * 300).y;
   wait(450ms);
@@ -139,7 +173,7 @@ TEST_F(Celebration, TheRibbonCelebrationShowsAndCallsNothing) {
 using Fireworks = EffectsTest;
 
 TEST_F(Fireworks, TheWordRocketRisesAndBurstsThreeTimesWhereItStopped) {
-  const Group rocket = effectsFeedback_fireworks_3({.startX = 400, .endY = 200});
+  const Group rocket = effectsFeedback_fireworks_3(stage(), {.startX = 400, .endY = 200});
   wait(600ms);
   EXPECT_EQ(rocket.position(), (Vec2{400, 200}));
   frames(1);
@@ -153,7 +187,7 @@ TEST_F(Fireworks, TheWordRocketRisesAndBurstsThreeTimesWhereItStopped) {
 }
 
 TEST_F(Fireworks, ARocketWithoutLiftOffBurstsAtOnceWhereItStands) {
-  const Group rocket = effectsFeedback_fireworks_2({.isLiftOff = false, .endX = 300, .endY = 250});
+  const Group rocket = effectsFeedback_fireworks_2(stage(), {.isLiftOff = false, .endX = 300, .endY = 250});
   frames(2);
   EXPECT_EQ(rocket.position(), (Vec2{300, 250}));
   EXPECT_EQ(rocket.numChildren(), 2);

@@ -82,7 +82,7 @@ TEST_F(Motion, ARainWithoutPicturesDropsRectanglesOfItsOwnColours) {
 TEST_F(Motion, ABubbleWithoutSpeedOnlyGrowsFadesAndGoes) {
   const Shape bubble = newCircle(stage(), 20).at(100, 100);
   int completed = 0;
-  effect_bubble_float(bubble, {.speed = 0, .pxScale = 0.01, .onComplete = [&] { ++completed; }});
+  effect_bubble_float(stage(), bubble, {.speed = 0, .pxScale = 0.01, .onComplete = [&] { ++completed; }});
   wait(1500ms);
   EXPECT_EQ(bubble.position(), (Vec2{100, 100}));
   EXPECT_GT(bubble.xScale(), 1.5);
@@ -94,7 +94,7 @@ TEST_F(Motion, ABubbleWithoutSpeedOnlyGrowsFadesAndGoes) {
 TEST_F(Motion, ABubbleTakenAwayEarlyStillReportsItsEnd) {
   const Shape bubble = newCircle(stage(), 20);
   int completed = 0;
-  effect_bubble_float(bubble, {.onComplete = [&] { ++completed; }});
+  effect_bubble_float(stage(), bubble, {.onComplete = [&] { ++completed; }});
   wait(500ms);
   bubble.remove();
   wait(3s);
@@ -200,11 +200,11 @@ TEST_F(Motion, ALetterRowGrowsAlongItsDirectionAndIsCentredWhereItIsPlaced) {
 TEST_F(Motion, TwoCoinsBowToOppositeSidesAndReportInOrder) {
   std::vector<int> started, ended;
   int completed = 0;
-  const Group coins = effect_anim_addGold({.severalTimes = 2,
-                                           .y = screenBottom,
-                                           .eachOnStart = [&](int i) { started.push_back(i); },
-                                           .eachOnComplete = [&](int i) { ended.push_back(i); },
-                                           .onComplete = [&] { ++completed; }});
+  const Group coins = effect_anim_addGold(stage(), {.severalTimes = 2,
+                                                    .y = screenBottom,
+                                                    .eachOnStart = [&](int i) { started.push_back(i); },
+                                                    .eachOnComplete = [&](int i) { ended.push_back(i); },
+                                                    .onComplete = [&] { ++completed; }});
   wait(600ms);
   const double a = coins.child(0).x() - centerX, b = coins.child(2).x() - centerX;
   EXPECT_LT(a * b, 0);

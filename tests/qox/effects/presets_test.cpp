@@ -62,7 +62,7 @@ TEST_F(Presets, TheAnswerHintSparklesOverItsBand) {
 
 TEST_F(Presets, FloatingPraiseRisesGrowsFadesAndGoes) {
   int completed = 0;
-  const Group praise = effect_anim_text_floating_1({.delay = 200ms, .onComplete = [&] { ++completed; }});
+  const Group praise = effect_anim_text_floating_1(stage(), {.delay = 200ms, .onComplete = [&] { ++completed; }});
   wait(100ms);
   EXPECT_FALSE(praise.isVisible());
   wait(700ms);
@@ -71,7 +71,7 @@ TEST_F(Presets, FloatingPraiseRisesGrowsFadesAndGoes) {
 }
 
 TEST_F(Presets, FloatingPraiseEndsHighBigAndFaint) {
-  const Group praise = effect_anim_text_floating_1();
+  const Group praise = effect_anim_text_floating_1(stage());
   wait(590ms);
   EXPECT_NEAR(praise.y(), centerY - 240, 10);
   EXPECT_NEAR(praise.xScale(), 1.2, 0.01);

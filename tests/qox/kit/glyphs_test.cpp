@@ -90,7 +90,7 @@ TEST_F(GlyphsTest, ReadingAWordMarksEachLetterInTurnThenCountsTheWordOnce) {
 
 TEST_F(GlyphsTest, StartingAReadingStopsEverythingElseUnderItsTag) {
   int other = 0;
-  timer::after(
+  stage().after(
       500ms, [&] { ++other; }, "lesson");
   const GlyphWord word = sia_make_words("ab");
   sia_playWordLetter({.target = word, .tag = "lesson"});

@@ -66,8 +66,6 @@ TEST_F(SmallBuildersTest, ARemovedGuideStopsPressingAndHearsNoMore) {
   guide->fun_removeSelf();
   const int before = presses;
   wait(2s);
-  guide->fun_began({10, 10});
-  guide->fun_moved({20, 20});
   EXPECT_EQ(presses, before);
   EXPECT_FALSE(guide);
 }
