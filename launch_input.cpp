@@ -46,6 +46,9 @@ bool InputFunnel::deliver(const platform::WindowEvent& event) {
   } else if (const auto* text = std::get_if<platform::TextInput>(&event)) {
     write("type " + oneLine(text->text));
     engine_.textInput(text->text);
+  } else if (const auto* wheel = std::get_if<platform::WheelInput>(&event)) {
+    write(fmt::format("wheel {} {} {}", wheel->x, wheel->y, wheel->lines));
+    engine_.wheel({wheel->x, wheel->y}, wheel->lines);
   } else if (std::holds_alternative<platform::SuspendInput>(event)) {
     write("suspend");
     engine_.applicationEvent(engine::ApplicationEvent::Suspend);

@@ -12,7 +12,7 @@ namespace launch {
 
 // The one way in for the window's input: every event reaches the app here, and every frame is stepped here. With a
 // journal, each is also written down, a flushed line at a time, as the driver's commands (`wait`, `down`, `move`,
-// `up`, `cancel`, `key`, `type`, `suspend`, `resume`), so that fablewick-drive plays the same session again.
+// `up`, `cancel`, `wheel`, `key`, `type`, `suspend`, `resume`), so that fablewick-drive plays the same session again.
 class InputFunnel {
  public:
   explicit InputFunnel(engine::Engine& engine, std::ostream* journal = nullptr) : engine_(engine), journal_(journal) {}

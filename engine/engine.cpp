@@ -69,6 +69,12 @@ void Engine::textInput(std::string_view text) {
   input.textListeners.until([&](const auto& listener) { return listener(text), false; });
 }
 
+void Engine::wheel(Vec2 position, double lines) {
+  const Dispatch dispatch(*this);
+  if (alerts.open()) return;  // Like a touch, kept from what lies under an alert.
+  input.wheel(tree.root(), position, lines);
+}
+
 void Engine::applicationEvent(ApplicationEvent event) {
   const Dispatch dispatch(*this);
   input.applicationListeners.until([&](const auto& listener) { return listener(event), false; });

@@ -41,6 +41,7 @@ class Engine {
   void touch(TouchPhase phase, Vec2 position, int id = 0);
   bool key(const KeyEvent& event);
   void textInput(std::string_view text);
+  void wheel(Vec2 position, double lines);  // See WheelEvent.
   void applicationEvent(ApplicationEvent event);
 
   // Hands the tree, as it stands, to the platform to draw.

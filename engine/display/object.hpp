@@ -89,7 +89,7 @@ class Object {
 
   // Touch. Listeners run in the order they were added.
   void onTouch(TouchListener listener) const;
-  void swallowTouches() const;
+  void swallowTouches() const;  // And wheel turns.
   void removeTouchListeners() const;
   bool hasTouchListener() const;
   bool callFirstTouchListener(TouchEvent event) const;

@@ -10,8 +10,10 @@ void Object::onTouch(TouchListener listener) const {
     found->touchListeners.push_back(std::make_shared<TouchListener>(std::move(listener)));
 }
 
+// A turn of the wheel is kept from what lies below too, as a finger is.
 void Object::swallowTouches() const {
   onTouch([](const TouchEvent&) { return kConsume; });
+  onWheel(*this, [](const WheelEvent&) { return kConsume; });
 }
 
 void Object::removeTouchListeners() const {

@@ -16,6 +16,10 @@ void onApplicationEvent(Object owner, std::function<void(ApplicationEvent)> list
   Engine::running().input.applicationListeners.add(owner, std::move(listener));
 }
 
+void onWheel(Object owner, std::function<bool(const WheelEvent&)> listener) {
+  Engine::running().input.wheelListeners.add(owner, std::move(listener));
+}
+
 void setMultitouch(bool isOn) { Engine::running().input.isMultitouch = isOn; }
 
 }  // namespace engine

@@ -22,6 +22,13 @@ struct TouchEvent {
   bool isOver() const { return ended() || phase == TouchPhase::Cancelled; }
 };
 
+// A turn of the mouse wheel over a point: `lines` is positive for reading on (the content moves up or left), negative
+// for going back. Only listeners whose owners a touch at that point would reach hear it, the topmost first.
+struct WheelEvent {
+  Vec2 position;  // In stage coordinates.
+  double lines = 0;
+};
+
 // What a touch listener returns.
 inline constexpr bool kConsume = true;
 inline constexpr bool kPassOn = false;
@@ -43,6 +50,8 @@ enum class ApplicationEvent { Start, Exit, Suspend, Resume, Open };
 void onKey(Object owner, std::function<bool(const KeyEvent&)> listener);
 void onTextInput(Object owner, std::function<void(std::string_view)> listener);
 void onApplicationEvent(Object owner, std::function<void(ApplicationEvent)> listener);
+// Returns kConsume to keep the turn from the objects below.
+void onWheel(Object owner, std::function<bool(const WheelEvent&)> listener);
 
 // Without multitouch, fingers that come down beside the first are ignored.
 void setMultitouch(bool isOn);

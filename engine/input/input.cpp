@@ -83,6 +83,13 @@ void Input::cancelTouches(const Node& root) {
   for (const auto& [id, finger] : std::map(fingers_)) touch(root, TouchPhase::Cancelled, finger.position, id);
 }
 
+void Input::wheel(const Node& root, Vec2 position, double lines) {
+  const WheelEvent event{.position = position, .lines = lines};
+  for (const Object& target : hitList(root, position)) {
+    if (wheelListeners.untilOf(target, [&](const auto& listener) { return listener(event); })) return;
+  }
+}
+
 void Input::takeFocus(Object object, std::optional<int> finger) {
   if (!finger) {
     focusOfAll_ = object;

@@ -18,6 +18,15 @@ class OwnedListeners {
 
   // Hands each listener to `deliver` until that returns true, those of `first` before the rest. Listeners may add
   // and remove others meanwhile.
+  // Hands `owner`'s listeners alone to `deliver`, until that returns true.
+  template <class Deliver>
+  bool untilOf(Object owner, Deliver deliver) const {
+    for (const Entry& entry : std::vector(entries_)) {
+      if (entry.owner && entry.owner == owner && deliver(entry.listener)) return true;
+    }
+    return false;
+  }
+
   template <class Deliver>
   bool until(Deliver deliver, Object first = {}) const {
     const std::vector entries(entries_);
@@ -46,6 +55,8 @@ class Input {
  public:
   void touch(const Node& root, TouchPhase phase, Vec2 position, int id);
   void cancelTouches(const Node& root);  // Every finger that is down gets "cancelled".
+  // To the wheel listeners of the objects a touch there would reach, in the same order, until one consumes it.
+  void wheel(const Node& root, Vec2 position, double lines);
 
   // The objects a touch at this point goes to, in order: each hit leaf from the top, then its listening ancestors.
   static std::vector<Object> hitList(const Node& root, Vec2 position);
@@ -58,6 +69,7 @@ class Input {
   OwnedListeners<bool(const KeyEvent&)> keyListeners;
   OwnedListeners<void(std::string_view)> textListeners;
   OwnedListeners<void(ApplicationEvent)> applicationListeners;
+  OwnedListeners<bool(const WheelEvent&)> wheelListeners;
 
  private:
   struct Finger {

@@ -11,6 +11,7 @@ namespace {
 constexpr double kRestingSpeed = 0.1;  // Units a frame.
 constexpr double kBrake = 0.55;        // What a content flung past its end keeps of its speed each frame.
 constexpr double kSpring = 0.2;        // The share of the way back to its end that it makes each frame.
+constexpr double kWheelLine = 40;      // Units that one notch of the wheel moves the content.
 
 }  // namespace
 
@@ -27,6 +28,7 @@ Scroller::Scroller(ScrollerOptions options)
     background_.setHitTestable(true);  // Empty parts of the view still take the finger.
   }
   view().onTouch([this](const TouchEvent& event) { return onTouch(event); });
+  engine::onWheel(view(), [this](const WheelEvent& event) { return onWheel(event); });
 }
 
 void Scroller::scrollToPosition(Vec2 position, Millis time, Callback onComplete) {
@@ -68,6 +70,18 @@ bool Scroller::onTouch(const TouchEvent& event) {
     startMotion();  // To coast, or to spring back from past an end.
   }
   call(options_.onTouch, event);
+  return kConsume;
+}
+
+bool Scroller::onWheel(const WheelEvent& event) {
+  if (finger_ || event.lines == 0) return kConsume;  // The finger has it.
+  Axis& axis = axes_[1].scrolls ? axes_[1] : axes_[0];
+  if (!axis.scrolls) return kPassOn;
+  stopMotion();
+  tween::cancelOn(content_);
+  const double distance = -event.lines * kWheelLine;
+  const double offset = content_.position().*axis.coordinate;
+  moveTo(axis, std::clamp(offset + distance, farthest(axis), 0.0), distance);
   return kConsume;
 }
 

@@ -22,7 +22,8 @@ struct ScrollerOptions {
 };
 
 // A window on a larger content that a finger drags and flings. It clips drawing and touches. A child's listener runs
-// before the view's and stops the scroll by consuming "began"; otherwise the view keeps that finger to itself.
+// before the view's and stops the scroll by consuming "began"; otherwise the view keeps that finger to itself. The
+// mouse wheel over it scrolls it too, along its vertical axis if it has one, and stops at the ends.
 class Scroller : public Widget {
  public:
   explicit Scroller(ScrollerOptions options);
@@ -47,6 +48,7 @@ class Scroller : public Widget {
   };
 
   bool onTouch(const TouchEvent& event);
+  bool onWheel(const WheelEvent& event);
   void drag(Axis& axis, double distance);
   void onFrame();
   bool coast(Axis& axis);

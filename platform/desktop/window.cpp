@@ -86,6 +86,16 @@ std::vector<WindowEvent> Window::poll() {
         toContent(event.motion.x, event.motion.y, x, y);
         mouse_.move(x, y, events);
         break;
+      case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+        int pointerX = 0, pointerY = 0;
+        SDL_GetMouseState(&pointerX, &pointerY);
+        toContent(pointerX, pointerY, x, y);
+        // The wheel turned away from the user reads back up, unless the desktop flips it.
+        const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        events.emplace_back(WheelInput{x, y, static_cast<double>(-away)});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -23,6 +23,11 @@ struct TextInput {
   std::string text;  // UTF-8, as typed.
 };
 
+struct WheelInput {
+  double x = 0, y = 0;  // Where the pointer is.
+  double lines = 0;     // Notches turned: positive to read on, down a page; negative back up.
+};
+
 struct ResizeInput {
   int width = 0, height = 0;  // The new size in pixels.
 };
@@ -32,6 +37,7 @@ struct QuitInput {};
 struct SuspendInput {};  // The window was put away.
 struct ResumeInput {};   // And brought back.
 
-using WindowEvent = std::variant<TouchInput, KeyInput, TextInput, ResizeInput, QuitInput, SuspendInput, ResumeInput>;
+using WindowEvent =
+    std::variant<TouchInput, KeyInput, TextInput, WheelInput, ResizeInput, QuitInput, SuspendInput, ResumeInput>;
 
 }  // namespace platform

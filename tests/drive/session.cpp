@@ -159,6 +159,10 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
     engine.touch(phase, at, id);
     return {};
   }
+  if (verb == "wheel") {
+    engine.wheel({needNumber(words, 0, "x"), needNumber(words, 1, "y")}, needNumber(words, 2, "a number of notches"));
+    return {};
+  }
   if (verb == "key") {
     if (words.empty()) throw Complaint{"expected a key name"};
     const std::string how = words.size() > 1 ? words[1] : "both";

@@ -151,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"FlungToTheBottomAndBack", {0, -700}, {480, 400}, {480, 300}, true, {Direction::Up}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A notch moves the content 40 along its vertical axis, stops at the far end and reports it; a turn outside the
+// window, or over something that swallows touches, moves nothing.
+TEST_F(ScrollerTest, TheWheelScrollsToTheEndOnlyOverTheWindow) {
+  const auto view = makeView();
+  engine.wheel({480, 320}, 2);
+  EXPECT_EQ(view->contentPosition(), (Vec2{0, -80}));
+  engine.wheel({480, 320}, -5);
+  EXPECT_EQ(view->contentPosition(), (Vec2{0, 0})) << "never past the start";
+  engine.wheel({480, 520}, 3);
+  EXPECT_EQ(view->contentPosition().y, 0) << "below the window";
+  const Shape cover = newRect(stage(), 100, 100).at(480, 320);
+  cover.swallowTouches();
+  engine.wheel({480, 320}, 3);
+  EXPECT_EQ(view->contentPosition().y, 0) << "under a cover";
+  cover.remove();
+  limits.clear();
+  engine.wheel({480, 320}, 100);
+  EXPECT_EQ(view->contentPosition().y, -800);
+  EXPECT_EQ(limits, std::vector{Direction::Up});
+}
+
 TEST_F(ScrollerTest, ClipsDrawingAndTouchesToItsWindow) {
   const auto view = makeView();
   int touches = 0;

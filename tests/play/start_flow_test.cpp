@@ -97,4 +97,41 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
   EXPECT_TRUE(played(started, "sounds/os/os_p002_sorvanta.mp3"));
 }
 
+// On a desktop the wheel reads the policy: each notch moves the text on, the bar beside it follows, and at the end
+// Agree shows. However far it goes, no line shows above the column's top, under "The following:".
+TEST_F(StartFlowPlay, TheWheelReadsThePolicyToItsEnd) {
+  const auto session = open();
+  ASSERT_TRUE(session);
+  ASSERT_EQ(run(*session, "wait 4500")["scene"], "src.scene_privacyPolicy");
+  const auto runHere = [&session](const std::string& command) { return run(*session, command); };
+  const auto shown = [&](std::string_view text) {
+    return play::findShown(runHere, [text](const json& object) { return object.value("text", "") == text; });
+  };
+  const std::optional<json> heading = shown("The following:");
+  ASSERT_TRUE(heading);
+  const double headingBottom = (*heading)["box"][3];
+  const auto firstLine = [&] {
+    return play::findShown(runHere, [](const json& object) { return object.contains("clip"); });
+  };
+  const std::optional<json> before = firstLine();
+  ASSERT_TRUE(before);
+  EXPECT_GT((*before)["clip"][1].get<double>(), headingBottom + 4) << "the column starts clear of its heading";
+
+  run(*session, "wheel 480 400 1");
+  const std::optional<json> after = firstLine();
+  ASSERT_TRUE(after);
+  EXPECT_LT((*after)["box"][1].get<double>(), (*before)["box"][1].get<double>()) << "a notch reads on";
+  EXPECT_FALSE(play::agreeButton(runHere));
+
+  for (int notch = 0; notch < 300 && !play::agreeButton(runHere); ++notch) {
+    run(*session, "wheel 480 400 3");
+    for (const json& object : runHere("look")["objects"]) {
+      if (object.contains("clip")) {
+        ASSERT_GT(object["clip"][1].get<double>(), headingBottom) << notch;
+      }
+    }
+  }
+  EXPECT_TRUE(play::agreeButton(runHere)) << "the end of the policy brings Agree";
+}
+
 }  // namespace

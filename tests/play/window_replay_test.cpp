@@ -79,6 +79,8 @@ TEST_F(WindowReplay, TheJournalOfAWindowPlaysAgainToTheSameScreenAndFiles) {
 
     frames(271);  // The splash, to the policy.
     ASSERT_EQ(look("look")["scene"], "src.scene_privacyPolicy");
+    funnel.deliver(platform::WheelInput{.x = 480.5, .y = 400.25, .lines = 2});  // A wheel reads on a little.
+    frames(2);
     // A mouse drags in uneven steps at points between pixels, a frame or two apart.
     for (int push = 0; push < 20 && !play::agreeButton(look); ++push) {
       touch(platform::TouchPhase::Began, 480.25, 520.5);
@@ -116,6 +118,7 @@ TEST_F(WindowReplay, TheJournalOfAWindowPlaysAgainToTheSameScreenAndFiles) {
   EXPECT_TRUE(lines.starts_with("# ")) << lines;
   EXPECT_NE(lines.find("fablewick-drive --seed 4242 --clock 1712345678 --size 960x640 < "), std::string::npos);
   EXPECT_NE(lines.find("\ntype a b \n"), std::string::npos) << "a typed text keeps its spaces";
+  EXPECT_NE(lines.find("\nwheel 480.5 400.25 2\n"), std::string::npos) << lines;
   json replayEnd;
   {
     const auto replay = open("replay");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "drive/session.hpp"
 #include "qox/globals/fun/audio_play.hpp"
@@ -289,6 +290,69 @@ TEST_F(WordExplorerPlay, TheGearAndTheTestButtonCoverNoCard) {
   }
 }
 
+// With a category open, the buttons beside it (autoplay, trace, test and gear) lie over none of its letters and
+// pictures and over none of each other, so that a tap on the first letter or on the last picture is the child's.
+TEST_F(WordExplorerPlay, InAnOpenCategoryTheButtonsCoverNoLetterAndNoPicture) {
+  const auto overlap = [](const json& a, const json& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  };
+  // The autoplay button is its plate; its arrows lie on it.
+  const std::set<std::string> buttons = {"qox/qox_images/btn_30.png", std::string(kTraceButton),
+                                         "images/share/girl_test_1.png", "qox/qox_images/gear_setting_2.png"};
+  for (const auto& [width, height] : {std::pair{960, 640}, {1386, 640}, {960, 720}}) {
+    const std::span<const explorer::Category> all = explorer::categories();
+    for (const explorer::Category& category : {all[0], all[1], all[4], all[5]}) {  // Letters, numbers, pictures.
+      SCOPED_TRACE(fmt::format("{}x{} {}", width, height, category.key));
+      open(width, height);
+      ASSERT_TRUE(session);
+      enter();
+      const auto cover = findCover(category);
+      ASSERT_TRUE(cover);
+      tap(*cover);
+      run("wait 1500");
+      closeAdvert();
+      run("wait 1500");
+      // What the view shows lies over its teal panel; the strip's cards lie under it.
+      const json shown = run("look")["objects"];
+      std::size_t above = 0;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const json& box = shown[i]["box"];
+        if (shown[i].value("shape", "") == "rect" && box[2].get<double>() - box[0].get<double>() == 960 &&
+            box[3].get<double>() - box[1].get<double>() == 560) {
+          above = i + 1;
+        }
+      }
+      ASSERT_GT(above, 0u) << "the view is open";
+      std::vector<json> controls, pieces;
+      for (std::size_t i = above; i < shown.size(); ++i) {
+        const json& object = shown[i];
+        const std::string image = object.value("image", "");
+        if (image.empty() || image == kAutoplay || object["touch"] != true) continue;
+        const json& box = object["box"];
+        if (buttons.contains(image)) {
+          controls.push_back(object);
+        } else if (box[2].get<double>() - box[0].get<double>() < 400 && image.find("btn_back") == std::string::npos) {
+          pieces.push_back(object);  // A letter tile, a number tile or a picture of the view.
+        }
+      }
+      ASSERT_GE(controls.size(), 3u) << shown.dump();
+      ASSERT_FALSE(pieces.empty());
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+          EXPECT_FALSE(overlap(controls[i]["box"], controls[j]["box"]))
+              << controls[i]["image"] << " on " << controls[j]["image"];
+        }
+        for (const json& piece : pieces) {
+          EXPECT_FALSE(overlap(controls[i]["box"], piece["box"]) &&
+                       overlap(controls[i]["box"], piece.value("clip", piece["box"])))
+              << controls[i]["image"] << " at " << controls[i]["box"].dump() << " on " << piece["image"] << " at "
+              << piece["box"].dump();
+        }
+      }
+    }
+  }
+}
+
 TEST_F(WordExplorerPlay, AnOlderSettingWhoseVersionIsNoNumberKeepsTheChildsLevel) {
   ASSERT_TRUE(session);
   std::ofstream(folder / "data" / "documents" / "dataSet_u_01_05_0010")
@@ -490,8 +554,13 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
     std::vector<json> found;
     const json seen = run("look");
     for (const json& object : seen["objects"]) {
-      if (object.value("touch", false) && files.contains(object.value("image", std::string()))) {
-        found.push_back(object["box"]);
+      const json& box = object["box"];
+      const json clip = object.value("clip", box);
+      const json shown = {std::max(box[0].get<double>(), clip[0].get<double>()), box[1],
+                          std::min(box[2].get<double>(), clip[2].get<double>()), box[3]};  // What the strip shows.
+      if (object.value("touch", false) && files.contains(object.value("image", std::string())) &&
+          shown[2].get<double>() - shown[0].get<double>() > 40) {
+        found.push_back(shown);
       }
     }
     std::ranges::sort(found, {}, [](const json& box) { return box[0].get<double>(); });
@@ -507,7 +576,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   for (const json& object : titled["objects"]) {
     const json& box = object["box"];
     if (object.value("touch", false) && object.value("image", std::string()).starts_with("qox/qox_images/az_") &&
-        box[1].get<double>() < 200) {
+        box[1].get<double>() < 240) {  // In the view's top band, where the title stands.
       letter = box;
     }
   }

@@ -1,8 +1,10 @@
 #include "qox/interfaces/share_interface_api/consent_panel.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "config.hpp"
+#include "engine/display/node.hpp"
 #include "qox/extensions/io.hpp"
 #include "qox/globals/device.hpp"
 #include "qox/globals/fun/audio_play.hpp"
@@ -18,11 +20,20 @@ namespace {
 
 constexpr double kColumnWidth = 640;
 constexpr double kTextWidth = 620;
-// Rows inside the frame, from the panel's centre: the heading with Agree, the strip, then the column.
+// Rows inside the frame, from the panel's centre: the heading with Agree, the strip, then the column, which keeps a
+// gap below "The following:" and above the frame's wood (the board's face ends at 248).
 constexpr double kHeadingY = -230;
 constexpr double kStripY = -186;
-constexpr double kColumnTop = -136;
-constexpr double kColumnBottom = 258;
+constexpr double kColumnTop = -128;
+constexpr double kColumnBottom = 236;
+// The board's two tones under the dimming, so that the column's edges fade into the board: lines slide in and out
+// softly instead of being cut through.
+constexpr Color kBoardTop = Color::hex(0x126168) * Color::grey(0.4);
+constexpr Color kBoardBottom = Color::hex(0x105a60) * Color::grey(0.4);
+constexpr double kFade = 26;
+// The bar at the column's right that shows how much there is and where the reader is.
+constexpr double kBarX = kColumnWidth / 2 + 18;
+constexpr double kBarWidth = 8;
 
 PolicyAddresses orSettings(PolicyAddresses addresses) {
   if (addresses.contact.empty()) addresses.contact = config::settings().contactAddress;
@@ -61,10 +72,14 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
                          : isPortrait ? 60
                                       : (kColumnTop + kColumnBottom) / 2;
   std::vector<Object> blocks;
+  // Room above the first line and below the last, so that neither is read through the column's fading edges.
+  const auto room = [&blocks](double height) { blocks.push_back(newRect(stage(), kTextWidth, height).faded(0)); };
+  if (!isFirst) room(5);
   for (const std::string& block :
        isFirst ? privacyPolicyBlocksFirstForm(addresses_) : privacyPolicyBlocks(addresses_)) {
     blocks.push_back(newText(stage(), block, {.size = isFirst ? 36.0 : 24.0, .wrapWidth = kTextWidth}));
   }
+  if (!isFirst) room(17);
   column_ = view().insert(mScrollView(
       {.x = 0,
        .y = columnY,
@@ -84,6 +99,7 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
              checkBox_.show();
            }}));
   for (const Object& block : blocks) block.setX(block.width() / 2);
+  if (!isFirst) buildColumnEdges(columnY, columnHeight);
 
   const double left = -kColumnWidth / 2, right = kColumnWidth / 2;
   const double top = isFirst ? titleTop + 45 : isPortrait ? -285 : kHeadingY;
@@ -96,6 +112,7 @@ ConsentPanel::ConsentPanel(ConsentPanelOptions options)
   if (isFirst) {
     tick_.setFillColor(_R_);
     tickedText_ = _Y_;
+    tickedPlate_ = _DARKGREY_;
   }
 }
 
@@ -121,6 +138,34 @@ void ConsentPanel::buildFirstBackground() {
   backdrop().setTouchable(false);
   view().insert(static_cast<Group>(sia_make_landscapeBg({.imgName = "bg_sorvanta.png", .xScale = 1.8, .yScale = 1.8})));
   newRect(view(), actualW, actualH).tinted(_K_.withAlpha(0.6)).setTouchable(false);
+}
+
+// Fades over the column's top and bottom edges, and a bar whose thumb follows the reading.
+void ConsentPanel::buildColumnEdges(double columnY, double columnHeight) {
+  const double top = columnY - columnHeight / 2, bottom = columnY + columnHeight / 2;
+  const auto fade = [this](double y, const Color& board, Direction inwards) {
+    const Shape edge = newRect(view(), kColumnWidth, kFade).at(0, y);
+    edge.setFill(GradientFill{board, board.withAlpha(0), inwards});
+    edge.setTouchable(false);
+  };
+  fade(top + kFade / 2, kBoardTop, Direction::Down);
+  fade(bottom - kFade / 2, kBoardBottom, Direction::Up);
+
+  const Node* content = column_->content().node();
+  const std::optional<Bounds> box = content ? content->box() : std::nullopt;
+  const double contentHeight = box ? box->yMax : columnHeight;
+  if (contentHeight <= columnHeight) return;
+  newRoundedRect(view(), kBarWidth, columnHeight, kBarWidth / 2).at(kBarX, columnY).tinted(_W_.withAlpha(0.18));
+  const double thumbHeight = std::max(40.0, columnHeight * columnHeight / contentHeight);
+  const Shape thumb =
+      newRoundedRect(view(), kBarWidth, thumbHeight, kBarWidth / 2).tinted(_W_.withAlpha(0.85)).at(kBarX, top);
+  const double travel = columnHeight - thumbHeight, far = contentHeight - columnHeight;
+  const auto follow = [this, thumb, top, thumbHeight, travel, far] {
+    const double read = std::clamp(-column_->contentPosition().y / far, 0.0, 1.0);
+    thumb.setY(top + thumbHeight / 2 + read * travel);
+  };
+  follow();
+  eachFrame(follow);
 }
 
 void ConsentPanel::buildHeading(double left, double top) {
@@ -160,9 +205,10 @@ void ConsentPanel::buildControls(double right, double top) {
 
   checkBox_ = newGroup(view()).hidden().at(agree_.x() - agree_.width() * 0.8, agree_.y());
   box_ = newRoundedRect(checkBox_, 56, 56, 10).tinted(_W_.withAlpha(0.02)).stroked(9, _W_);
-  tick_ = newPolygon(checkBox_, {{0, 0}, {0, 15}, {30, 45}, {70, -15}, {60, -30}, {30, 30}})
+  // A bold tick, centred inside the box's stroke.
+  tick_ = newPolygon(checkBox_, {{-18, -1}, {-11, -8}, {-5, -2}, {11, -18}, {18, -11}, {-5, 13}})
               .tinted(_G_)
-              .at(8, -20)
+              .at(0, 0)
               .hidden();
   checkBox_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onTick();
@@ -179,6 +225,7 @@ void ConsentPanel::setTicked(bool isTicked) {
   isTicked_ = isTicked;
   box_.setStrokeColor(isTicked ? _Y_ : _W_);
   agreeText_.setFillColor(isTicked ? tickedText_ : _W_);
+  agreePlate_.setFillColor(isTicked ? tickedPlate_ : _DARKGREY_);
   tick_.setVisible(isTicked);
 }
 

@@ -31,6 +31,7 @@ class ConsentPanel : public ModalPanel {
  private:
   void buildCurrentBackground();
   void buildFirstBackground();
+  void buildColumnEdges(double columnY, double columnHeight);
   void buildHeading(double left, double top);
   void buildControls(double right, double top);
   void onTick();
@@ -45,7 +46,9 @@ class ConsentPanel : public ModalPanel {
   Group checkBox_;
   Shape box_;
   Shape tick_;
-  Color tickedText_ = _G_;
+  // Once ticked, Agree reads white on a deep green plate.
+  Color tickedText_ = _W_;
+  Color tickedPlate_ = Color::hex(0x1f6b42);
   bool isTicked_ = false;
   bool hasAgreed_ = false;
   bool isHeadingPressed_ = false;

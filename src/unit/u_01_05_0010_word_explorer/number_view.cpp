@@ -162,7 +162,10 @@ NumberView::NumberView(ViewHost viewHost) : ExplorerView("NUMBERS", std::move(vi
     Shape square = newRoundedRect(card, kCardSide, kCardSide, 15).tinted(number == 1 ? kChosen : kOther);
     Text digits = newText(card, std::to_string(number), {.size = 180, .font = Font::Bold});
     digits.tinted(kDigits);
+    // Whole inside its tile: the font's line is half again as tall as the digits, room above and below them.
+    constexpr double kMostLine = kCardSide + 40;
     if (digits.contentBounds().width() > kCardSide - 10) qox::f_objScaleToWidthSize(digits, kCardSide - 10);
+    if (digits.scaledSize().y > kMostLine) qox::f_objScaleToHeightSize(digits, kMostLine);
     cards_.push_back({card, square});
     leftArea_t_children_.push_back(card);
   }

@@ -1,5 +1,6 @@
 #include "src/unit/u_01_05_0010_word_explorer/view_panel.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "qox/globals/fun/scaling.hpp"
@@ -36,8 +37,8 @@ void fitTitle(Object title, double bottom, double maxWidth) {
 
 void traceButton(Group view, double y, Callback action) {
   Shape button = newImage(view, "images/share/cat_writing_1.png");
-  qox::f_objScaleToPixelSize(button, 150);
-  button.at((actualW - 128) / 2, y);
+  qox::f_objScaleToPixelSize(button, 128);
+  button.at(actualW / 2 - kSideButtonInset, y);
   button.onTouch([action = std::move(action)](const TouchEvent& touch) {
     if (touch.began()) action();
     return kConsume;
@@ -47,10 +48,12 @@ void traceButton(Group view, double y, Callback action) {
 Ref<qox::ScrollView> pictureStrip(Group view, std::vector<Object> children, std::function<void(Object child)> onTap) {
   // The strip hears its own taps through a weak hold on itself, made once the strip is: it never keeps itself alive.
   auto self = std::make_shared<std::weak_ptr<qox::ScrollView>>();
+  // It ends short of the column of round buttons at the screen's right, where that column stands over the panel.
+  const double right = std::min(480.0, actualW / 2 - 2 * kSideButtonInset);
   const Ref<qox::ScrollView> strip =
-      qox::mScrollView({.x = 0,
+      qox::mScrollView({.x = (right - 480) / 2,
                         .y = 60,
-                        .svW = 960,
+                        .svW = right + 480,
                         .svH = 440,
                         .t_children = std::move(children),
                         .gapPixel_children = 15,

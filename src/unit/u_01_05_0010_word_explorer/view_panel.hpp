@@ -30,7 +30,11 @@ std::string lowered(std::string word);
 // autoplay buttons.
 void fitTitle(Object title, double bottom, double maxWidth = 620);
 
-// The writing cat that traces a view's word; `action` runs when a touch lands on it.
+// How far in from the screen's right edge the round buttons of the right-hand column stand: the trace button, the
+// test button and the gear, under the autoplay button.
+inline constexpr double kSideButtonInset = 60;
+
+// The pencil button that traces a view's word; `action` runs when a touch lands on it.
 void traceButton(Group view, double y, Callback action);
 
 }  // namespace app::unit::word_explorer

@@ -1,6 +1,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/word_explorer.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
@@ -21,6 +22,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/test_picker.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_level.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
+#include "src/unit/u_01_05_0010_word_explorer/view_panel.hpp"
 
 namespace app {
 
@@ -33,11 +35,20 @@ constexpr std::string_view kWelcomePage = "src.scene_other.scene_welcome";
 constexpr int kSlotBackground = 7, kSlotBoard = 8, kSlotStrip = 9, kSlotView = 10;
 // The test picker and the test lie over everything in the top layer, so that they go with the scene.
 constexpr int kLayerDetail = 4, kLayerButtons = 6, kLayerTrace = 7, kLayerTest = 8;
-// The gear and the test button each stand in a column this wide at a side of the screen. Where the margins beside
-// the board are narrower, the strip leaves those columns to them, so that they cover no card.
+// The gear and the test button stand in a column this wide at the screen's right, under the autoplay button and the
+// views' trace button. Where the margins beside the board are narrower, the strip leaves a column this wide at each
+// side, so that they cover no card.
 constexpr double kSideColumn = 150;
+constexpr double kButtonSize = 128;  // The buttons' diagonal.
+constexpr double kTestSize = 96;     // Smaller, since it pulses to 1.6 times its size.
+constexpr double kTestY = 370, kGearY = 520;
+// The blackboard stands 40 above the middle, but never higher than its top edge showing whole on a short screen.
+constexpr double kBoardHalfHeight = 290 * 2.1 / 2;
+// The strip's ends fade into the board, so that a card running on past them reads as more to come.
+constexpr double kStripFade = 70;
 
 double stripWidth() { return std::min(960.0, actualW - 2 * kSideColumn); }
+double boardY() { return std::max(centerY - 40, screenTop + kBoardHalfHeight + 4); }
 
 }  // namespace
 
@@ -57,14 +68,14 @@ void WordExplorer::buildBackground() {
                                  .xScale = 2,
                                  .yScale = std::max(2.0, actualH / 320)});  // Tall screens too.
   slot(kSlotBackground).insert(bricks).at(centerX, centerY);
-  newImage(slot(kSlotBoard), std::string(imagesPath) + "blackboard_1.png").scaled(2.4, 2.1).at(centerX, centerY - 40);
-  newRect(slot(kSlotStrip), 960, 560).tinted(kTeal).at(centerX, centerY - 40);
+  newImage(slot(kSlotBoard), std::string(imagesPath) + "blackboard_1.png").scaled(2.4, 2.1).at(centerX, boardY());
+  newRect(slot(kSlotStrip), 960, 560).tinted(kTeal).at(centerX, boardY());
 }
 
 void WordExplorer::buildGear() {
   Shape gear = newImage(layer(kLayerButtons), std::string(qoxImgPath) + "gear_setting_2.png");
-  qox::f_objScaleToPixelSize(gear, 150);
-  gear.at(screenRight - 75, 500);
+  qox::f_objScaleToPixelSize(gear, kButtonSize);
+  gear.at(screenRight - explorer::kSideButtonInset, kGearY);
   gear.onTouch([this](const TouchEvent& touch) {
     if (isAutoPlay_) {
       refuseDuringAutoplay();
@@ -79,8 +90,8 @@ void WordExplorer::buildGear() {
 
 void WordExplorer::buildTestButton() {
   Shape button = newImage(layer(kLayerButtons), std::string(imagesPath) + "girl_test_1.png");
-  qox::f_objScaleToPixelSize(button, 150);
-  button.at(screenLeft + 75, centerY - 120);
+  qox::f_objScaleToPixelSize(button, kTestSize);
+  button.at(screenRight - explorer::kSideButtonInset, kTestY);
   qox::click_effect_1(button, {.time = 1666ms, .iterations = 0});  // Its own tag: closing a view leaves it.
   button.onTouch([this](const TouchEvent& touch) {
     if (isAutoPlay_) {
@@ -105,7 +116,7 @@ void WordExplorer::buildStrip() {
     ++index;
   }
   auto strip = qox::mScrollView({.x = centerX,
-                                 .y = centerY - 40,
+                                 .y = boardY(),
                                  .svW = stripWidth(),
                                  .svH = 560,
                                  .t_children = std::vector<Object>{row},
@@ -119,10 +130,32 @@ void WordExplorer::buildStrip() {
                                      },
                                  .fun_endedSv = [](const TouchEvent&) { f_audioPlay("sounds/se/by_chance.mp3"); }});
   slot(kSlotStrip).insert(strip);
+  // Each fade shows only while there are cards beyond its end, so that the first card at rest is whole.
+  std::array<Shape, 2> fades;
+  for (int side = 0; side < 2; ++side) {
+    const double sign = side == 0 ? -1 : 1;
+    const Shape fade =
+        newRect(slot(kSlotStrip), kStripFade, 560).at(centerX + sign * (stripWidth() - kStripFade) / 2, boardY());
+    fade.setFill(GradientFill{kTeal.withAlpha(0), kTeal, side == 0 ? Direction::Left : Direction::Right});
+    fade.setTouchable(false);
+    fades[static_cast<std::size_t>(side)] = fade;
+  }
+  const double far = std::max(0.0, row.contentBounds().width() - stripWidth());
+  const auto follow = [held = strip.weak(), fades, far] {
+    const auto shown = held.lock();
+    if (!shown) return;
+    const double offset = -shown->contentPosition().x;
+    fades[0].setAlpha(std::clamp(offset / kStripFade, 0.0, 1.0));
+    fades[1].setAlpha(std::clamp((far - offset) / kStripFade, 0.0, 1.0));
+  };
+  follow();
+  strip.eachFrame(follow);
 }
 
 void WordExplorer::buildAutoplayButton() {
-  g_btn_autoPlay_ = qox::sia_make_btn_autoplay({.x = screenRight - 99, .y = screenTop + 66});
+  // At the head of the right-hand column, a little smaller, so that it keeps off the view's top-right picture.
+  g_btn_autoPlay_ =
+      qox::sia_make_btn_autoplay({.x = screenRight - explorer::kSideButtonInset, .y = screenTop + 60}).scaled(0.85);
   layer(kLayerButtons).insert(g_btn_autoPlay_);
   g_btn_autoPlay_.setVisible(false);
   g_btn_autoPlay_.onTouch([this](const TouchEvent& touch) {
@@ -164,7 +197,7 @@ void WordExplorer::openCategory(const explorer::Category& category) {
   } else {
     currentView_ = make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category), std::move(host));
   }
-  slot(kSlotView).insert(currentView_).at(centerX, centerY - 40);
+  slot(kSlotView).insert(currentView_).at(centerX, boardY());
 }
 
 void WordExplorer::fun_makeTotem(const std::vector<std::string>& pictures) {

@@ -29,9 +29,10 @@ std::string shownWord(std::string word) {
   return string::first_upper(word);
 }
 
-// A long word is made smaller, and every prompt stays clear of the back button in the top-left corner.
+// A long word is made smaller, and every prompt stays clear of the back button in the top-left corner: the button
+// reaches 160 in from the screen's left edge, and the prompt keeps a finger's width more.
 void fitPrompt(GlyphWord prompt) {
-  constexpr double kBackButtonRoom = 170;
+  constexpr double kBackButtonRoom = 200;
   constexpr double kMostHeight = 100;
   const double most = std::min(0.8 * actualW, actualW - 2 * kBackButtonRoom);
   const double scale = std::min({1.0, most / prompt.width(), kMostHeight / prompt.height()});

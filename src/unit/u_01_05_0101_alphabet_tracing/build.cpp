@@ -4,6 +4,7 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
+#include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 #include "src/unit/u_01_05_0101_alphabet_tracing/alphabet_tracing.hpp"
 
 // The tracing board's screen as it is first laid out: the wooden board with its tiles, and what waits off screen.
@@ -15,7 +16,10 @@ using unit::alphabet_tracing::WordSlot;
 
 // Five rows of letters; the middle row has six.
 constexpr std::array<int, 5> kRowSizes = {5, 5, 6, 5, 5};
-constexpr double kLetterSize = 100;  // The diagonal of a tile's letter.
+// The diagonal of a tile's letter, and the steps between tiles: the outer letters stay inside the board's face,
+// clear of its wooden rim.
+constexpr double kLetterSize = 86;
+constexpr double kStep = 112, kStepOfSix = 92, kRowStep = 75;
 const std::array<const char*, 3> kModePictures = {"btn_153.png", "btn_140.png", "btn_126.png"};
 
 Vec2 boardCentre() { return {centerX, centerY - 60}; }
@@ -24,6 +28,13 @@ Vec2 boardCentre() { return {centerX, centerY - 60}; }
 
 void AlphabetTracing::fun_buildContent() {
   const Vec2 centre = boardCentre();
+  // The board stands on the toy-brick wall of the word explorer, which fills every screen's margins.
+  slot(1)
+      .insert(sia_make_landscapeBg({.imgName = "bg_toy_brick_2.png",
+                                    .imagesPath = std::string(imagesPath),
+                                    .xScale = 2,
+                                    .yScale = std::max(2.0, actualH / 320)}))
+      .at(centerX, centerY);
   newImage(slot(10), std::string(imagesPath) + "bg_hollow_1.png").at(centre.x, centre.y).scaled(3.12, 2.31);
   newImage(slot(8), std::string(imagesPath) + "frame_wood_2.png").at(centre.x, centre.y).scaled(3.3);
   buildTiles();
@@ -49,12 +60,12 @@ void AlphabetTracing::buildTiles() {
     for (int i = 1; i <= size; ++i, ++letter) {
       Tile& tile = tiles_[static_cast<std::size_t>(letter - 1)];
       // The row of six stands closer, so that its ends stay on the board rather than on its rim.
-      const double step = size == 6 ? 100 : 120;
+      const double step = size == 6 ? kStepOfSix : kStep;
       const double x = centerX + (i - (size + 1) / 2.0) * step;
-      const double y = centre.y + (row - 3) * 90;
+      const double y = centre.y + (row - 3) * kRowStep;
       tile.view = newGroup(slot(8)).at(x, y);
       // Clear, yet it takes the touches: a faint fill would show where the tiles overlap.
-      newRoundedRect(tile.view, step, 90, 30).tinted({0, 0, 0, 0}).setHitTestable(true);
+      newRoundedRect(tile.view, step, kRowStep, 30).tinted({0, 0, 0, 0}).setHitTestable(true);
       const std::string number = std::to_string(letter) + ".png";
       // Sized to stay inside their tile, so that neighbours never touch.
       tile.upper = newImage(tile.view, std::string(qoxImgPath) + "az_u_6_" + number);
@@ -100,7 +111,16 @@ void AlphabetTracing::buildSideButtons() {
 }
 
 void AlphabetTracing::buildWordPictures() {
-  const std::array<Vec2, 3> rests = {Vec2{-36, 210}, Vec2{999, 210}, Vec2{999, 486}};
+  // Beside the board where the screen is wide; where its margins are narrower, each picture shrinks to the room
+  // between the screen's edge and the arrows on the left or the mode buttons on the right, and stays whole.
+  constexpr double kPicture = 181, kGap = 6;
+  constexpr double kModesRight = 810 + 55;
+  const double arrowsLeft = centerX - 330 - 40;
+  const double leftRoom = arrowsLeft - screenLeft - 2 * kGap, rightRoom = screenRight - kModesRight - 2 * kGap;
+  const double leftScale = std::min(1.0, leftRoom / kPicture), rightScale = std::min(1.0, rightRoom / kPicture);
+  const double leftX = std::max(-36.0, screenLeft + kGap + leftScale * kPicture / 2);
+  const double rightX = std::min(999.0, screenRight - kGap - rightScale * kPicture / 2);
+  const std::array<Vec2, 3> rests = {Vec2{leftX, 210}, Vec2{rightX, 210}, Vec2{rightX, 486}};
   for (int i = 1; i <= 3; ++i) {
     const Vec2 rest = rests[static_cast<std::size_t>(i - 1)];
     const Vec2 off{i == 1 ? screenLeft : screenRight, rest.y};
@@ -113,7 +133,8 @@ void AlphabetTracing::buildWordPictures() {
           f_audioPlay();
           wordSlots_[static_cast<std::size_t>(i - 1)]->fun_backToInit();
           wordPanel_->fun_removeWordLetter();
-        }));
+        },
+        i == 1 ? leftScale : rightScale));
   }
   wordPanel_ = slot(10).insert(make<unit::alphabet_tracing::WordPanel>()).at(centerX, centerY + 168);
   wordPanel_.onTouch([this](const TouchEvent& touch) {

@@ -7,8 +7,8 @@
 namespace app::unit::alphabet_tracing {
 
 WordSlot::WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched,
-                   Callback onClosed)
-    : rest_(rest), off_(off), delay_(Millis(100 * (order - 1))) {
+                   Callback onClosed, double restScale)
+    : rest_(rest), off_(off), delay_(Millis(100 * (order - 1))), restScale_(restScale) {
   content_ = newGroup(view());
   view().at(off.x, off.y).hidden();
   content_.onTouch([this, onTouched = std::move(onTouched)](const TouchEvent& touch) {
@@ -33,8 +33,9 @@ void WordSlot::fun_imgFill(const std::string& word, const PictureChoice& picture
 
 void WordSlot::fun_goIn() {
   view().hide();
-  tween::to(view(),
-            {.delay = delay_, .time = 300ms, .position = rest_, .scale = 1, .onStart = [this] { view().show(); }});
+  tween::to(view(), {.delay = delay_, .time = 300ms, .position = rest_, .scale = restScale_, .onStart = [this] {
+                       view().show();
+                     }});
 }
 
 void WordSlot::fun_goOut() {
@@ -52,7 +53,7 @@ void WordSlot::fun_centerShow(Vec2 middle) {
 
 void WordSlot::fun_backToInit() {
   isCenterShow = false;
-  tween::to(view(), {.time = 300ms, .position = rest_, .scale = 1});
+  tween::to(view(), {.time = 300ms, .position = rest_, .scale = restScale_});
   close_.hide();
   circle_.setFillColor({0, 0, 0, 0});
 }

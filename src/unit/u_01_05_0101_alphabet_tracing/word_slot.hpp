@@ -6,11 +6,12 @@
 namespace app::unit::alphabet_tracing {
 
 // One of the three pictures of words that start with the letter, at the board's sides. Tapped, it can come to the
-// middle at twice its size with a close mark; the scene decides when.
+// middle at twice its size with a close mark; the scene decides when. At rest it is shown at `restScale`, smaller
+// where the margin beside the board is narrow, so that it stays whole on the screen.
 class WordSlot : public Widget {
  public:
   WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched,
-           Callback onClosed);
+           Callback onClosed, double restScale = 1);
 
   void fun_imgFill(const std::string& word, const PictureChoice& picture);
   void fun_goIn();
@@ -27,6 +28,7 @@ class WordSlot : public Widget {
   std::string word_;
   Vec2 rest_, off_;
   Millis delay_;
+  double restScale_;
 };
 
 }  // namespace app::unit::alphabet_tracing

@@ -130,7 +130,10 @@ void PopTheLetter::fun_newTarget() {
   const std::string card = "btn_19" + std::to_string(randomInt(0, 3)) + ".png";
   const Shape picture = newImage(g_q_, std::string(imagesPath) + card).scaled(kCardScale);
   const Vec2 size = picture.scaledSize();
-  g_q_.at(screenRight - size.x / 2, screenTop + size.y / 2);
+  // A finger's width in from the corner; the card grows in only as its letter heads for it, so that it never stands
+  // empty.
+  constexpr double kCorner = 12;
+  g_q_.at(screenRight - size.x / 2 - kCorner, screenTop + size.y / 2 + kCorner).scaled(0);
   g_q_.onTouch([this](const TouchEvent& touch) {
     if (touch.began() && isTargetLanded_) f_audioPlayLetter(targetShown_);
     return kConsume;
@@ -149,6 +152,9 @@ void PopTheLetter::fun_newTarget() {
                     .tag = kMoves,
                     .onComplete = [this, glyph] {
                       f_audioPlayLetter(targetShown_);
+                      tween::to(
+                          g_q_,
+                          {.delay = 900ms, .time = 500ms, .scale = 1, .transition = easing::outBack, .tag = kMoves});
                       tween::to(glyph, {.delay = 1200ms,
                                         .time = 600ms,
                                         .position = g_q_.position(),

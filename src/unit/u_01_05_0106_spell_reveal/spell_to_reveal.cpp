@@ -37,6 +37,8 @@ constexpr int kExtraCopies = 2;  // A word or a letter sounds three times at onc
 constexpr Millis kChoiceFlight = 900ms;
 constexpr Millis kRewardDelay = 1200ms;
 constexpr double kBlockSpacing = 60;
+constexpr Color kNightShade = Color::hex(0x1c2747);
+double portholeY() { return centerY - 60; }
 
 struct Planet {
   const char* name;
@@ -107,12 +109,14 @@ SpellToReveal::SpellToReveal(const SceneParams& params)
 
 void SpellToReveal::fun_buildContent() {
   newRect(slot(7), 1.5 * actualW, 1.5 * actualH).at(centerX, centerY).tinted(_W_);
-  newRect(slot(9), actualW, 90).at(centerX, centerY + 351).tinted({0.1, 0.3, 0.6, 1});
+  // Below the city, where a tall screen shows more, the night goes on in the colour of the city's lowest row.
+  const double cityBottom = portholeY() + 180 * 2.1;
+  newRect(slot(9), 1.5 * actualW, 200).at(centerX, cityBottom + 100 - 2).tinted(kNightShade);
   slot(9)
       .insert(sia_make_landscapeBg(
           {.imgName = "bg_city_str_circle.png", .imagesPath = std::string(imagesPath), .xScale = 2.1, .yScale = 2.1}))
-      .at(centerX, centerY - 60);
-  newCircle(slot(9), 256).at(centerX, centerY - 60).tinted({0, 0, 0, 0}).stroked(12, _Y_.withAlpha(0.6));
+      .at(centerX, portholeY());
+  newCircle(slot(9), 256).at(centerX, portholeY()).tinted({0, 0, 0, 0}).stroked(12, _Y_.withAlpha(0.6));
   fun_makeSpaceDecor();
   if (game_) make_q_ = after(600ms, [this] { fun_makeQuestion(); });
 }
@@ -148,6 +152,9 @@ void SpellToReveal::fun_makeSpaceDecor() {
     return kConsume;
   });
   loopMoves(balloon, {{.time = 3000ms, .y = 580 - 120, .tag = tag}, {.time = 9000ms, .y = 580 + 30, .tag = tag}});
+  // The balloon and the saucer fly in a wide screen's margins; where a margin is too narrow to show one whole, it
+  // stays away rather than peek in cut by the screen's edge.
+  balloon.setVisible(1005 + balloon.scaledSize().x / 2 <= screenRight);
 
   static const std::vector<std::string> ufos = {"ufo_1.png", "ufo_green.png", "ufo_pink.png"};
   const Shape ufo = newImage(slot(10), share(unit::pick(ufos, randomSource()))).at(-81, 39);
@@ -157,6 +164,7 @@ void SpellToReveal::fun_makeSpaceDecor() {
     return kConsume;
   });
   loopMoves(ufo, {{.time = 1000ms, .x = -81 + 7, .tag = tag}, {.time = 1000ms, .x = -81 - 14, .tag = tag}});
+  ufo.setVisible(-81 - 14 - ufo.scaledSize().x / 2 >= screenLeft);
 }
 
 void SpellToReveal::fun_makeQuestion() {
@@ -183,7 +191,7 @@ void SpellToReveal::fun_makeQuestion() {
 void SpellToReveal::fun_makeWordPicture(const std::string& word) {
   img_question_ = unit::newWordPicture(slot(8), unit::choosePicture(pictures_, unit::keyForm(word), randomSource()));
   f_objScaleToPixelSize(img_question_, 512);
-  img_question_.at(centerX, centerY - 60).hide();
+  img_question_.at(centerX, portholeY()).hide();
   img_question_.onTouch([this](const TouchEvent& touch) {
     if (touch.began() && wordSpeaks_) f_audioPlayWords(unit::keyForm(game_->word()), kVoice, kExtraCopies);
     return kConsume;
@@ -198,7 +206,8 @@ void SpellToReveal::fun_layBlocks() {
   for (const unit::spell_reveal::BlockCell& cell : unit::spell_reveal::discCells()) {
     const Shape block = newImage(slot(8), share("block_" + std::to_string(randomInt(1, 17)) + ".png"));
     f_objScaleToPixelSize(block, 1.5 * kBlockSpacing);
-    block.at(centerX + (cell.column - 5.5) * kBlockSpacing, centerY + (cell.row - 5.5) * kBlockSpacing);
+    // Round the porthole's middle, where the hidden picture is, so that the disc of blocks covers the whole window.
+    block.at(centerX + (cell.column - 5.5) * kBlockSpacing, portholeY() + (cell.row - 5.5) * kBlockSpacing);
     blocks_.push_back(block);
   }
   const std::vector<int>& order = game_->blocks();

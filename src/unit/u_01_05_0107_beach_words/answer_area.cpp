@@ -189,11 +189,22 @@ void BeachWordBuilder::onTileTapped() {
 
 void BeachWordBuilder::makeWordButtons(const AnswerArea& area) {
   constexpr std::array<double, 4> kAcross = {-360, -120, 120, 360};
-  for (std::size_t i = 0; i < area.buttons.size(); ++i) {
-    const Group button = newGroup(slot(14));
-    newRoundedRect(button, 225, 90, 15).tinted(Color::grey(0.9)).stroked(6, _My_1_2_);
-    const Text word = newText(button, area.buttons[i], {.size = 64}).tinted(Color::grey(0.1));
-    if (word.scaledSize().x > 200) f_objScaleToWidthSize(word, 200);
+  // The four words are set at one size, the one at which the longest keeps a margin inside its button; the buttons
+  // keep a gap between them.
+  constexpr double kButtonWidth = 210, kMostWordWidth = 170;
+  std::vector<Group> buttons;
+  std::vector<Text> words;
+  double widest = 0;
+  for (const std::string& shown : area.buttons) {
+    buttons.push_back(newGroup(slot(14)));
+    newRoundedRect(buttons.back(), kButtonWidth, 90, 15).tinted(Color::grey(0.9)).stroked(6, _My_1_2_);
+    words.push_back(newText(buttons.back(), shown, {.size = 64}).tinted(Color::grey(0.1)));
+    widest = std::max(widest, words.back().scaledSize().x);
+  }
+  const double wordScale = widest > kMostWordWidth ? kMostWordWidth / widest : 1;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Group button = buttons[i];
+    words[i].setScale(wordScale);
     button.at(centerX + kAcross[i], screenBottom + 60);
     tween::to(button, {.time = kRise, .y = centerY + 180, .transition = easing::outBack, .tag = ownTag()});
     button.onTouch([this, i](const TouchEvent& touch) {
