@@ -100,6 +100,7 @@ Row measure(
   double filled = 0;
   int drawCalls = 0;
   std::vector<std::pair<std::string, double>> madeOf;
+  for (int frame = 0; frame < 5; ++frame) engine.step(), engine.draw();  // As in view: drawn in the frames before.
   for (int frame = 0; frame < frames; ++frame) {
     beforeFrame(frame);
     const auto start = Clock::now();

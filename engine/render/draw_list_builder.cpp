@@ -126,7 +126,8 @@ void DrawListBuilder::addParticles(const Node& emitter, const Context& around) {
   item.revision = emitter.revision;
   const std::size_t first = quads_.size();
   for (const Particle& particle : system.particles()) {
-    if (particle.color.a * alpha <= kFaintest) continue;
+    // Faint particles are kept: hundreds of them may lie over one pixel and add up.
+    if (particle.color.a * alpha <= 0) continue;
     quads_.push_back({.x = particle.position.x,
                       .y = particle.position.y,
                       .size = particle.size,
