@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/desktop/render/outline.hpp"
 #include "platform/desktop/render/png.hpp"
 
 namespace platform::render {
@@ -76,27 +77,21 @@ void outlineBands(int width, int height, const std::uint8_t* rgba, Picture& pict
   }
   const double box = (picture.uMax - picture.uMin) * width * (picture.vMax - picture.vMin) * height;
   if (area > kWorth * box) return;
-  // Down the left side and up the right; each band's corners are points of the ring, which meet where neighbours
-  // share one.
+  // Down the left side and up the right, without the points where it runs straight on. It is triangulated whole, as a
+  // polygon is, so that where bands meet, their triangles share one edge.
   std::vector<Vec> ring;
-  std::vector<std::uint16_t> corners;  // Per band: top left, bottom left, bottom right, top right.
   const auto add = [&](double x, double y) {
     const Vec point{x / width, y / height};
-    if (ring.empty() || ring.back().x != point.x || ring.back().y != point.y) ring.push_back(point);
-    return static_cast<std::uint16_t>(ring.size() - 1);
+    if (!ring.empty() && ring.back().x == point.x && ring.back().y == point.y) return;
+    if (ring.size() >= 2) {
+      const Vec a = ring[ring.size() - 2], b = ring.back();
+      if ((b.x - a.x) * (point.y - b.y) == (b.y - a.y) * (point.x - b.x)) ring.pop_back();  // On one line.
+    }
+    ring.push_back(point);
   };
-  std::vector<std::uint16_t> rightTop(bands.size()), rightBottom(bands.size());
-  for (const Band& band : bands) corners.push_back(add(band.x0, band.y0)), corners.push_back(add(band.x0, band.y1));
-  for (std::size_t i = bands.size(); i-- > 0;) {
-    rightBottom[i] = add(bands[i].x1, bands[i].y1);
-    rightTop[i] = add(bands[i].x1, bands[i].y0);
-  }
-  if (ring.size() > 2 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) ring.pop_back();
-  for (std::size_t i = 0; i < bands.size(); ++i) {
-    const auto wrap = [&](std::uint16_t index) { return static_cast<std::uint16_t>(index % ring.size()); };
-    const std::uint16_t a = corners[2 * i], b = corners[2 * i + 1], c = wrap(rightBottom[i]), d = wrap(rightTop[i]);
-    picture.outlineTriangles.insert(picture.outlineTriangles.end(), {a, b, c, a, c, d});
-  }
+  for (const Band& band : bands) add(band.x0, band.y0), add(band.x0, band.y1);
+  for (std::size_t i = bands.size(); i-- > 0;) add(bands[i].x1, bands[i].y1), add(bands[i].x1, bands[i].y0);
+  picture.outlineTriangles = triangulate(ring);
   picture.outline = std::move(ring);
 }
 
