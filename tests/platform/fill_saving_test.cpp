@@ -33,6 +33,10 @@ class FillSavingTest : public RenderTest {
       if (y >= 115 && std::abs(x - 64 - 6 * std::sin(y / 12.0)) < 2) return Rgba8{220, 220, 230, 200};
       return Rgba8{0, 0, 0, 0};
     });
+    // A kite that widens all the way down, so that every band steps out from the last.
+    writePicture("kite.png", 256, 256, [](int x, int y) {
+      return std::abs(x - 127.5) < 4 + y * 0.49 ? Rgba8{40 + x, 250 - y / 2, (x * y) % 256, 255} : Rgba8{0, 0, 0, 0};
+    });
   }
 
   // Every pixel of the screen as the last frame left it.
@@ -101,17 +105,21 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
   // The same picture with a fill effect that changes nothing is drawn as its whole box, which its visible part
   // reaches on every side: the reference.
   ASSERT_TRUE(renderer().registerEffect({.name = "same"}));
-  static const Fill balloon = ImageFill{"balloon.png"};
+  static const Fill balloon = ImageFill{"balloon.png"}, kite = ImageFill{"kite.png"};
   struct Case {
     const char* name;
     double scale, degrees;
     bool isOutlined;  // Filled less than its box; a balloon larger than the screen is only looked at.
+    const Fill* picture = &balloon;
   } cases[] = {
       {"at half", 0.25, 0, true},
       {"at a third", 0.16, 0, true},
       {"at a fifth", 0.13, 0, true},
       {"turned", 0.2, 30, true},
       {"far too small to outline", 0.06, 0, false},
+      {"a kite", 0.25, 0, true, &kite},
+      {"a kite off the grid", 0.37, 0, false, &kite},
+      {"a kite turned", 0.21, 12, true, &kite},
       {"at 0.4", 0.4, 0, false},
       {"at its size", 1, 0, false},
       {"enlarged and turned", 1.7, -10, false},
@@ -126,9 +134,9 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
                                 .d = c.scale * cosine,
                                 .tx = 48.3,
                                 .ty = 30.6},
-                  .width = 128,
+                  .width = c.picture == &kite ? 256.0 : 128.0,
                   .height = 256,
-                  .fill = &balloon,
+                  .fill = c.picture,
                   .color = {1, 1, 1, 0.9}};
     DrawList list = screenList();
     list.items = {item};
