@@ -1,6 +1,7 @@
 // first-frame: how long a fresh process takes to show its first finished frame in a real window, for the app and for
 // a bare SDL window with the same OpenGL ES 2 context, timed alternately in the same run, and what each holds in memory
-// then. Needs a display (tools/bench starts a virtual one). Run from the release build.
+// then; and what the app holds once it has gone on to the hub and shown it for two seconds. Needs a display
+// (tools/bench starts a virtual one). Run from the release build.
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -33,6 +34,7 @@ long long monotonicNs() {
 int shown() {
   glFinish();
   fmt::print("{} {}\n", monotonicNs(), endurance::measureMemory().residentBytes >> 10);
+  std::fflush(stdout);
   return 0;
 }
 
@@ -61,12 +63,23 @@ int appWindow(const char* dataFolder) {
   app.engine().step();
   app.engine().draw();
   window.present();
-  return shown();
+  shown();
+  app.go("src.scene_fablewicks.scene_game_alphabet");
+  for (int frame = 0; frame < 120; ++frame) {
+    window.poll();
+    app.engine().step();
+    app.engine().draw();
+    window.present();
+  }
+  glFinish();
+  fmt::print("{}\n", endurance::measureMemory().residentBytes >> 10);
+  return 0;
 }
 
 struct Shown {
   double ms = 0;
   long long residentKiB = 0;
+  long long hubKiB = 0;  // The app's, on the hub.
 };
 
 // Starts this program again in `mode` and times it from the start to its first frame.
@@ -90,9 +103,10 @@ std::optional<Shown> timeChild(const char* self, const char* mode, const char* d
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  long long at = 0, resident = 0;
-  if (std::sscanf(told.c_str(), "%lld %lld", &at, &resident) != 2) return std::nullopt;
-  return Shown{.ms = double(at - started) / 1e6, .residentKiB = resident};
+  long long at = 0, resident = 0, hub = 0;
+  const int read = std::sscanf(told.c_str(), "%lld %lld %lld", &at, &resident, &hub);
+  if (read < 2) return std::nullopt;
+  return Shown{.ms = double(at - started) / 1e6, .residentKiB = resident, .hubKiB = read == 3 ? hub : 0};
 }
 
 }  // namespace
@@ -118,10 +132,16 @@ int main(int argc, char** argv) {
     std::ranges::sort(runs, {}, &Shown::ms);
     return runs[runs.size() / 2];
   };
-  fmt::print("{:<28} {:>16} {:>10}\n", "first frame, 960x640", "median of 9, ms", "RSS MiB");
-  for (auto [name, runs] : {std::pair{"bare SDL + GL window", &bare}, std::pair{"the app", &app}}) {
-    const Shown middle = median(*runs);
-    fmt::print("{:<28} {:>16.0f} {:>10}\n", name, middle.ms, middle.residentKiB >> 10);
-  }
+  const auto medianHub = [](std::vector<Shown> runs) {
+    std::ranges::sort(runs, {}, &Shown::hubKiB);
+    return runs[runs.size() / 2].hubKiB;
+  };
+  fmt::print("{:<28} {:>16} {:>10} {:>12}\n", "first frame, 960x640", "median of 9, ms", "RSS MiB", "on the hub");
+  const Shown first = median(bare), second = median(app);
+  fmt::print("{:<28} {:>16.0f} {:>10}\n", "bare SDL + GL window", first.ms, first.residentKiB >> 10);
+  fmt::print("{:<28} {:>16.0f} {:>10} {:>12}\n", "the app", second.ms, second.residentKiB >> 10, medianHub(app) >> 10);
+  fmt::print("{:<28} {:>16.2f} {:>10.2f} {:>12.2f}\n", "the app over the bare window", second.ms / first.ms,
+             double(second.residentKiB) / double(first.residentKiB),
+             double(medianHub(app)) / double(first.residentKiB));
   return 0;
 }

@@ -13,6 +13,11 @@ platform::Area area(const Bounds& box) { return {box.xMin, box.yMin, box.xMax, b
 
 Color faded(Color color, double alpha) { return color.withAlpha(color.a * alpha); }
 
+// At this alpha or below a colour moves no pixel by more than three levels in 255 (and the picture a touch blocker
+// lays over the screen to swallow touches, at 0.01, by less): it is not worth a pass over every pixel it covers.
+// Touches do not read the draw list, so what is left out here still takes them.
+constexpr double kFaintest = 0.01 + 1e-9;
+
 platform::ItemKind itemKind(NodeKind kind) {
   switch (kind) {
     case NodeKind::RoundedRect: return platform::ItemKind::RoundedRect;
@@ -69,8 +74,8 @@ void DrawListBuilder::visit(const Node& node, const Context& around) {
 }
 
 void DrawListBuilder::addLeaf(const Node& node, const Context& own) {
-  const bool hasStroke = node.strokeWidth > 0 && node.strokeColor.a > 0;
-  if (node.fillColor.a <= 0 && !hasStroke) return;
+  const bool hasStroke = node.strokeWidth > 0 && node.strokeColor.a * own.alpha > kFaintest;
+  if (node.fillColor.a * own.alpha <= kFaintest && !hasStroke) return;
   const std::optional<Bounds> box = node.box();
   if (!box) return;
   const double margin = hasStroke ? node.strokeWidth / 2 : 0;
@@ -88,6 +93,8 @@ void DrawListBuilder::addLeaf(const Node& node, const Context& own) {
   item.effect = node.fillEffect;
   item.strokeWidth = node.strokeWidth;
   item.strokeColor = faded(node.strokeColor, own.alpha);
+  if (item.color.a <= kFaintest) item.color.a = 0;  // A faint fill inside a stroke that shows.
+  if (!hasStroke) item.strokeColor.a = 0;
   item.clip = own.clip;
   item.cache = &node.drawCache;
   item.revision = node.revision;
@@ -117,14 +124,17 @@ void DrawListBuilder::addParticles(const Node& emitter, const Context& around) {
   item.clip = around.clip;
   item.cache = &emitter.drawCache;
   item.revision = emitter.revision;
-  borrowedQuads_.push_back({list_.items.size() - 1, quads_.size(), system.particles().size()});
+  const std::size_t first = quads_.size();
   for (const Particle& particle : system.particles()) {
+    // Faint particles are kept: hundreds of them may lie over one pixel and add up.
+    if (particle.color.a * alpha <= 0) continue;
     quads_.push_back({.x = particle.position.x,
                       .y = particle.position.y,
                       .size = particle.size,
                       .rotation = particle.rotation,
                       .color = faded(particle.color, alpha)});
   }
+  borrowedQuads_.push_back({list_.items.size() - 1, first, quads_.size() - first});
 }
 
 }  // namespace engine

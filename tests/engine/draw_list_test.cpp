@@ -50,6 +50,10 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
       {"hidden", [](Shape shape) { shape.hide(); }, false},
       {"clear", [](Shape shape) { shape.setAlpha(0); }, false},
       {"clear colour", [](Shape shape) { shape.setFillColor(Color::grey(1, 0)); }, false},
+      {"faint as a touch blocker", [](Shape shape) { shape.setFillColor(Color::grey(0, 0.01)); }, false},
+      {"faint in a faded group", [](Shape shape) { shape.setAlpha(0.1), shape.parent().setAlpha(0.1); }, false},
+      {"faint, stroke and all", [](Shape shape) { shape.setAlpha(0.01), shape.stroked(2, {}); }, false},
+      {"faint, and only just more", [](Shape shape) { shape.setAlpha(0.011); }, true},
       {"in a hidden group", [](Shape shape) { shape.parent().hide(); }, false},
       {"in a clear group", [](Shape shape) { shape.parent().setAlpha(0); }, false},
       {"hidden but touchable", [](Shape shape) { shape.hide(), shape.setHitTestable(true); }, false},
@@ -60,6 +64,21 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
     EXPECT_EQ(list().items.size(), each.isDrawn ? 1u : 0u) << each.what;
     layer.remove();
   }
+}
+
+TEST_F(DrawListTest, AFaintBlockerIsNotDrawnYetStillSwallowsTouches) {
+  bool isPressed = false, isBlocked = false;
+  newRect(stage(), 100, 60).at(480, 320).onTouch([&](const TouchEvent&) { return isPressed = true; });
+  newRect(stage(), 960, 640).anchored(0, 0).tinted(Color::grey(0, 0.01)).onTouch([&](const TouchEvent&) {
+    return isBlocked = true, kConsume;
+  });
+  newCircle(stage(), 50).at(200, 200).tinted(Color::grey(1, 0.005)).stroked(4, Color::hex(0xff0000));
+  ASSERT_EQ(list().items.size(), 2u);  // The button and the ring's outline.
+  EXPECT_EQ(list().items[1].color.a, 0);
+  EXPECT_EQ(list().items[1].strokeColor, Color::hex(0xff0000));
+  touch(TouchPhase::Began, {480, 320});
+  EXPECT_TRUE(isBlocked);
+  EXPECT_FALSE(isPressed);
 }
 
 TEST_F(DrawListTest, TheLetterboxMarginsAreDrawn) {

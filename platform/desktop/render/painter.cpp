@@ -20,8 +20,9 @@ std::vector<Vec> toPixelRing(const std::vector<Vec>& local, const Affine& toPixe
   return ring;
 }
 
-// The item's outline and its triangles, in its own coordinates.
-PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* trimmed) {
+// The item's outline and its triangles, in its own coordinates; a plain picture's is its visible part's, drawn from
+// the copy with `texelsPerPixel`.
+PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* trimmed, double texelsPerPixel = 1) {
   switch (item.kind) {
     case ItemKind::RoundedRect: {
       auto outline = roundedRectOutline(item.width, item.height, item.cornerRadius, pixelsPerUnit);
@@ -38,6 +39,12 @@ PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* 
     default: break;
   }
   if (!trimmed) return {rectOutline(item.width, item.height), fan(4)};
+  if (!trimmed->outline.empty() && texelsPerPixel < double(2 << Picture::kOutlineLevels)) {
+    PolygonShape shape{{}, trimmed->outlineTriangles};
+    for (const Vec point : trimmed->outline)
+      shape.outline.push_back({(point.x - 0.5) * item.width, (point.y - 0.5) * item.height});
+    return shape;
+  }
   const double x0 = (trimmed->uMin - 0.5) * item.width, x1 = (trimmed->uMax - 0.5) * item.width;
   const double y0 = (trimmed->vMin - 0.5) * item.height, y1 = (trimmed->vMax - 0.5) * item.height;
   return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fan(4)};
@@ -141,9 +148,10 @@ void Painter::paintShape(const DrawItem& item, const Affine& toPixels, const Aff
   // Only a plain picture may skip its margin: an effect or a composite may light what is clear.
   const Picture* trimmed = item.effect.empty() && fill.state.program == &kit_.basic ? fill.picture : nullptr;
   PolygonShape scratch;
-  const PolygonShape& shape = item.kind == ItemKind::Polygon
-                                  ? cachedValue(item, scratch, [&] { return shapeOf(item, scale, nullptr); })
-                                  : (scratch = shapeOf(item, scale, trimmed));
+  const PolygonShape& shape =
+      item.kind == ItemKind::Polygon
+          ? cachedValue(item, scratch, [&] { return shapeOf(item, scale, nullptr); })
+          : (scratch = shapeOf(item, scale, trimmed, trimmed ? texelsPerPixel(*trimmed, item, toPixels) : 1));
   if (shape.outline.size() < 3) return;
 
   const auto ring = toPixelRing(shape.outline, toPixels);

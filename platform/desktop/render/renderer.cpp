@@ -90,8 +90,7 @@ PixelBox pixelBox(const Area& box, const Affine& toPixels) {
 // Which items lie wholly under an opaque rectangle drawn after them, and so would be painted over pixel for pixel:
 // full-screen skies over a backdrop colour, scenery under a covering panel. Leaving them out changes no pixel and
 // saves what a software rasteriser spends most on, filling.
-void markCovered(const std::vector<DrawItem>& items, const Frame& frame, Textures& textures,
-                 std::vector<bool>& covered) {
+void markCovered(std::span<const DrawItem> items, const Frame& frame, Textures& textures, std::vector<bool>& covered) {
   constexpr std::size_t kMostCovers = 8;  // Enough for the layers of a scene; each more costs every item a look.
   std::vector<PixelBox> covers;
   covered.assign(items.size(), false);
@@ -103,8 +102,9 @@ void markCovered(const std::vector<DrawItem>& items, const Frame& frame, Texture
     const double stroke = item.strokeColor.a > 0 ? item.strokeWidth * lengthScale(toPixels) : 0;
     PixelBox reach = pixelBox(localBox(item), toPixels);
     const double margin = stroke + 2;  // The stroke, its fringe and the shape's own.
-    reach = {std::max(0.0, reach.xMin - margin), std::max(0.0, reach.yMin - margin),
-             std::min(double(frame.width), reach.xMax + margin), std::min(double(frame.height), reach.yMax + margin)};
+    reach = {std::max(0.0, std::floor(reach.xMin - margin)), std::max(0.0, std::floor(reach.yMin - margin)),
+             std::min(double(frame.width), std::ceil(reach.xMax + margin)),
+             std::min(double(frame.height), std::ceil(reach.yMax + margin))};
     if (isHeld(reach, covers)) {
       covered[i] = true;
       continue;
@@ -119,15 +119,15 @@ void markCovered(const std::vector<DrawItem>& items, const Frame& frame, Texture
       const Picture* picture = image ? textures.get(image->path, frame.isDense) : nullptr;
       if (!picture || !picture->isOpaque) continue;
     }
-    // Inside the edge's fringe; an edge on or past the target's own puts its fringe where nothing is drawn.
+    // The whole pixels it paints at full strength: those whose centres lie past the fringe, which reaches half a pixel
+    // in from the true edge. An edge on or past the target's own puts its fringe where nothing is drawn. Covers in
+    // whole pixels join: two opaque tiles that meet on a pixel's edge hold everything beneath them.
     const PixelBox edges = pixelBox(localBox(item), toPixels);
     constexpr double kFar = 1e300, kNear = 1e-3;
-    // The fringe reaches half a pixel in from the true edge; every pixel centre beyond that is wholly covered.
-    constexpr double kFringe = 0.5;
-    PixelBox cover = {edges.xMin <= kNear ? -kFar : edges.xMin + kFringe,
-                      edges.yMin <= kNear ? -kFar : edges.yMin + kFringe,
-                      edges.xMax >= frame.width - kNear ? kFar : edges.xMax - kFringe,
-                      edges.yMax >= frame.height - kNear ? kFar : edges.yMax - kFringe};
+    PixelBox cover = {edges.xMin <= kNear ? -kFar : std::ceil(edges.xMin - kNear),
+                      edges.yMin <= kNear ? -kFar : std::ceil(edges.yMin - kNear),
+                      edges.xMax >= frame.width - kNear ? kFar : std::floor(edges.xMax + kNear),
+                      edges.yMax >= frame.height - kNear ? kFar : std::floor(edges.yMax + kNear)};
     if (item.clip >= 0) {
       if (static_cast<std::size_t>(item.clip) >= frame.clips.size()) continue;
       const Scissor& clip = frame.clips[static_cast<std::size_t>(item.clip)];
@@ -147,6 +147,57 @@ void markCovered(const std::vector<DrawItem>& items, const Frame& frame, Texture
       *smallest = cover;
     }
   }
+}
+
+// What an item looks like, folded into one number, or 0 for one that may look different from frame to frame with
+// nothing in it changed (a timed effect) or that is remade every frame (particles). Two items of the same sign are
+// drawn alike.
+class Signer {
+ public:
+  void add(double value) { bytes(&value, sizeof value); }
+  void add(std::string_view text) { add(double(text.size())), bytes(text.data(), text.size()); }
+  void add(const Color& color) { add(color.r), add(color.g), add(color.b), add(color.a); }
+  std::uint64_t sign() const { return hash_ | 1; }
+
+ private:
+  void bytes(const void* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+      hash_ = (hash_ ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211u;
+  }
+  std::uint64_t hash_ = 14695981039346656037u;
+};
+
+std::uint64_t signOf(const DrawItem& item, std::span<const Area> clips) {
+  if (item.kind == ItemKind::Particles || !item.effect.empty()) return 0;
+  Signer signer;
+  signer.add(double(item.kind));
+  for (const double value : {item.toContent.a, item.toContent.b, item.toContent.c, item.toContent.d, item.toContent.tx,
+                             item.toContent.ty, item.width, item.height, item.cornerRadius, item.strokeWidth})
+    signer.add(value);
+  for (const double point : item.points) signer.add(point);
+  signer.add(item.color), signer.add(item.strokeColor);
+  signer.add(item.text);
+  if (item.textStyle) {
+    const TextStyle& style = *item.textStyle;
+    signer.add(style.size), signer.add(double(style.font)), signer.add(style.wrapWidth),
+        signer.add(double(style.align));
+  }
+  if (item.fill) {
+    signer.add(double(item.fill->index()));
+    if (const auto* image = std::get_if<ImageFill>(item.fill)) signer.add(image->path);
+    if (const auto* gradient = std::get_if<GradientFill>(item.fill)) {
+      signer.add(gradient->from), signer.add(gradient->to), signer.add(double(gradient->direction));
+    }
+    if (const auto* composite = std::get_if<CompositeFill>(item.fill)) {
+      signer.add(composite->first), signer.add(composite->second), signer.add(double(composite->mode));
+    }
+  }
+  if (item.clip >= 0) {
+    if (static_cast<std::size_t>(item.clip) >= clips.size()) return 0;
+    const Area& clip = clips[static_cast<std::size_t>(item.clip)];
+    for (const double edge : {clip.xMin, clip.yMin, clip.xMax, clip.yMax}) signer.add(edge);
+  }
+  return signer.sign();
 }
 
 }  // namespace
@@ -178,6 +229,7 @@ Renderer::~Renderer() = default;
 bool Renderer::setScreen(int width, int height, Target target) {
   width_ = std::max(1, width), height_ = std::max(1, height), target_ = target;
   screen_ = {}, framebuffer_ = {};
+  backdrop_ = {};
   if (target == Target::Window) return true;
   screen_ = gl::newTexture();
   glBindTexture(GL_TEXTURE_2D, screen_.get());
@@ -221,7 +273,7 @@ void Renderer::draw(const DrawList& list) {
   const Color& back = list.background;
   glClearColor(float(back.r * back.a), float(back.g * back.a), float(back.b * back.a), float(back.a));
   glClear(GL_COLOR_BUFFER_BIT);
-  render(list, list.screen, width_, height_);
+  render(list, list.screen, width_, height_, true);
 }
 
 bool Renderer::capture(const DrawList& list, Area area, double pixelsPerUnit, const std::string& file) {
@@ -246,7 +298,7 @@ bool Renderer::capture(const DrawList& list, Area area, double pixelsPerUnit, co
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     // The area is drawn at exactly `pixelsPerUnit`; the rounding up adds clear pixels at the right and bottom.
-    render(list, {area.xMin, area.yMin, area.xMin + w / pixelsPerUnit, area.yMin + h / pixelsPerUnit}, w, h);
+    render(list, {area.xMin, area.yMin, area.xMin + w / pixelsPerUnit, area.yMin + h / pixelsPerUnit}, w, h, false);
     const std::string problem = png::write(file, readPixels(w, h));
     if (!problem.empty()) console_("Capture failed: " + problem);
     isWritten = problem.empty();
@@ -258,7 +310,69 @@ bool Renderer::capture(const DrawList& list, Area area, double pixelsPerUnit, co
 
 std::size_t Renderer::textureBytes() const { return kit_->textures.bytes() + kit_->atlas.bytes() + 4; }
 
-void Renderer::render(const DrawList& list, Area area, int width, int height) {
+void Renderer::chooseBackdrop(const DrawList& list, int width, int height, std::size_t& from, std::size_t& keep) {
+  // Only the still items at the bottom are signed: the first that changes ends what a backdrop could hold.
+  signs_.clear();
+  for (const DrawItem& item : list.items) {
+    const std::uint64_t sign = signOf(item, list.clips);
+    if (!sign) break;
+    signs_.push_back(sign);
+  }
+  std::size_t still = 0;
+  while (still < signs_.size() && still < lastSigns_.size() && signs_[still] == lastSigns_[still]) ++still;
+  const bool isSteady = still == lastStill_;  // Still for two frames running.
+  lastStill_ = still;
+  std::swap(signs_, lastSigns_);
+  knownFill_.resize(list.items.size());
+
+  const double screen = double(width) * height;
+  const auto fillOf = [&](std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += knownFill_[i];
+    return sum;
+  };
+  const Color& back = list.background;
+  const std::size_t held = backdrop_.signs.size();
+  const bool isValid = backdrop_.texture && held > 0 && held <= still && backdrop_.width == width &&
+                       backdrop_.height == height && back.r == backdrop_.background.r &&
+                       back.g == backdrop_.background.g && back.b == backdrop_.background.b &&
+                       back.a == backdrop_.background.a &&
+                       std::equal(backdrop_.signs.begin(), backdrop_.signs.end(), lastSigns_.begin());
+  // A backdrop is drawn in place of its items when they fill more than one more screen than it does, and taken again
+  // when more has come to rest on it.
+  constexpr double kWorth = 1.5, kMore = 0.5;
+  if (isValid && !(isSteady && still > held && fillOf(still) - fillOf(held) >= kMore * screen)) {
+    from = held;
+    return;
+  }
+  backdrop_.signs.clear();
+  if (isSteady && still > 0 && fillOf(still) >= kWorth * screen) keep = still;
+}
+
+void Renderer::keepBackdrop(std::size_t count, int width, int height, const Color& background) {
+  kit_->batch.flush();
+  if (!backdrop_.texture) backdrop_.texture = gl::newTexture();
+  glBindTexture(GL_TEXTURE_2D, backdrop_.texture.get());
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, 0, 0, width, height, 0);
+  gl::setSampling(GL_NEAREST);
+  backdrop_.signs.assign(lastSigns_.begin(), lastSigns_.begin() + std::ptrdiff_t(count));
+  backdrop_.width = width, backdrop_.height = height, backdrop_.background = background;
+}
+
+void Renderer::drawBackdrop(int width, int height) {
+  // Texel for pixel, over whatever was there: the target's rows run bottom up.
+  Mesh mesh;
+  const Vec corners[4] = {{0, 0}, {double(width), 0}, {double(width), double(height)}, {0, double(height)}};
+  const Vec texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  texturedQuad(mesh, corners, texCoords, Rgba{255, 255, 255, 255});
+  const double before = kit_->batch.filledPixels();
+  kit_->batch.add({.program = &kit_->basic, .texture = backdrop_.texture.get(), .destination = GL_ZERO}, mesh);
+  backdropFill_ = kit_->batch.filledPixels() - before;
+}
+
+void Renderer::render(const DrawList& list, Area area, int width, int height, bool isScreen) {
   const double unitsWide = area.xMax - area.xMin, unitsHigh = area.yMax - area.yMin;
   if (!(unitsWide > 0 && unitsHigh > 0)) return;
   const double sx = width / unitsWide, sy = height / unitsHigh;
@@ -271,11 +385,32 @@ void Renderer::render(const DrawList& list, Area area, int width, int height) {
   kit_->textures.beginFrame();
   kit_->atlas.beginFrame();
   kit_->batch.begin(width, height, list.seconds);
+  // The still items at the bottom of the screen, a sky and the scenery on it, are drawn once and kept as a backdrop
+  // that is copied in at the start of each frame while they stay as they are: `from` is the first item drawn, and
+  // the first `keep` are kept after this frame draws them.
+  std::size_t from = 0, keep = 0;
+  backdropFill_ = 0;
+  if (isScreen) chooseBackdrop(list, width, height, from, keep);
   markCovered(list.items, frame, kit_->textures, covered_);
-  Painter painter(*kit_, frame);
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (!covered_[i]) painter.paint(list.items[i]);
+  if (keep > 0) {
+    // What the backdrop keeps must be whole, whatever lies over it in this frame.
+    std::vector<bool> below;
+    markCovered(std::span(list.items).first(keep), frame, kit_->textures, below);
+    std::copy(below.begin(), below.end(), covered_.begin());
   }
+  if (from > 0) drawBackdrop(width, height);
+  Painter painter(*kit_, frame);
+  itemFill_.assign(list.items.size(), 0);
+  for (std::size_t i = from; i < list.items.size(); ++i) {
+    if (i == keep && keep > 0) keepBackdrop(keep, width, height, list.background);
+    if (covered_[i]) continue;
+    const double before = kit_->batch.filledPixels();
+    painter.paint(list.items[i]);
+    itemFill_[i] = kit_->batch.filledPixels() - before;
+  }
+  if (keep > 0 && keep == list.items.size()) keepBackdrop(keep, width, height, list.background);
+  if (isScreen)
+    std::copy(itemFill_.begin() + std::ptrdiff_t(from), itemFill_.end(), knownFill_.begin() + std::ptrdiff_t(from));
   kit_->batch.flush();
   drawCalls_ = kit_->batch.drawCalls();
   filledPixels_ = kit_->batch.filledPixels();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,6 +46,9 @@ class Renderer final : public Graphics {
   png::Pixels readScreen() const;  // What the last `draw` left, top row first; before a window presents it.
   int lastDrawCalls() const { return drawCalls_; }
   double lastFilledPixels() const { return filledPixels_; }  // Overdraw of the last `draw`, in pixels.
+  // What each item of the last list drawn filled, in pixels, in the list's order: where the overdraw goes.
+  std::span<const double> lastItemFill() const { return itemFill_; }
+  double lastBackdropFill() const { return backdropFill_; }  // Of the backdrop copied in for the still items.
 
   std::optional<Extent> imageSize(std::string_view path) override;
   Extent measureText(std::string_view text, const TextStyle& style) override;
@@ -54,7 +59,11 @@ class Renderer final : public Graphics {
 
  private:
   Renderer(std::unique_ptr<Fonts> fonts, std::unique_ptr<Kit> kit, Console console);
-  void render(const DrawList& list, Area area, int width, int height);
+  // Into the current target of `width` by `height` pixels; the screen's own frames keep a backdrop.
+  void render(const DrawList& list, Area area, int width, int height, bool isScreen);
+  void chooseBackdrop(const DrawList& list, int width, int height, std::size_t& from, std::size_t& keep);
+  void keepBackdrop(std::size_t count, int width, int height, const Color& background);
+  void drawBackdrop(int width, int height);
 
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Kit> kit_;
@@ -66,6 +75,19 @@ class Renderer final : public Graphics {
   int drawCalls_ = 0;
   double filledPixels_ = 0;
   std::vector<bool> covered_;  // Of the items being drawn, those an opaque rectangle hides.
+  std::vector<double> itemFill_;
+  double backdropFill_ = 0;
+
+  // The screen as its bottom items left it, and their signs.
+  struct Backdrop {
+    gl::Texture texture;
+    std::vector<std::uint64_t> signs;
+    int width = 0, height = 0;
+    Color background;
+  } backdrop_;
+  std::vector<std::uint64_t> signs_, lastSigns_;  // Of the still-looking items at the bottom, this frame and the last.
+  std::size_t lastStill_ = 0;                     // How many of them stayed the same in the last frame.
+  std::vector<double> knownFill_;                 // What each item filled when last drawn.
 };
 
 }  // namespace platform::render

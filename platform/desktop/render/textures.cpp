@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/desktop/render/outline.hpp"
 #include "platform/desktop/render/png.hpp"
 
 namespace platform::render {
@@ -38,6 +39,60 @@ void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& pict
   picture.uMax = std::min(width, xMax + 2) / static_cast<double>(width);
   picture.vMin = std::max(0, yMin - 1) / static_cast<double>(height);
   picture.vMax = std::min(height, yMax + 2) / static_cast<double>(height);
+}
+
+// The bands of rows of a picture's visible part, each widened to what shows within `kSpare` texels of it: far enough
+// that a copy up to `Picture::kOutlineLevels` halvings down, filtered and with the outline's fringe, finds nothing
+// but clear texels outside it.
+void outlineBands(int width, int height, const std::uint8_t* rgba, Picture& picture) {
+  constexpr int kSpare = 20, kBands = 16, kSmallest = 96;
+  constexpr double kWorth = 0.85;  // At most this share of the box, or the box is drawn.
+  if (width < kSmallest || height < kSmallest || picture.uMax <= picture.uMin) return;
+  std::vector<int> left(std::size_t(height), width), right(std::size_t(height), -1);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = rgba + std::size_t(y) * width * 4;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      left[std::size_t(y)] = std::min(left[std::size_t(y)], x), right[std::size_t(y)] = x;
+    }
+  }
+  // Within the box the picture is otherwise drawn as, whose edges keep their fringe.
+  const int boxLeft = int(std::lround(picture.uMin * width)), boxRight = int(std::lround(picture.uMax * width));
+  const int top = int(std::lround(picture.vMin * height)), bottom = int(std::lround(picture.vMax * height));
+  const int step = std::max(kSpare, (bottom - top + kBands - 1) / kBands);
+  struct Band {
+    int y0, y1, x0, x1;
+  };
+  std::vector<Band> bands;
+  double area = 0;
+  for (int y0 = top; y0 < bottom; y0 += step) {
+    const int y1 = std::min(bottom, y0 + step);
+    int x0 = width, x1 = -1;
+    for (int y = std::max(0, y0 - kSpare); y < std::min(height, y1 + kSpare); ++y) {
+      x0 = std::min(x0, left[std::size_t(y)]), x1 = std::max(x1, right[std::size_t(y)]);
+    }
+    if (x1 < 0) return;  // A gap across the picture: not one ring.
+    bands.push_back({y0, y1, std::max(boxLeft, x0 - kSpare), std::min(boxRight, x1 + 1 + kSpare)});
+    area += double(y1 - y0) * (bands.back().x1 - bands.back().x0);
+  }
+  const double box = (picture.uMax - picture.uMin) * width * (picture.vMax - picture.vMin) * height;
+  if (area > kWorth * box) return;
+  // Down the left side and up the right, without the points where it runs straight on. It is triangulated whole, as a
+  // polygon is, so that where bands meet, their triangles share one edge.
+  std::vector<Vec> ring;
+  const auto add = [&](double x, double y) {
+    const Vec point{x / width, y / height};
+    if (!ring.empty() && ring.back().x == point.x && ring.back().y == point.y) return;
+    if (ring.size() >= 2) {
+      const Vec a = ring[ring.size() - 2], b = ring.back();
+      if ((b.x - a.x) * (point.y - b.y) == (b.y - a.y) * (point.x - b.x)) ring.pop_back();  // On one line.
+    }
+    ring.push_back(point);
+  };
+  for (const Band& band : bands) add(band.x0, band.y0), add(band.x0, band.y1);
+  for (std::size_t i = bands.size(); i-- > 0;) add(bands[i].x1, bands[i].y1), add(bands[i].x1, bands[i].y0);
+  picture.outlineTriangles = triangulate(ring);
+  picture.outline = std::move(ring);
 }
 
 // The picture at half the size, each texel the mean of up to four; a side of 1 stays 1.
@@ -86,6 +141,7 @@ std::string denseName(std::string_view path) {
 Picture upload(int width, int height, std::uint8_t* rgba) {
   Picture picture{.width = width, .height = height};
   premultiplyAndTrim(width, height, rgba, picture);
+  outlineBands(width, height, rgba, picture);
   std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
   for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     picture.levels.push_back(levelTexture(w, h, level.data()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/render/gl.hpp"
+#include "platform/desktop/render/mesh.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 
@@ -28,6 +29,14 @@ struct Picture {
   // part saves fill rate: most sprites and particles are mostly margin.
   double uMin = 0, vMin = 0, uMax = 1, vMax = 1;
   bool isOpaque = false;  // Every texel fully opaque: whatever it is drawn over cannot show through.
+  // A closer outline than that box for a large picture whose visible part is far from square, such as a balloon on
+  // its string: bands of rows, each as wide as what shows in and near it, as a ring from 0 to 1 across the picture
+  // with its triangles. Empty when it would save little.
+  std::vector<Vec> outline;
+  std::vector<std::uint16_t> outlineTriangles;
+  // The outline holds everything visible for copies up to this many halvings down: beyond, what it leaves out may
+  // show through a smaller copy's filtering.
+  static constexpr int kOutlineLevels = 2;
   std::uint64_t lastFrame = 0;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen.
