@@ -45,7 +45,7 @@ SceneGameAlphabet::SceneGameAlphabet(const SceneParams& params) : SceneFrame(hub
   tt_wordsImgName = words::englishWordList().fun_getList_englishWordImageName_1to26();
   checkStoreVersion();
   fun_audioPlayBGM();
-  sia_check_eyeCareOnOrOff();  // Once a run, since the hub is built once.
+  sia_check_eyeCareOnOrOff(/*isAppStart=*/true);  // Once a run, since the hub is built once.
   buildLandscape();
   buildTrain();
   buildArrows();
