@@ -36,7 +36,7 @@ FrameOptions hubFrame() {
 SceneGameAlphabet::SceneGameAlphabet(const SceneParams& params) : SceneFrame(hubFrame(), params) {
   checkStoreVersion();
   fun_audioPlayBGM();
-  sia_check_eyeCareOnOrOff();  // Once a run, since the hub is built once.
+  sia_check_eyeCareOnOrOff(/*isAppStart=*/true);  // Once a run, since the hub is built once.
   buildHubLandscape([this](int number) { return slot(number); });
   train_.emplace(
       HubTrain::Places{.strip = slot(13), .arrows = layer(6)}, view(), ownTag(), busy(),

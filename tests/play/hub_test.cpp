@@ -240,7 +240,7 @@ TEST_F(HubPlay, NoSoapBubblesRiseWhileTheChildRests) {
   constexpr std::string_view kAwakeChicken = "qox/qox_images/chicken_run_1.png";
   putDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 30,
                                          "playRecordOsTime": {}, "restRecordOsTime": 0}})",
-                                     clock - 60));
+                                     clock - 10));  // Less than a rest ago: the rest is still owed.
   open();
   run("wait 7000");
   EXPECT_FALSE(find(isSoapBubble)) << "the rest began as the hub was made";

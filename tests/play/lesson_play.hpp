@@ -99,6 +99,14 @@ class LessonPlay : public ::testing::Test {
     }
     return false;
   }
+  // Shown, whether it listens or not.
+  bool showsImage(const std::string& path) {
+    const Json shown = run("look");
+    for (const Json& object : shown["objects"]) {
+      if (object.value("image", "") == path) return true;
+    }
+    return false;
+  }
 
   static double midX(const Json& object) {
     return (object["box"][0].get<double>() + object["box"][2].get<double>()) / 2;

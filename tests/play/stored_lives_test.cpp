@@ -15,6 +15,9 @@ constexpr const char* kBoard = "src.unit.u_01_05_0101";
 constexpr const char* kShop = "src.scene_other.scene_gift_shop";
 constexpr const char* kEyeCareScene = "src.scene_other.scene_eyeCare";
 constexpr const char* kTill = "sounds/se/checkout_counter_.mp3";
+constexpr const char* kAsleep = "qox/qox_images/chicken_rest_.png";  // The rest overlay's, before and after its end.
+constexpr const char* kAwake = "qox/qox_images/chicken_run_1.png";
+constexpr const char* kLeave = "qox/qox_images/arrow_43.png";
 constexpr std::int64_t kDay = 86400;
 constexpr long long kPlayTime = 1800, kRestTime = 600;
 
@@ -31,13 +34,15 @@ std::map<std::string, std::string> bytesUnder(const fs::path& folder) {
   return files;
 }
 
-// The rest a parent set is never longer than its own length, nor the play before it, however the clock moved.
+// The rest a parent set is never longer than its own length, nor the play before it, however the clock moved. While
+// a rest runs the stored play end is left as it was: leaving the rest starts a new play period.
 void expectEyeCareWithinItsLengths(const nlohmann::json& eyeCare, std::int64_t now) {
   const long long rest = eyeCare.value("restRecordOsTime", 0LL), play = eyeCare.value("playRecordOsTime", 0LL);
   if (rest != 0) {
     EXPECT_LE(rest, now + kRestTime) << "the rest ends after more than its own length";
+  } else {
+    EXPECT_LE(play, now + kPlayTime) << "the play ends after more than its own length";
   }
-  EXPECT_LE(play, now + kPlayTime) << "the play ends after more than its own length";
 }
 
 class StoredLives : public LessonPlay {
@@ -61,12 +66,12 @@ class StoredLives : public LessonPlay {
   // Letter O, one stroke, traced by a finger.
   void traceALetter() {
     enter(kBoard);
-    if (findImage("qox/qox_images/chicken_rest_.png")) {
+    if (showsImage(kAsleep)) {
       // The play time ran out while the device was off: the child rests, no longer than the rest is.
       expectEyeCareWithinItsLengths(Json::parse(document("eyeCare")), now());
       wait(static_cast<int>(kRestTime) * 1000 + 11000);
-      EXPECT_FALSE(findImage("qox/qox_images/chicken_rest_.png")) << "the rest outlasts its length";
-      ASSERT_TRUE(tapPicture("qox/qox_images/arrow_43.png"));
+      EXPECT_FALSE(showsImage(kAsleep)) << "the rest outlasts its length";
+      ASSERT_TRUE(tapPicture(kLeave));
       enter(kBoard);
     }
     const auto tile = findImage("qox/qox_images/az_u_6_15.png");
@@ -92,6 +97,61 @@ class StoredLives : public LessonPlay {
 
   std::int64_t clock_ = 0;
 };
+
+// Each life a minute into a play period of half an hour, or two minutes into its rest; the next life on a clock set
+// back or on by an hour or a year. The child plays on and keeps every total. A clock set back shortens nothing that is
+// owed, and lengthens nothing either; time gone by with the app closed is no play, and a rest that ran out then
+// opens awake.
+TEST_F(StoredLives, AClockSetBackOrOnBetweenLivesLosesNothingAndNeverStretchesARest) {
+  constexpr std::int64_t kHour = 3600, kYear = 365 * kDay;
+  struct Case {
+    bool isResting;
+    std::int64_t jump;
+  };
+  const Case cases[] = {{false, -kHour}, {false, -kYear}, {false, kHour}, {false, kYear},
+                        {true, -kHour},  {true, -kYear},  {true, kHour},  {true, kYear}};
+  std::int64_t clock = 1700000000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} s on, {}", c.jump, c.isResting ? "resting" : "playing"));
+    const long long playEnd = c.isResting ? clock - 120 : clock + kPlayTime - 60;
+    const long long restEnd = c.isResting ? clock + kRestTime - 120 : 0;
+    writeDocument("eyeCare", fmt::format(R"({{"isOnOrOff": "on", "playTime": {}, "restTime": {},
+                                             "playRecordOsTime": {}, "restRecordOsTime": {}}})",
+                                         kPlayTime, kRestTime, playEnd, restEnd));
+    start(clock);
+    ASSERT_EQ(showsImage(kAsleep), c.isResting);
+    if (!c.isResting) traceALetter();
+    const endurance::Progress before = endurance::readProgress(documents()).progress;
+
+    clock += c.jump;
+    start(clock);
+    const Json eyeCare = Json::parse(document("eyeCare"));
+    expectEyeCareWithinItsLengths(eyeCare, now());
+    const bool isAsleep = showsImage(kAsleep), isAwake = showsImage(kAwake);
+    if (!c.isResting) {
+      EXPECT_FALSE(isAsleep || isAwake) << "a rest for time that was never played";
+      EXPECT_EQ(eyeCare.value("restRecordOsTime", -1LL), 0);
+      EXPECT_GT(eyeCare.value("playRecordOsTime", 0LL), now()) << "no play time left";
+    } else if (c.jump < 0) {
+      EXPECT_TRUE(isAsleep) << "the rest goes on";
+      wait(static_cast<int>(kRestTime) * 1000 + 11000);
+      EXPECT_FALSE(showsImage(kAsleep)) << "the rest outlasts its length";
+    } else {
+      EXPECT_TRUE(isAwake) << "the rest ran out while the app was closed";
+    }
+    if (c.isResting) {
+      ASSERT_TRUE(tapPicture(kLeave));
+      EXPECT_FALSE(showsImage(kAwake)) << "the arrow lets the child go";
+    }
+    const double gold = endurance::goldIn(documents());
+    traceALetter();
+    EXPECT_GT(endurance::goldIn(documents()), gold) << "the letter is paid";
+    const endurance::StoredProgress after = endurance::readProgress(documents());
+    EXPECT_EQ(after.faults, std::vector<std::string>{});
+    EXPECT_EQ(endurance::whatFell(before, after.progress), std::vector<std::string>{});
+    clock = now() + kDay;  // The next case on another day.
+  }
+}
 
 // A data folder that refuses every write from the start: the child plays on, nothing on file changes, and no purchase
 // or setting that could not be stored is told as done.

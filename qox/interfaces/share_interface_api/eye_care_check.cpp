@@ -11,7 +11,7 @@ namespace qox {
 namespace {
 
 // The check timer lives in `gTH` and outlives screens, so it captures nothing.
-void checkPlayTime() {
+void checkPlayTime(bool isAppStart = false) {
   auto record = loadEyeCareRecord();
   if (!record) return;
   // A play end further off than a whole play period means the clock was set back since it was stored: the period
@@ -19,7 +19,11 @@ void checkPlayTime() {
   // end says, since only a set-back clock can put that end ahead of it.
   const auto now = static_cast<long long>(std::floor(clockSeconds()));
   const bool isResting = record->restRecordOsTime != 0;
-  if (!isResting && record->playRecordOsTime - now > record->playTime) {
+  // Play and rest run on while the app is closed. Found at the start, a play end passed by a whole rest or more had
+  // its rest run out too, with the child away from the app all that time: a new play period begins, since the time
+  // the app lay closed, or a clock set on, is no play.
+  const bool isRestedSince = isAppStart && now - record->playRecordOsTime >= record->restTime;
+  if (!isResting && (record->playRecordOsTime - now > record->playTime || isRestedSince)) {
     record->playRecordOsTime = now + record->playTime;
     saveEyeCareRecord(*record);
   }
@@ -31,12 +35,12 @@ void checkPlayTime() {
 
 }  // namespace
 
-void sia_check_eyeCareOnOrOff() {
+void sia_check_eyeCareOnOrOff(bool isAppStart) {
   const auto record = loadEyeCareRecord();
   if (!record || !record->isOn) return;
   gTH.eyeCare_countPlay.cancel();
-  gTH.eyeCare_countPlay = timer::everyForTheAppsLife(60s, checkPlayTime);
-  checkPlayTime();
+  gTH.eyeCare_countPlay = timer::everyForTheAppsLife(60s, [] { checkPlayTime(); });
+  checkPlayTime(isAppStart);
 }
 
 }  // namespace qox

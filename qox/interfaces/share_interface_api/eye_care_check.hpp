@@ -6,6 +6,7 @@
 namespace qox {
 
 // Starts or restarts the check; at most one check timer runs. Does nothing while the record is off or unreadable.
-void sia_check_eyeCareOnOrOff();
+// At the app's start, a play period that ended a whole rest or more ago is over with its rest, and a new one begins.
+void sia_check_eyeCareOnOrOff(bool isAppStart = false);
 
 }  // namespace qox

@@ -166,6 +166,32 @@ TEST_F(RestOverlayTest, PeriodsBeyondADayAreDamageAndStartNothing) {
   }
 }
 
+// At the start, a play period that ran out while the app was closed still brings its rest, unless a whole rest has
+// gone by since: then it is over with its rest, and the child plays a new period, the next rest after it.
+TEST_F(RestOverlayTest, AtTheStartAPlayPeriodThatEndedAWholeRestAgoIsOverWithItsRest) {
+  for (const long long ago : {1LL, 599LL, 600LL, 365LL * 86400}) {
+    SCOPED_TRACE(fmt::format("play ended {} s ago", ago));
+    storeRecord("on", now() - ago);
+    sia_check_eyeCareOnOrOff(/*isAppStart=*/true);
+    if (ago < 600) {
+      ASSERT_EQ(overlaysUp(), 1);
+      EXPECT_EQ(openRestOverlay()->countdown(), "10 00");
+      wait(600s);
+      tap(leaveButton());
+      ASSERT_EQ(overlaysUp(), 0);
+    } else {
+      EXPECT_EQ(overlaysUp(), 0);
+      EXPECT_EQ(stored().playRecordOsTime, now() + 1200);
+      EXPECT_EQ(stored().restRecordOsTime, 0);
+      wait(1260s);
+      EXPECT_EQ(overlaysUp(), 1) << "the new period ends in its rest";
+      wait(600s);
+      tap(leaveButton());
+    }
+    gTH.eyeCare_countPlay.cancel();
+  }
+}
+
 TEST_F(RestOverlayTest, ARestThatEndedWhileTheAppWasClosedOpensAwake) {
   storeRecord("on", now() - 900, now() - 300);
   sia_check_eyeCareOnOrOff();
