@@ -59,7 +59,7 @@ void breathe(Shape body, double restYScale) {
 }  // namespace
 
 void SceneGameAlphabet::buildTrain() {
-  const Group train = newAnchoredGroup();
+  const Group train = newAnchoredGroup(stage());
   for (int index = 1; index <= static_cast<int>(std::size(kTrain)); ++index) {
     const UnitLook& look = kTrain[index - 1];
     addUnit(train, index, look.body, look.icon);

@@ -21,7 +21,7 @@ void checkPlayTime() {
   const bool isResting = record->restRecordOsTime != 0;
   if (!isResting && record->playRecordOsTime - now > record->playTime) {
     record->playRecordOsTime = now + record->playTime;
-    saveEyeCareRecord(*record);
+    (void)saveEyeCareRecord(*record);  // Unstored, the end is brought back again at the next check.
   }
   if (!isResting && static_cast<double>(record->playRecordOsTime) >= clockSeconds()) return;
   gTH.eyeCare_countPlay.cancel();
