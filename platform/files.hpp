@@ -47,12 +47,12 @@ class Files {
 
   // Writes a temporary file, syncs it and renames it over the old one, so that a failure leaves the old file whole.
   // Says whether the new bytes are in place.
-  bool write(Folder folder, std::string_view path, std::string_view bytes) const;
+  [[nodiscard]] bool write(Folder folder, std::string_view path, std::string_view bytes) const;
 
   bool exists(Folder folder, std::string_view path) const;
-  bool remove(Folder folder, std::string_view path) const;
-  bool rename(Folder folder, std::string_view from, std::string_view to) const;
-  bool makeFolder(Folder folder, std::string_view path) const;
+  [[nodiscard]] bool remove(Folder folder, std::string_view path) const;
+  [[nodiscard]] bool rename(Folder folder, std::string_view from, std::string_view to) const;
+  [[nodiscard]] bool makeFolder(Folder folder, std::string_view path) const;
   // Names, sorted, without the temporaries of writes; empty when none. An empty path lists the folder itself.
   std::vector<std::string> list(Folder folder, std::string_view path) const;
 

@@ -44,7 +44,8 @@ class Graphics {
   virtual void draw(const DrawList& list) = 0;
 
   // Draws the given area of a list into a PNG file at `pixelsPerUnit`, on a clear background. Says whether it worked.
-  virtual bool capture(const DrawList& list, Area area, double pixelsPerUnit, const std::string& file) = 0;
+  [[nodiscard]] virtual bool capture(const DrawList& list, Area area, double pixelsPerUnit,
+                                     const std::string& file) = 0;
 
   // The bytes held by textures now.
   virtual std::size_t textureBytes() const = 0;

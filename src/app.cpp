@@ -47,7 +47,9 @@ App::App(platform::Platform platform, const LaunchOptions& options)
   gV.languageCode = fst_getLanguageCode();
   gV.IS_EYE_CARE_SAVER_OPEN = false;
   gV.FIRST_START_TIME = firstStartTime();
-  storage::settleCounterMove();  // A move of gold cut short by the last run's end is completed before any lesson.
+  // A move of gold cut short by the last run's end is completed before any lesson; one that cannot be yet is
+  // completed before any counter is used again.
+  (void)storage::settleCounterMove();
 
   Toast::show("Welcome", 1200ms, Toast::Place::Middle);
   useSceneTable();

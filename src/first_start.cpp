@@ -17,7 +17,7 @@ double firstStartTime() {
   if (read.status == ReadResult::Status::Failed) {
     print("The file {} cannot be read; it is left as it is.", kFirstStartFile);
   } else {
-    writeFile(storedNumber(now), kFirstStartFile);
+    (void)writeFile(storedNumber(now), kFirstStartFile);  // Unstored, the next start counts as the first again.
   }
   return now;
 }

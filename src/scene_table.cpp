@@ -37,7 +37,7 @@ namespace {
 
 template <class ThisScene>
 SceneMaker maker() {
-  return [](const SceneParams& params) -> Ref<Scene> { return make<ThisScene>(params); };
+  return [](const SceneParams& params) -> Ref<Scene> { return make<ThisScene>(stage(), params); };
 }
 
 // Every screen of the app by its name. Each scene adds its line here as it is written.

@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 
 void busyScreen(Engine& engine, int count) {
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   for (int index = 0; index < count; ++index) {
     const Group holder = newGroup(layer).at(randomReal(0, 960), randomReal(0, 640));
     const Shape piece = newRect(holder, 20, 20).rotated(randomReal(0, 360)).tinted(Color::grey(randomReal()));

@@ -12,7 +12,8 @@ void verifyParentPassword(benchmark::State& state) {
   testing_support::FakePlatform fake;
   engine::Engine engine(fake.platform(), {});
   qox::loadQOX();
-  qox::fst_setParentPassword("482913");
+  // Unstored, there would be nothing to verify and the number would measure nothing.
+  if (!qox::fst_setParentPassword("482913")) return state.SkipWithError("the password could not be stored");
   for (auto _ : state) benchmark::DoNotOptimize(qox::fst_verifyParentPassword("482913"));
 }
 BENCHMARK(verifyParentPassword)->Unit(benchmark::kMillisecond);

@@ -31,15 +31,16 @@ class Group : public Chainable<Group> {
   void setClip(Vec2 size) const;
 };
 
-// The top of the tree. Every new object starts here, above all scenes, unless it is given a parent.
+// The top of the tree, above all scenes. What truly belongs to no scene names it as its parent.
 Group stage();
 
 // The whole visible screen in content units, letterbox margins included, and the content area inside it.
 Bounds screenBounds();
 Bounds contentArea();
 
-Group newGroup(Group parent = stage());
-Group newAnchoredGroup(Group parent = stage());
+// A new group at the top of its parent. The parent is always named: `stage()` for what belongs to no scene.
+Group newGroup(Group parent);
+Group newAnchoredGroup(Group parent);
 
 // The same object as a group; empty when it is none.
 Group asGroup(Object object);

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// A group with state and behaviour of its own. It is made with `make<T>()` and lives as long as its view, so `this`
-// may be captured by any listener or tween of what is in the view and by the deferred work scheduled below.
-// Its destructor runs once the event that removed the view is over.
+// A group with state and behaviour of its own. It is made with `make<T>(parent)` and lives as long as its view, so
+// `this` may be captured by any listener or tween of what is in the view and by the deferred work scheduled below. Its
+// destructor runs once the event that removed the view is over.
 class Widget {
  public:
   Widget(const Widget&) = delete;
@@ -41,7 +41,7 @@ class Widget {
   }
 
  private:
-  Group view_ = newGroup();
+  Group view_ = newGroup(stage());  // Its constructor runs here; `make` then inserts it into its parent.
 };
 
 namespace detail {
@@ -77,13 +77,16 @@ class Ref : public Chainable<Ref<T>, Group> {
   std::weak_ptr<T> widget_;
 };
 
-// Builds a widget on top of the stage: `auto card = layer.insert(make<Card>(word)).at(x, y);`
+// Builds a widget and inserts its view at the top of `parent`: `auto card = make<Card>(layer, word).at(x, y);`. Its
+// constructor runs first, with the view on the stage, as it did when callers inserted the view themselves. A widget
+// that belongs to no scene names `stage()`, where its view stays in the place it was made.
 template <class T, class... Args>
-Ref<T> make(Args&&... args) {
+Ref<T> make(Group parent, Args&&... args) {
   auto widget = std::make_shared<T>(std::forward<Args>(args)...);
   const Group view = widget->view();
   std::weak_ptr<T> found = widget;
   detail::attachToView(std::move(widget));
+  if (view.parent() != parent) parent.insert(view);
   return Ref<T>(view, std::move(found));
 }
 

@@ -92,6 +92,6 @@ void DottedLine::burn(BurnOptions options) {
   }
 }
 
-Ref<DottedLine> line(const LineOptions& options) { return make<DottedLine>(options); }
+Ref<DottedLine> line(const LineOptions& options) { return make<DottedLine>(stage(), options); }
 
 }  // namespace qox

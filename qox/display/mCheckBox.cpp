@@ -43,10 +43,10 @@ CheckBox::CheckBox(const CheckBoxImgTextOptions& options) : onComplete_(options.
 }
 
 void CheckBox::makeSwitch(double size, Vec2 at, bool isOn) {
-  switch_ = view().insert(make<Switch>(SwitchOptions{.size = size, .isOn = isOn, .onPress = [this](bool) {
-                                                       applied();
-                                                       call(onComplete_);
-                                                     }}));
+  switch_ = make<Switch>(view(), SwitchOptions{.size = size, .isOn = isOn, .onPress = [this](bool) {
+                                                 applied();
+                                                 call(onComplete_);
+                                               }});
   switch_.setPosition(at);
   applied();
 }
@@ -74,8 +74,8 @@ void CheckBox::applied() {
   if (hasOutline_) panel_.setStrokeWidth(isOn_ ? kOutline : 0);
 }
 
-Ref<CheckBox> mCheckBoxText(const CheckBoxTextOptions& options) { return make<CheckBox>(options); }
+Ref<CheckBox> mCheckBoxText(const CheckBoxTextOptions& options) { return make<CheckBox>(stage(), options); }
 
-Ref<CheckBox> mCheckBoxImgText(const CheckBoxImgTextOptions& options) { return make<CheckBox>(options); }
+Ref<CheckBox> mCheckBoxImgText(const CheckBoxImgTextOptions& options) { return make<CheckBox>(stage(), options); }
 
 }  // namespace qox

@@ -112,6 +112,6 @@ double Slider::valueAt(double percentage) const {
   return numberFormat(value, options_.isInt ? "%d" : "%.2f").value_or(value);
 }
 
-Ref<Slider> mNewSlider(const SliderOptions& options) { return make<Slider>(options); }
+Ref<Slider> mNewSlider(const SliderOptions& options) { return make<Slider>(stage(), options); }
 
 }  // namespace qox

@@ -133,10 +133,10 @@ void ScrollView::onLimit(Direction heading) const {
 }
 
 Ref<ScrollView> mScrollView(const ScrollViewOptions& options) {
-  if (options.t_children) return make<ScrollView>(options);
+  if (options.t_children) return make<ScrollView>(stage(), options);
   ScrollViewOptions withSample = options;
   withSample.t_children = sampleChildren();
-  return make<ScrollView>(withSample);
+  return make<ScrollView>(stage(), withSample);
 }
 
 }  // namespace qox

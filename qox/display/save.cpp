@@ -56,7 +56,7 @@ Group fst_makeIcon(const std::string& srcImgPathName) {
     print("{}", kRule);
     return {};
   }
-  Group group = newGroup();
+  Group group = newGroup(stage());
   if (srcImgPathName.empty()) return group;
   Shape picture = newImage(group, std::string(platform::kDocumentsPicture) + srcImgPathName);
   if (!picture) {

@@ -8,7 +8,7 @@ ShapeText withText(Shape shape, const std::string& text, Font font, double fontS
   return {group, shape, newText(group, text, {.size = fontSize, .font = font}).tinted(color)};
 }
 
-Group placedGroup(Vec2 at) { return newGroup().at(at); }
+Group placedGroup(Vec2 at) { return newGroup(stage()).at(at); }
 
 ShapeText rectText(Vec2 at, const TextRectShapeOptions& options, double cornerRadius) {
   const Group group = placedGroup(at);

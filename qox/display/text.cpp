@@ -24,6 +24,6 @@ void AfterglowText::fun_setText(const std::string& text) {
   front_.setText(text);
 }
 
-Ref<AfterglowText> newTextAfterglow(const AfterglowOptions& options) { return make<AfterglowText>(options); }
+Ref<AfterglowText> newTextAfterglow(const AfterglowOptions& options) { return make<AfterglowText>(stage(), options); }
 
 }  // namespace qox

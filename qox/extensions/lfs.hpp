@@ -35,6 +35,7 @@ struct CopyOutcome {
 
 // On the simulator only: copies the pictures of a resource folder into a documents folder, which it makes, each as
 // "<name>.txt" so that a file-sharing view shows them. Existing copies are kept. Nothing off the simulator.
-std::optional<CopyOutcome> copyResourcesImgToDocumentsImgTxt(std::string_view source, std::string_view target);
+[[nodiscard]] std::optional<CopyOutcome> copyResourcesImgToDocumentsImgTxt(std::string_view source,
+                                                                           std::string_view target);
 
 }  // namespace qox

@@ -126,7 +126,7 @@ namespace movieclipV2 {
 
 Ref<MovieClip> newAnim(std::span<const std::string> imagePaths, std::string_view tag) {
   holds().tags[std::string(tag)] = false;
-  return make<MovieClip>(imagePaths, std::string(tag));
+  return make<MovieClip>(stage(), imagePaths, std::string(tag));
 }
 
 void setAllPaused(bool isPaused) { holds().isAllPaused = isPaused; }

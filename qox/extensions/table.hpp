@@ -56,7 +56,7 @@ inline JsonFile load(std::string_view name, Folder folder = Folder::Documents) {
 }
 
 // Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
-inline bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents) {
+[[nodiscard]] inline bool save(const Json& value, std::string_view name, Folder folder = Folder::Documents) {
   return storage::saveJson(value, name, folder);
 }
 
@@ -85,6 +85,6 @@ void print_deep1(const Json& value);
 struct Point {
   double x = 0, y = 0;
 };
-bool saveXY2Json(std::span<const Point> points, std::string_view name);
+[[nodiscard]] bool saveXY2Json(std::span<const Point> points, std::string_view name);
 
 }  // namespace qox::table

@@ -47,7 +47,7 @@ void line(Group overlay, Vec2 from, Vec2 to, const Color& color, double width, b
 
 Group newScreenReferenceLine(const ScreenReferenceLineOptions& options) {
   if (g_layer_newScreenReferenceLine) return g_layer_newScreenReferenceLine;
-  Group overlay = newGroup();
+  Group overlay = newGroup(stage());
   if (onSimulator && options.isShapeScreen)
     newRect(overlay, actualW, actualH).at(centerX, centerY).tinted(_K_).faded(options.shapeScreenAlpha);
 

@@ -62,7 +62,7 @@ void showNext() {
 }  // namespace
 
 Group show(std::string_view text, Millis duration, Position position) {
-  const Group pill = newAnchoredGroup();
+  const Group pill = newAnchoredGroup(stage());
   const Text label = newText(pill, std::string(text), {.size = 28, .align = TextAlign::Center});
   const double height = label.height() + 24;
   newRoundedRect(pill, label.width() + 60, height, 0.6 * height).tinted(Color::grey(kGrey));

@@ -242,6 +242,6 @@ void OperatingBezierCurve::showOverlay() {
   }
 }
 
-Ref<OperatingBezierCurve> operating_bezier_curve(Group extra) { return make<OperatingBezierCurve>(extra); }
+Ref<OperatingBezierCurve> operating_bezier_curve(Group extra) { return make<OperatingBezierCurve>(stage(), extra); }
 
 }  // namespace qox

@@ -266,7 +266,9 @@ void WritingBoard::setMarkerFeedback(double alpha) {
 void WritingBoard::fun_show_canNotTouch_g_startEnd() { setMarkerFeedback(0.6); }
 void WritingBoard::fun_show_canTouch_g_startEnd() { setMarkerFeedback(0); }
 
-Ref<WritingBoard> makeWritingWord(WritingWordOptions options) { return make<WritingBoard>(std::move(options)); }
+Ref<WritingBoard> makeWritingWord(WritingWordOptions options) {
+  return make<WritingBoard>(stage(), std::move(options));
+}
 
 // The editor.
 
@@ -322,7 +324,7 @@ std::optional<std::string> MarkerEditor::fun_save() const {
 }
 
 Ref<MarkerEditor> startMarkerEditor(const Ref<WritingBoard>& board) {
-  Ref<MarkerEditor> editor = make<MarkerEditor>(*board);
+  Ref<MarkerEditor> editor = make<MarkerEditor>(stage(), *board);
   board.insertAt(1, editor);  // Over the bare surface, under the points and markers.
   return editor;
 }

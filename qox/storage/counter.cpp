@@ -71,7 +71,7 @@ std::optional<double> moveBetweenCounters(std::string_view from, std::string_vie
   record[std::string(to)] = total;
   record[std::string(from)] = clamped(*source - amount, min, max);
   if (!writeFile(toJson(record), kCounterMoveFile)) return std::nullopt;
-  settleCounterMove();  // Or at the next counter operation.
+  (void)settleCounterMove();  // The move is on file: done now, or at the next counter operation.
   return total;
 }
 

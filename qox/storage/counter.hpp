@@ -30,6 +30,6 @@ inline constexpr std::string_view kCounterMoveFile = "p1_gold_move";
                                                         double min, double max);
 
 // Completes a move that was cut short. Says whether no move is left pending.
-bool settleCounterMove();
+[[nodiscard]] bool settleCounterMove();
 
 }  // namespace qox::storage

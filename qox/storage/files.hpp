@@ -22,19 +22,19 @@ bool exists(std::string_view name, Folder folder = Folder::Documents);
 ReadResult readFile(std::string_view name, Folder folder = Folder::Documents);
 
 // Replaces the file at once, or leaves the old one whole and prints one line; says which.
-bool writeFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
+[[nodiscard]] bool writeFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
 
 // Adds to the end of the file, creating it; the whole file is replaced at once, as by `writeFile`. A file that
 // cannot be read is left as it is.
-bool appendFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
+[[nodiscard]] bool appendFile(std::string_view text, std::string_view name, Folder folder = Folder::Documents);
 
 // The file's lines without their line ends; none when it is missing or cannot be read.
 std::vector<std::string> readFileTable(std::string_view name, Folder folder = Folder::Documents);
 
 // Copies a file between folders. Nothing when the source is missing, or when the target exists and `overwrite` is
 // not set; false when the source cannot be read or the target not written; true after a copy.
-std::optional<bool> copyFile(std::string_view sourceName, Folder sourceFolder, std::string_view targetName,
-                             Folder targetFolder, bool overwrite);
+[[nodiscard]] std::optional<bool> copyFile(std::string_view sourceName, Folder sourceFolder,
+                                           std::string_view targetName, Folder targetFolder, bool overwrite);
 
 // How a number is stored: its shortest decimal text, a whole number without a point.
 std::string storedNumber(double number);
@@ -55,6 +55,6 @@ struct JsonFile {
 JsonFile loadJson(std::string_view name, Folder folder = Folder::Documents);
 
 // Replaces the file with the value's JSON at once, or leaves it whole and prints one line; says which.
-bool saveJson(const engine::Json& value, std::string_view name, Folder folder = Folder::Documents);
+[[nodiscard]] bool saveJson(const engine::Json& value, std::string_view name, Folder folder = Folder::Documents);
 
 }  // namespace qox::storage

@@ -39,7 +39,7 @@ Json salvageMembers(std::string_view text);
 
 // Keeps the bytes of a readable owned file aside before it is rewritten with less or other than it held; says
 // whether they were kept.
-bool keepOwnedBytesAside(std::string_view name, std::string_view bytes);
+[[nodiscard]] bool keepOwnedBytesAside(std::string_view name, std::string_view bytes);
 
 template <class Record>
 using Catalogue = std::map<std::string, Record, std::less<>>;
@@ -60,6 +60,7 @@ struct OwnedCatalogue {
   Catalogue<Record> records;
   Json others = Json::object();
   bool canWrite = true;  // False when the file could not be read, or its bytes not kept aside: nothing goes over it.
+  bool isSaved = false;  // After `load`: whether what it holds is on file. A failed save leaves the file whole.
 
   // How an entry is read, given its id: nothing for a damaged one.
   using Reader = std::function<std::optional<Record>(std::string_view id, const Json& entry)>;
@@ -99,10 +100,11 @@ struct OwnedCatalogue {
     return opened;
   }
 
-  // Opens the file as `open` does and saves it back merged, or begun from the catalogue, unless it cannot be written.
+  // Opens the file as `open` does and saves it back merged, or begun from the catalogue, unless it cannot be written;
+  // says in `isSaved` whether the save worked.
   static OwnedCatalogue load(std::string_view name, const Catalogue<Record>& catalogue, const Reader& read) {
     OwnedCatalogue loaded = open(name, catalogue, read);
-    if (loaded.canWrite) saveJson(loaded.write(), name);
+    loaded.isSaved = loaded.canWrite && saveJson(loaded.write(), name);
     return loaded;
   }
 

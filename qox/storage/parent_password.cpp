@@ -114,7 +114,7 @@ bool fst_verifyParentPassword(std::string_view typed) {
   if (typed.empty()) return false;
   if (password.kind == Stored::Kind::Digits) {
     const bool isSame = platform::sameBytes(bytesOf(typed), bytesOf(password.text));
-    if (isSame) fst_setParentPassword(typed);  // Upgrades the older form; a failure leaves it working as it was.
+    if (isSame) (void)fst_setParentPassword(typed);  // Upgrades the older form; a failure leaves it working as it was.
     return isSame;
   }
   if (password.kind != Stored::Kind::Record) return false;

@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxPasswordFileBytes = 1024;
 
 // Replaces the stored password by a record made from `digits` with a fresh salt; an empty text changes nothing.
 // Says whether a new record is in place.
-bool fst_setParentPassword(std::string_view digits);
+[[nodiscard]] bool fst_setParentPassword(std::string_view digits);
 
 // Nothing when no password is stored; otherwise the stored text, empty when the file cannot be read. Callers only ask
 // whether there is one: an unreadable file still guards, and lets nobody in. Digits with blanks or line ends around

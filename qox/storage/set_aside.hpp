@@ -9,10 +9,10 @@
 namespace qox::storage {
 
 // Moves the documents file aside; gives the name it now has, or nothing when it could not be moved.
-std::optional<std::string> setAside(std::string_view name);
+[[nodiscard]] std::optional<std::string> setAside(std::string_view name);
 
 // Writes `bytes` (the file as it was read) under the first free aside name and leaves the file itself in place, for
 // a caller about to rewrite it with what could be kept. Gives the name, or nothing when the copy could not be made.
-std::optional<std::string> keepCopyAside(std::string_view name, std::string_view bytes);
+[[nodiscard]] std::optional<std::string> keepCopyAside(std::string_view name, std::string_view bytes);
 
 }  // namespace qox::storage

@@ -162,7 +162,7 @@ void fst_setEnglishWordRecord(std::string_view fileName, std::string_view word, 
   std::optional<long long>& count =
       kind == RecordKind::Sound ? record.words[std::string(word)].sound : record.words[std::string(word)].write;
   count = std::min(count.value_or(0) + 1, kMostWordRecordCount);
-  storage::saveJson(record.write(), fileName);
+  (void)storage::saveJson(record.write(), fileName);  // Unstored, this one count is left out, and the file is whole.
 }
 
 std::vector<std::string> fst_getEnglishWordRecordKey(std::string_view fileName) {

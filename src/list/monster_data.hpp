@@ -27,6 +27,6 @@ MonsterData fun_loadMonsterData();
 
 // One more capture of the monster, at most `kMaxCaptures`, saved with the whole collection. The count rises only when
 // the save works; says whether it did.
-bool fun_addMonsterCapture(MonsterData& data, std::string_view key);
+[[nodiscard]] bool fun_addMonsterCapture(MonsterData& data, std::string_view key);
 
 }  // namespace app

@@ -28,6 +28,6 @@ enum class StickerPurchase { Bought, TooLittleGold, NotSaved };
 
 // Buys the sticker for `kStickerPrice` spendable gold. The sticker is saved first and the gold taken only once it is:
 // a save that fails, or a file that cannot be read, costs nothing. One already bought costs nothing again.
-StickerPurchase fun_buySticker(std::string_view id);
+[[nodiscard]] StickerPurchase fun_buySticker(std::string_view id);
 
 }  // namespace app

@@ -51,7 +51,7 @@ Ref<Scroller> placeholderList(Group parent, ListLook look, bool logs) {
     options.onTouch = logListTouch;
     options.onLimit = logListLimit;
   }
-  Ref<Scroller> list = parent.insert(make<Scroller>(options));
+  Ref<Scroller> list = make<Scroller>(parent, options);
   list.setPosition(160, 240 + 300);
   return list;
 }

@@ -73,7 +73,7 @@ HubTrain::HubTrain(Places places, Object owner, Tag tag, BusyFlag& busy, LeaveFo
 }
 
 void HubTrain::buildTrain() {
-  const Group train = newAnchoredGroup();
+  const Group train = newAnchoredGroup(stage());
   for (int index = 1; index <= static_cast<int>(std::size(kTrain)); ++index) {
     const UnitLook& look = kTrain[index - 1];
     addUnit(train, index, look.body, look.icon);

@@ -28,8 +28,9 @@ void countRow(Group page, std::string_view icon, long long count, double y) {
   constexpr double kIconX = -300;
   newImage(page, fmt::format("{}{}", imagesPath, icon)).scaled(-0.5, 0.5).at(kIconX, y);
   newImage(page, std::string(imagesPath) + "x_16.png").scaled(0.2).at(kIconX + 108, y);
-  page.insert(make<GlyphNumber>(GlyphNumberOptions{
-                  .value = static_cast<double>(count), .scale = 0.39, .style = 3, .spacing = 6, .maximum = 999}))
+  make<GlyphNumber>(
+      page,
+      GlyphNumberOptions{.value = static_cast<double>(count), .scale = 0.39, .style = 3, .spacing = 6, .maximum = 999})
       .at(kIconX + 258, y);
 }
 

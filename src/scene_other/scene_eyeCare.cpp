@@ -46,7 +46,7 @@ SceneEyeCare::SceneEyeCare(const SceneParams& params)
 // is left as it is until OK replaces it.
 EyeCareRecord SceneEyeCare::loadRecord() {
   if (!exists(kEyeCareFile)) {
-    saveEyeCareRecord({});
+    (void)saveEyeCareRecord({});  // The default is shown either way; unstored, it is written at the next visit.
     return {};
   }
   return loadEyeCareRecord().value_or(EyeCareRecord{});
@@ -75,17 +75,15 @@ void SceneEyeCare::makeTexts() {
 
 // The play row above the rest row: a label, the picker and "minutes".
 void SceneEyeCare::makeRows() {
-  playPicker_ = make<EyeCarePicker>(std::vector<std::string>{std::string(kOff), "10", "20", "30"},
-                                    [this](const std::string& value) { onPlayPicked(value); });
-  restPicker_ = make<EyeCarePicker>(std::vector<std::string>{"10", "20", "30"},
-                                    [this](const std::string& value) { record_.restTime = std::stoll(value) * 60; });
   const Group playRow = newGroup(slot(9));
   restRow_ = newGroup(slot(9));
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     labels_[i] = newText(i < 2 ? playRow : restRow_, "", {.size = 36}).tinted(_WORD_COLOR_3_).anchored(0, 0.5);
   }
-  playRow.insert(playPicker_);
-  restRow_.insert(restPicker_);
+  playPicker_ = make<EyeCarePicker>(playRow, std::vector<std::string>{std::string(kOff), "10", "20", "30"},
+                                    [this](const std::string& value) { onPlayPicked(value); });
+  restPicker_ = make<EyeCarePicker>(restRow_, std::vector<std::string>{"10", "20", "30"},
+                                    [this](const std::string& value) { record_.restTime = std::stoll(value) * 60; });
   playRow.setPosition(kRowsX, kPlayRowY);
   restRow_.setPosition(kRowsX, kPlayRowY + kRowGap);
 }

@@ -28,7 +28,7 @@ class FrameTest : public AppTest {
  protected:
   template <class ThisScene>
   void enter(const std::string& name, SceneParams params = {}) {
-    scenes::go({.name = name, .create = [params] { return make<ThisScene>(params); }});
+    scenes::go({.name = name, .create = [params] { return make<ThisScene>(stage(), params); }});
   }
   void tap(Vec2 at) {
     engine().touch(TouchPhase::Began, at);

@@ -184,7 +184,7 @@ TEST_F(OlderMenusTest, TheTemplatesSeaShowsOnlyInAScreenThatDrawsIt) {
   const std::string sea = std::string(imagesPath) + "bg_sea_2.png";
   startAt(SceneTemplate::kName);
   EXPECT_TRUE(pictures(sea).empty());
-  scenes::go({.name = "test.sea", .create = [] { return make<SeaScene>(SceneParams{}); }});
+  scenes::go({.name = "test.sea", .create = [] { return make<SeaScene>(stage(), SceneParams{}); }});
   wait(1s);
   EXPECT_EQ(pictures(sea).size(), 3U) << "the sea and a mirrored copy each side";
 }

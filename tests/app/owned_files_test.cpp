@@ -5,6 +5,7 @@
 #include "qox/extensions/io.hpp"
 #include "qox/extensions/table.hpp"
 #include "qox/qox_fixture.hpp"
+#include "qox/storage/owned_catalogue.hpp"
 #include "src/list/monster_data.hpp"
 #include "src/list/monster_list.hpp"
 #include "src/list/sticker_data.hpp"
@@ -82,6 +83,23 @@ TEST_F(OwnedFilesTest, AFileThatCannotBeReadIsNeverWritten) {
     expectOthersUnharmed();
   }
   EXPECT_EQ(consoleLinesWith("cannot be read"), 2);
+}
+
+// Loading saves the merge back and says whether that worked; a refused save leaves the file as it was.
+TEST_F(OwnedFilesTest, ALoadSaysWhetherItsSaveWorked) {
+  using Owned = storage::OwnedCatalogue<StickerRecord>;
+  const auto read = [](std::string_view, const Json& entry) { return StickerRecord::read(entry); };
+  const std::string stored = R"({"ape": {"isBuy": true, "imgName": "ape_.png"}})";
+  put(kStickerDataFile, stored);
+  const auto refusal = document(std::string(kStickerDataFile) + ".writing");
+  std::filesystem::create_directory(refusal);  // Every write of the file now fails.
+  const Owned refused = Owned::load(kStickerDataFile, fun_getSticker_initData(), read);
+  EXPECT_FALSE(refused.isSaved);
+  EXPECT_TRUE(refused.canWrite) << "the file is whole and may be written later";
+  EXPECT_EQ(contents(kStickerDataFile), stored);
+  std::filesystem::remove(refusal);
+  EXPECT_TRUE(Owned::load(kStickerDataFile, fun_getSticker_initData(), read).isSaved);
+  EXPECT_EQ(table::load(kStickerDataFile).value, refused.write());
 }
 
 }  // namespace

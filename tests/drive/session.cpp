@@ -80,7 +80,9 @@ Session::Session(platform::Files files, const platform::DesktopOptions& options)
       device_({.system = platform::systemNamed(options.platform).value_or(platform::System::Simulator),
                .launchSeconds = static_cast<double>(options.clock)}) {}
 
-Session::~Session() = default;
+Session::~Session() {
+  if (onEnd && app_) onEnd(app_->engine().staleCallCount());
+}
 
 bool Session::isSettled() {
   engine::Engine& engine = app_->engine();

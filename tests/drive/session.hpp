@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   std::string run(std::string_view command);
+
+  // Told, as each session ends and before its app goes, how many calls its app made through handles whose objects
+  // had gone (`stats`' staleCalls); the play tests fail on any. Nothing is told by default.
+  static inline std::function<void(int staleCalls)> onEnd;
 
   app::App& app() { return *app_; }
   platform::HeadlessScreen& screen() { return *screen_; }

@@ -135,6 +135,11 @@ std::variant<long, ToddlerFault> playLife(const ToddlerRun& run, const SessionPl
   const std::filesystem::path documents = place.folder / "data" / "documents";
   const Progress before = readProgress(place.storedFiles / "documents").progress;
   Life life = live(run, app, toddler, events, documents, before.gold());
+  if (!life.fault) {
+    // Counted in the checked builds only: the optimised one reports none.
+    const int staleCalls = app.run("stats")["staleCalls"].get<int>();
+    if (staleCalls > 0) life.fault = fmt::format("{} calls through handles whose objects had gone", staleCalls);
+  }
   if (!life.fault) life.fault = lostIn(documents, before, life.spent);
   if (!life.fault && isNothingStored(run) && bytesUnder(place.folder / "data") != bytesUnder(place.storedFiles)) {
     life.fault = "a stored file changed, appeared or went, though every write failed";

@@ -8,7 +8,7 @@ namespace {
 using CaptureTest = EngineTest;
 
 TEST_F(CaptureTest, AGroupIsDrawnWholeWhereItStandsEvenBeyondTheScreen) {
-  Group layer = newGroup().at(100, 50);
+  Group layer = newGroup(stage()).at(100, 50);
   Group card = newGroup(layer).at(900, 0);
   newRect(card, 200, 100);
   newRect(card, 20, 20).at(0, 60);
@@ -25,19 +25,19 @@ TEST_F(CaptureTest, AGroupIsDrawnWholeWhereItStandsEvenBeyondTheScreen) {
 }
 
 TEST_F(CaptureTest, NothingIsWrittenForAGoneGroupOrANameOutsideTheDocuments) {
-  Group gone = newGroup();
+  Group gone = newGroup(stage());
   newRect(gone, 10, 10);
   gone.remove();
   EXPECT_FALSE(saveGroup(gone, "gone.png"));
-  EXPECT_FALSE(saveGroup(newGroup(), "empty.png"));  // Nothing in it to draw.
-  Group card = newGroup();
+  EXPECT_FALSE(saveGroup(newGroup(stage()), "empty.png"));  // Nothing in it to draw.
+  Group card = newGroup(stage());
   newRect(card, 10, 10);
   EXPECT_FALSE(saveGroup(card, "../outside.png"));
   EXPECT_TRUE(fake.graphics.captures.empty());
 }
 
 TEST_F(CaptureTest, AGroupAsSeenOnTheScreenIsCutToItAndLaidOnBlack) {
-  Group card = newGroup().at(900, 100);
+  Group card = newGroup(stage()).at(900, 100);
   newRect(card, 200, 100);  // Reaches 100 beyond the right edge.
   ASSERT_TRUE(saveGroupOnScreen(card, "seen.png"));
   const auto& capture = fake.graphics.captures.at(0);

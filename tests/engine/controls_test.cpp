@@ -22,7 +22,8 @@ class ControlsTest : public EngineTest {
 TEST_F(ControlsTest, ASwitchFlipsOnATapAndTellsItsNewState) {
   std::vector<bool> told;
   const auto box =
-      make<Switch>(SwitchOptions{.size = 60, .onPress = [&told](bool isOn) { told.push_back(isOn); }}).at(200, 200);
+      make<Switch>(stage(), SwitchOptions{.size = 60, .onPress = [&told](bool isOn) { told.push_back(isOn); }})
+          .at(200, 200);
   EXPECT_FALSE(box->isOn());
   tap({200, 200});
   tap({210, 190});
@@ -37,7 +38,7 @@ TEST_F(ControlsTest, ASwitchFlipsOnATapAndTellsItsNewState) {
 }
 
 TEST_F(ControlsTest, AProgressBarGrowsFromItsLeftEndAndClamps) {
-  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300}).at(480, 320);
+  const auto bar = make<ProgressBar>(stage(), ProgressBarOptions{.width = 300}).at(480, 320);
   const std::pair<double, double> cases[] = {{0.25, 0.25}, {1.5, 1.0}, {-2.0, 0.0}, {NAN, 0.0}};
   for (const auto& [asked, progress] : cases) {
     bar->setProgress(asked);
@@ -60,7 +61,8 @@ std::vector<Bounds> piecesOf(Object strip) {
 
 TEST_F(ControlsTest, ASkinnedBarShowsEachFrameOfItsSheetAndKeepsItsEndsSquare) {
   fake.graphics.images["images/bar.png"] = {384, 64};
-  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300, .height = 32, .sheet = "images/bar.png"});
+  const auto bar =
+      make<ProgressBar>(stage(), ProgressBarOptions{.width = 300, .height = 32, .sheet = "images/bar.png"});
   bar.setPosition(480, 320);
   const auto track = piecesOf(bar.child(0));
   ASSERT_EQ(track.size(), 3u);
@@ -84,7 +86,7 @@ TEST_F(ControlsTest, ASkinnedBarShowsEachFrameOfItsSheetAndKeepsItsEndsSquare) {
 }
 
 TEST_F(ControlsTest, AnAnimatedBarGlidesToItsNewValue) {
-  const auto bar = make<ProgressBar>(ProgressBarOptions{.width = 300, .isAnimated = true}).at(480, 320);
+  const auto bar = make<ProgressBar>(stage(), ProgressBarOptions{.width = 300, .isAnimated = true}).at(480, 320);
   bar->setProgress(1);
   EXPECT_EQ(bar->progress(), 1);
   frames(3);
@@ -98,7 +100,8 @@ TEST_F(ControlsTest, AnAnimatedBarGlidesToItsNewValue) {
 class TextFieldTest : public ControlsTest {
  protected:
   Ref<TextField> makeField(InputType type = InputType::Text, Vec2 at = {480, 200}) {
-    return make<TextField>(TextFieldOptions{
+    return make<TextField>(stage(),
+                           TextFieldOptions{
                                .inputType = type,
                                .onEdit =
                                    [this](EditPhase phase, const std::string& text) {

@@ -11,7 +11,7 @@ class DrawListTest : public EngineTest {
 };
 
 TEST_F(DrawListTest, ItemsComeBottomFirstWithTheirOwnTransform) {
-  const Group layer = newGroup().at(100, 100);
+  const Group layer = newGroup(stage()).at(100, 100);
   newImage(layer, "images/card.png").at(10, 0).tinted(Color::hex(0xff0000));
   newText(layer, "word", {.size = 20}).at(0, 50);
   newCircle(stage(), 5).at(300, 300);
@@ -59,7 +59,7 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
       {"hidden but touchable", [](Shape shape) { shape.hide(), shape.setHitTestable(true); }, false},
   };
   for (const Case& each : cases) {
-    const Group layer = newGroup();
+    const Group layer = newGroup(stage());
     each.prepare(newRect(layer, 10, 10).at(480, 320));
     EXPECT_EQ(list().items.size(), each.isDrawn ? 1u : 0u) << each.what;
     layer.remove();
@@ -92,7 +92,7 @@ TEST_F(DrawListTest, TheLetterboxMarginsAreDrawn) {
 }
 
 TEST_F(DrawListTest, AlphaMultipliesDownTheTree) {
-  const Group outer = newGroup().faded(0.5);
+  const Group outer = newGroup(stage()).faded(0.5);
   const Group inner = newGroup(outer).faded(0.5);
   newRect(inner, 10, 10).at(100, 100).tinted(Color::grey(1, 0.8)).stroked(2, Color::grey(0, 0.5));
   ASSERT_EQ(list().items.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(DrawListTest, AlphaMultipliesDownTheTree) {
 }
 
 TEST_F(DrawListTest, ClipsAreIntersectedAndCutAwayWhatLiesOutside) {
-  const Group outer = newGroup().at(100, 100);
+  const Group outer = newGroup(stage()).at(100, 100);
   outer.setClip({100, 100});  // 50..150
   newRect(outer, 10, 10);
   const Group inner = newGroup(outer).at(50, 0);

@@ -47,7 +47,7 @@ TEST_F(EmitterTest, TheEngineStepsItAfterTheFrameListeners) {
 }
 
 TEST_F(EmitterTest, ItsParticlesAreDrawnInItsParentsTermsWithItsBlendAndTexture) {
-  const Group layer = newGroup().at(100, 40);
+  const Group layer = newGroup(stage()).at(100, 40);
   const Emitter emitter = newEmitter(layer, sparks()).at(50, 0);
   frames(30);
   const platform::DrawItem* item = particlesItem();

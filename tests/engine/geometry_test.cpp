@@ -18,7 +18,7 @@ TEST_F(GeometryTest, ANewObjectLiesOnTopOfTheStageCentredAndWhite) {
 }
 
 TEST_F(GeometryTest, InsertingReparentsRaisesAndKeepsLocalCoordinates) {
-  const Group layer = newGroup().at(100, 100);
+  const Group layer = newGroup(stage()).at(100, 100);
   const Shape dot = newRect(stage(), 10, 10).at(5, 5);
   const Shape other = newRect(layer, 10, 10);
   layer.insert(dot);
@@ -36,7 +36,7 @@ TEST_F(GeometryTest, InsertingReparentsRaisesAndKeepsLocalCoordinates) {
 }
 
 TEST_F(GeometryTest, AChildGivenToAGoneGroupIsRemoved) {
-  const Group gone = newGroup();
+  const Group gone = newGroup(stage());
   gone.remove();
   const Shape dot = newRect(stage(), 1, 1);
   gone.insert(dot);
@@ -45,7 +45,7 @@ TEST_F(GeometryTest, AChildGivenToAGoneGroupIsRemoved) {
 }
 
 TEST_F(GeometryTest, SizesLeaveOutOwnScaleAndGroupsTakeInTheirChildren) {
-  const Group group = newGroup().scaled(3);
+  const Group group = newGroup(stage()).scaled(3);
   newRect(group, 100, 50).scaled(2, 1).at(100, 0);
   newRect(group, 10, 10).rotated(45).hidden();
   const Shape flying = newRect(group, 10, 10).at(-1000, 0).floating();
@@ -60,7 +60,7 @@ TEST_F(GeometryTest, SizesLeaveOutOwnScaleAndGroupsTakeInTheirChildren) {
 }
 
 TEST_F(GeometryTest, ContentBoundsAreAxisAlignedInStageCoordinates) {
-  const Group layer = newGroup().at(100, 0).scaled(2);
+  const Group layer = newGroup(stage()).at(100, 0).scaled(2);
   const Shape square = newRect(layer, 10, 10).at(10, 10).rotated(45);
   const double half = 10 * std::sqrt(2.0);  // Half the diagonal, doubled by the layer.
   EXPECT_TRUE(near(square.contentBounds(), {120 - half, 20 - half, 120 + half, 20 + half}));
@@ -87,11 +87,11 @@ TEST_F(GeometryTest, AnAnchorMovesThePictureNotThePosition) {
 }
 
 TEST_F(GeometryTest, APlainGroupIgnoresItsAnchorAndAnAnchoredOnePlacesItsChildren) {
-  const Group plain = newGroup().anchored(0, 0);
+  const Group plain = newGroup(stage()).anchored(0, 0);
   newRect(plain, 100, 100).at(50, 50);
   EXPECT_TRUE(near(plain.contentBounds(), {0, 0, 100, 100}));
 
-  const Group anchored = newAnchoredGroup().at(480, 320);
+  const Group anchored = newAnchoredGroup(stage()).at(480, 320);
   newRect(anchored, 100, 100).at(50, 50);
   newRect(anchored, 10, 10).at(500, 500).floating();  // A burst that must not drag the group about.
   EXPECT_TRUE(near(anchored.contentBounds(), {430, 270, 530, 370}));

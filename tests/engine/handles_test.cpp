@@ -23,7 +23,7 @@ TEST_F(HandlesTest, TwoStaleExtrasAreEachTheirOwn) {
   struct Place {
     double x = 0;
   };
-  const Group gone = newGroup();
+  const Group gone = newGroup(stage());
   gone.remove();
   Place& first = gone.extra<Place>();
   first.x = 5;
@@ -42,7 +42,7 @@ TEST_F(HandlesTest, CallsThroughAGoneHandleAreCounted) {
       {"setFillColor", [](Shape gone) { gone.setFillColor(Color::grey(0.5)); }},
       {"onTouch", [](Shape gone) { gone.onTouch([](const TouchEvent&) { return kConsume; }); }},
       {"after", [](Shape gone) { gone.after(1s, [] {}); }},
-      {"insert", [](Shape gone) { newGroup().insert(gone); }},
+      {"insert", [](Shape gone) { newGroup(stage()).insert(gone); }},
       {"extra", [](Shape gone) { gone.extra<int>() = 1; }},
   };
   for (const auto& [name, call] : cases) {
@@ -75,7 +75,7 @@ TEST_F(HandlesTest, ASlotUsedAgainDoesNotRevivePastHandles) {
 
 TEST_F(HandlesTest, MemoryLastsUntilTheEventIsOver) {
   const Shape below = newRect(stage(), 100, 100).at(480, 320);
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   const Shape button = newRect(layer, 100, 100).at(480, 320);
   const Node* memory = button.node();
   int belowRuns = 0;

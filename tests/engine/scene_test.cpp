@@ -38,7 +38,7 @@ class SceneTest : public EngineTest {
   SceneTest() { journal.clear(); }
 
   static SceneChange to(const std::string& name, Millis time = 500ms) {
-    return {.name = name, .create = [] { return Ref<Scene>(make<Logged>()); }, .time = time};
+    return {.name = name, .create = [] { return Ref<Scene>(make<Logged>(stage())); }, .time = time};
   }
 };
 
@@ -119,10 +119,10 @@ TEST_F(SceneTest, TheOldSceneTakesNoTouchesDuringTheChange) {
 TEST_F(SceneTest, AChangeAskedForInsideALifecycleStepWaitsForIt) {
   struct Bouncer : Scene {
     void willShow() override {
-      scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Logged>()); }});
+      scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Logged>(stage())); }});
     }
   };
-  scenes::go({.name = "bouncer", .create = [] { return Ref<Scene>(make<Bouncer>()); }});
+  scenes::go({.name = "bouncer", .create = [] { return Ref<Scene>(make<Bouncer>(stage())); }});
   EXPECT_EQ(scenes::currentName(), "next");
   EXPECT_EQ(scenes::previousName(), "bouncer");
   wait(500ms);
@@ -133,7 +133,7 @@ TEST_F(SceneTest, TheAppsCatalogueMakesScenesAndAnUnknownNameChangesNothing) {
   int made = 0;
   scenes::setCatalog([&](std::string_view name) -> SceneFactory {
     if (name != "known") return {};
-    return [&] { return ++made, Ref<Scene>(make<Logged>()); };
+    return [&] { return ++made, Ref<Scene>(make<Logged>(stage())); };
   });
   EXPECT_TRUE(scenes::exists("known"));
   EXPECT_FALSE(scenes::exists("unknown"));

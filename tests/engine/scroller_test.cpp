@@ -17,7 +17,7 @@ class ScrollerTest : public EngineTest {
     options.size = {400, 200};
     options.onTouch = [this](const TouchEvent& touch) { phases.push_back(touch.phase); };
     options.onLimit = [this](Direction direction) { limits.push_back(direction); };
-    auto view = make<Scroller>(std::move(options)).at(480, 320);
+    auto view = make<Scroller>(stage(), std::move(options)).at(480, 320);
     column = newRect(view->content(), 400, 1000).at(200, 500);
     return view;
   }

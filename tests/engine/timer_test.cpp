@@ -69,7 +69,7 @@ TEST_F(TimerTest, ATimerMayCancelItselfAndAPausedOneKeepsItsRemainingTime) {
 }
 
 TEST_F(TimerTest, OwnedWorkDiesWithItsOwnerAndUnownedWorkOutlivesIt) {
-  const Group owner = newGroup();
+  const Group owner = newGroup(stage());
   int owned = 0, unowned = 0;
   owner.every(0ms, [&] { ++owned; });
   owner.eachFrame([&] { ++owned; });
@@ -88,7 +88,7 @@ TEST_F(TimerTest, OwnedWorkDiesWithItsOwnerAndUnownedWorkOutlivesIt) {
 }
 
 TEST_F(TimerTest, AnEmptyCallbackIsGivenNoTimer) {
-  const Group owner = newGroup();
+  const Group owner = newGroup(stage());
   EXPECT_FALSE(owner.after(0ms, Callback{}));
   EXPECT_FALSE(owner.every(0ms, Callback{}));
   EXPECT_FALSE(timer::afterForTheAppsLife(10ms, Callback{}));
@@ -99,7 +99,7 @@ TEST_F(TimerTest, AnEmptyCallbackIsGivenNoTimer) {
 
 TEST_F(TimerTest, TagsNameTimersAndTweensApart) {
   int timerRuns = 0;
-  const Group card = newGroup();
+  const Group card = newGroup(stage());
   stage().every(
       0ms, [&] { ++timerRuns; }, "scene");
   stage().every(
@@ -113,7 +113,7 @@ TEST_F(TimerTest, TagsNameTimersAndTweensApart) {
   EXPECT_FALSE(move);
   card.remove();
   frames(1);
-  timer::cancel(newGroup());  // Even a slot used again names another tag.
+  timer::cancel(newGroup(stage()));  // Even a slot used again names another tag.
   frames(1);
   EXPECT_EQ(timerRuns, 3);
   timer::cancel(card);

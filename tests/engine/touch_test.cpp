@@ -28,7 +28,7 @@ using Journal = std::vector<std::string>;
 
 TEST_F(TouchTest, TopmostFirstThenItsAncestorsThenWhatLiesBeneath) {
   listening(stage(), "floor");
-  const Group panel = newGroup();
+  const Group panel = newGroup(stage());
   listen(panel, "panel");
   listening(panel, "button");
   newRect(stage(), 100, 100).at(480, 320);  // On top, but it does not listen, so it blocks nothing.
@@ -58,7 +58,7 @@ TEST_F(TouchTest, WhatTakesATouch) {
       {"turned away", [](Shape shape) { shape.setRotation(45), shape.setScale(0.1); }, false},
   };
   for (const Case& each : cases) {
-    const Group layer = newGroup();
+    const Group layer = newGroup(stage());
     const Shape shape = listening(layer, each.what);
     each.prepare(shape);
     journal.clear();
@@ -69,7 +69,7 @@ TEST_F(TouchTest, WhatTakesATouch) {
 }
 
 TEST_F(TouchTest, AGroupIsHitThroughItsChildrenNeverByItsBox) {
-  const Group group = newGroup();
+  const Group group = newGroup(stage());
   listen(group, "group");
   newRect(group, 10, 10).at(100, 100);
   newRect(group, 10, 10).at(300, 300);
@@ -119,7 +119,7 @@ TEST_F(TouchTest, ListenersKeepTheirOrderAndTheFirstCanBeCalledWithoutAPosition)
 }
 
 TEST_F(TouchTest, AClippedGroupClipsTouches) {
-  const Group window = newGroup().at(480, 320);
+  const Group window = newGroup(stage()).at(480, 320);
   window.setClip({100, 100});
   const Shape content = listening(window, "content").at(0, 0);
   content.setSize(400, 100);
@@ -167,7 +167,7 @@ TEST_F(TouchTest, AnEventCarriesWhereItsFingerCameDown) {
 
 TEST_F(TouchTest, KeyListenersRunInOrderUntilOneConsumesAndDieWithTheirOwner) {
   std::vector<std::string> heard;
-  const Group owner = newGroup();
+  const Group owner = newGroup(stage());
   onKey(owner, [&](const KeyEvent& key) { return heard.push_back("owned " + key.keyName), false; });
   onKey(stage(), [&](const KeyEvent& key) { return heard.push_back("stage " + key.keyName), key.keyName == "back"; });
   onKey(stage(), [&](const KeyEvent&) { return heard.push_back("last"), true; });

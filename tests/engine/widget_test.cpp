@@ -24,10 +24,12 @@ class Balloon : public Widget {
 };
 
 TEST_F(WidgetTest, AWidgetLivesAsLongAsItsView) {
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   int pops = 0;
   bool isAlive = false;
-  layer.insert(make<Balloon>([&] { ++pops; }, isAlive)).at(100, 100);
+  make<Balloon>(
+      layer, [&] { ++pops; }, isAlive)
+      .at(100, 100);
   touch(TouchPhase::Began, {100, 100});
   wait(200ms);
   EXPECT_EQ(pops, 1);
@@ -39,13 +41,15 @@ TEST_F(WidgetTest, AWidgetLivesAsLongAsItsView) {
 
 TEST_F(WidgetTest, ARefFindsTheWidgetButDoesNotKeepIt) {
   bool isAlive = false;
-  const Ref<Balloon> balloon = make<Balloon>([] {}, isAlive);
+  const Ref<Balloon> balloon = make<Balloon>(
+      stage(), [] {}, isAlive);
   balloon.remove();
   frames(1);
   EXPECT_FALSE(isAlive);
   EXPECT_FALSE(balloon);
   EXPECT_FALSE(widgetOf<Balloon>(balloon));
-  const Ref<Widget> other = widgetOf<Widget>(newGroup().insert(make<Balloon>([] {}, isAlive)));
+  const Ref<Widget> other = widgetOf<Widget>(make<Balloon>(
+      newGroup(stage()), [] {}, isAlive));
   EXPECT_TRUE(other);
   other.remove();  // Before `isAlive` goes.
   frames(1);
@@ -59,7 +63,7 @@ TEST_F(WidgetTest, AWidgetHoldingARefToItselfGoesWithItsView) {
     bool& isAlive_;
   };
   bool isAlive = false;
-  const Ref<Loop> loop = make<Loop>(isAlive);
+  const Ref<Loop> loop = make<Loop>(stage(), isAlive);
   loop->self = loop;
   loop.remove();
   frames(1);
@@ -79,8 +83,8 @@ TEST_F(WidgetTest, AChildMayUseItsParentUntilItGoes) {
     ~Shelf() override { shop_.log_.push_back("shelf leaves " + shop_.name); }
     Shop& shop_;
   };
-  const Ref<Shop> shop = make<Shop>(log);
-  shop.insert(make<Shelf>(*shop));
+  const Ref<Shop> shop = make<Shop>(stage(), log);
+  make<Shelf>(shop, *shop);
   shop.remove();
   frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"shelf leaves the shop", "shop goes"}));
@@ -93,8 +97,8 @@ TEST_F(WidgetTest, AWidgetOutlivesTheEventThatRemovedItsView) {
     bool& isAlive_;
   };
   bool isAlive = false;
-  const Group layer = newGroup();
-  layer.insert(make<Card>(isAlive)).onTouch([&](const TouchEvent&) {
+  const Group layer = newGroup(stage());
+  make<Card>(layer, isAlive).onTouch([&](const TouchEvent&) {
     layer.remove();
     EXPECT_TRUE(isAlive);
     return kConsume;
@@ -110,9 +114,9 @@ TEST_F(WidgetTest, AGroupPassesItsFillColourOnAndAWidgetChoosesHow) {
     void applyFillColor(const Color& color) override { face.setFillColor(color); }
     Shape face, rim;
   };
-  const Group group = newGroup();
+  const Group group = newGroup(stage());
   const Shape plain = newRect(group, 1, 1);
-  const Ref<Badge> badge = group.insert(make<Badge>());
+  const Ref<Badge> badge = make<Badge>(group);
   group.setFillColor(Color::grey(0.5, 0.8));
   EXPECT_EQ(plain.fillColor(), Color::grey(0.5, 0.8));
   EXPECT_EQ(badge->face.fillColor(), Color::grey(0.5, 0.8));

@@ -15,10 +15,16 @@ class Lesson : public Scene {
     effectsFeedback_pass_4({}, {.onComplete = [this] { ++paid; }});
 #elif MISUSE == 3  // A timer that nothing owns, calling back to a scene.
     timer::after(1s, [this] { ++paid; });
+#elif MISUSE == 4  // A widget that names no parent.
+    make<Lesson>();
+#elif MISUSE == 5  // A group that names no parent.
+    newGroup();
 #else
     after(1s, [this] { ++paid; });
     effect_anim_addGold(view(), {.onComplete = [this] { ++paid; }});
     effectsFeedback_pass_4(view(), {.onComplete = [this] { ++paid; }});
+    make<Lesson>(view());
+    newGroup(view());
 #endif
   }
   int paid = 0;

@@ -27,7 +27,7 @@ std::string bytesOf(const fs::path& file) {
 // shape that a touch sends spinning.
 void busyScreen() {
   using namespace engine;
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   for (int index = 0; index < 40; ++index) {
     const Shape piece = newRoundedRect(layer, randomReal(20, 90), randomReal(20, 90), 12)
                             .at(randomReal(0, 960), randomReal(0, 640))

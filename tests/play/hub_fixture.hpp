@@ -50,7 +50,8 @@ class HubPlay : public ::testing::Test {
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
     engine::scenes::setCatalog([standIns](std::string_view name) -> engine::SceneFactory {
-      if (standIns.contains(std::string(name))) return [] { return engine::make<app::FrameAlone>(app::SceneParams{}); };
+      if (standIns.contains(std::string(name)))
+        return [] { return engine::make<app::FrameAlone>(engine::stage(), app::SceneParams{}); };
       app::SceneMaker maker = app::sceneMaker(name);
       if (!maker) return {};
       return [maker] { return maker({}); };

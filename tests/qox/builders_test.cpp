@@ -64,7 +64,7 @@ TEST_F(Builders, AnImageGroupShowsItsFirstPictureAndTintsThemAll) {
 }
 
 TEST_F(Builders, ASpacerIsInvisibleButTakesItsPlace) {
-  const Group row = newGroup();
+  const Group row = newGroup(stage());
   row.insert(fst_newHideRect(30));
   EXPECT_FALSE(row.child(0).isVisible());
   EXPECT_EQ(row.size(), (Vec2{30, 30}));

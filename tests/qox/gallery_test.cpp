@@ -56,7 +56,7 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
   show("fst_newImgRoundedRect", fst_newImgRoundedRect({.imgPathName = pictures + "apple_.png"}));
   show("fst_newImgCircle", fst_newImgCircle({.imgPathName = pictures + "cat_.png"}));
   show("fst_displayNewGroup", fst_displayNewGroup({pictures + "dog_.png", pictures + "cat_.png"}));
-  const Group spacer = newGroup();
+  const Group spacer = newGroup(stage());
   spacer.insert(fst_newHideRect(60));
   newRect(spacer, 60, 60).tinted(_W_.withAlpha(0)).stroked(2, _WS4_);
   show("fst_newHideRect (outlined)", spacer);
@@ -66,7 +66,7 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
       300, 200, {.color = _LAVENDER_, .t_totemImagePathName = {pictures + "snowflake_.png", pictures + "star_.png"}});
   frame->setGradientFill();
   show("fst_border", frame);
-  const Group confetti = newGroup();
+  const Group confetti = newGroup(stage());
   for (const Shape& ribbon : fst_newManyRibbon({.x = 0, .y = 0, .amount = 8})) {
     confetti.insert(ribbon)
         .at(randomReal(-50, 50), randomReal(-40, 40))
@@ -74,7 +74,7 @@ TEST_F(Gallery, EveryBuilderShowsInItsCell) {
         .tinted(*allColors[randomInt(10, 40)]);
   }
   show("fst_newManyRibbon", confetti);
-  const Group stars = newGroup();
+  const Group stars = newGroup(stage());
   for (const Shape& star : fst_newManyShapeStar({.x = 0, .y = 0, .amount = 3})) {
     stars.insert(star).at(randomReal(-40, 40), randomReal(-30, 30)).tinted(_GOLD_);
   }

@@ -62,7 +62,7 @@ TEST_F(Scaling, WidthAndHeightRoundTheirScaleTooAndAnEmptyObjectStaysAsItIs) {
   f_objScaleToHeightSize(rect, 100);
   EXPECT_DOUBLE_EQ(rect.yScale(), 2);
 
-  const Group empty = newGroup().scaled(0.7);
+  const Group empty = newGroup(stage()).scaled(0.7);
   f_objScaleToPixelSize(empty, 100);
   EXPECT_DOUBLE_EQ(empty.xScale(), 0.7);
   f_objScaleToPixelSize(Object(), 100);  // A stale handle: nothing to do, nothing to crash.

@@ -52,7 +52,7 @@ TEST_F(GlowBodyTest, TheFanIsCentredOnTheRayAngle) {
 
 TEST_F(GlowBodyTest, AnImageBodyStartsTheBeamsAtHalfItsLargerSide) {
   fake.graphics.images["images/sun.png"] = {300, 200};
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   const GlowBody body = module_glowBody({.g_layer_father = layer, .imgPath_sun = "images/sun.png", .x = 0, .y = 0});
   EXPECT_EQ(body.group.parent(), layer);
   EXPECT_EQ(body.length_radius, 150);

@@ -32,7 +32,7 @@ class SceneLayoutTest : public QoxTest {
 };
 
 TEST_F(SceneLayoutTest, BuildsEachPictureInItsLayerAndIndexesThemByKind) {
-  const Group root = newGroup();
+  const Group root = newGroup(stage());
   const auto scene = fst_sortOut_scenesImagePoint({.ttt_imgData = twoLayers(), .g_main = root});
   ASSERT_TRUE(scene);
   ASSERT_EQ(scene->layers.size(), 18u);
@@ -63,7 +63,7 @@ TEST_F(SceneLayoutTest, BuildsNothingWithoutALayoutAndLeavesOutLayersWithoutAGro
   EXPECT_FALSE(fst_sortOut_scenesImagePoint({}));
   EXPECT_EQ(engine.objectCount(), objects);
 
-  const std::vector<Group> layers{newGroup(), newGroup()};
+  const std::vector<Group> layers{newGroup(stage()), newGroup(stage())};
   const auto scene = fst_sortOut_scenesImagePoint({.ttt_imgData = twoLayers(), .t_g_secondary = layers});
   ASSERT_TRUE(scene);
   EXPECT_EQ(layers[0].numChildren(), 1);

@@ -43,7 +43,7 @@ TEST_F(TouchBan, ALongerBanLastsItsTime) {
 
 TEST_F(DisplayTest, AnObjectKeptInFrontStaysAboveWhatComesLaterUntilTheClockPassesItsTime) {
   wait(1000ms);  // The time is on the app's running clock, not counted from the call.
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   const Shape kept = newRect(layer, 10, 10);
   bool isDone = false;
   f_objToFront(kept, {.time = 1500ms, .onComplete = [&] { isDone = true; }});

@@ -99,7 +99,7 @@ TEST_F(StoreCheck, AsksNothingAwayFromAndroidAndDropsTheAnswerWhenItsOwnerHasGon
   EXPECT_TRUE(fake.network.asked.empty());
 
   onAndroid = true;
-  const Group scene = newGroup();
+  const Group scene = newGroup(stage());
   f_googlePlayStoreNewVersion(scene, recording());
   scene.remove();
   fake.network.poll();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,6 +46,13 @@ struct Shot {
   std::function<void(engine::Engine&, testing_support::FakePlatform&)> build;
 };
 
+// A shot's stored setup: a shot drawn without it would show the wrong panel, so the program stops instead.
+void mustStore(bool isStored, std::string_view what) {
+  if (isStored) return;
+  std::fprintf(stderr, "kit-shots: could not store %.*s\n", static_cast<int>(what.size()), what.data());
+  std::exit(1);
+}
+
 void frames(engine::Engine& engine, int count) {
   for (int i = 0; i < count; ++i) engine.step();
 }
@@ -57,10 +65,12 @@ void tap(engine::Engine& engine, Vec2 at) {
 void storeEyeCare(testing_support::FakePlatform& fake, long long restEndFromNow) {
   const double now = fake.device.launchSeconds();
   const long long restEnd = restEndFromNow == 0 ? 0 : static_cast<long long>(now) + restEndFromNow;
-  fake.files.write(platform::Folder::Documents, "eyeCare",
-                   fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 600, "playRecordOsTime": {},
+  mustStore(
+      fake.files.write(platform::Folder::Documents, "eyeCare",
+                       fmt::format(R"({{"isOnOrOff": "on", "playTime": 600, "restTime": 600, "playRecordOsTime": {},
                                "restRecordOsTime": {}}})",
-                               static_cast<long long>(now) - 5, restEnd));
+                                   static_cast<long long>(now) - 5, restEnd)),
+      "the eye-care record");
 }
 
 const std::vector<Shot> kShots = {
@@ -79,7 +89,7 @@ const std::vector<Shot> kShots = {
      }},
     {"password",
      [](engine::Engine&, testing_support::FakePlatform&) {
-       fst_setParentPassword("1234");
+       mustStore(fst_setParentPassword("1234"), "the password");
        gV.languageCode = "cn";
        sia_show_inputNumPassword();
      }},
@@ -130,20 +140,22 @@ const std::vector<Shot> kShots = {
      }},
     {"settings",
      [](engine::Engine& engine, testing_support::FakePlatform& fake) {
-       fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
-                        R"({"verNum": 1, "Word_Trace_Level": {"title": "Word Trace Level", "isVisible": true,
+       mustStore(fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
+                                  R"({"verNum": 1, "Word_Trace_Level": {"title": "Word Trace Level", "isVisible": true,
                             "t_itemStr": ["E", "D", "C", "B", "A"], "t_itemValue": [1, 2, 3, 4, 5],
                             "defaultItemIndex": 3}, "Sound": {"title": "Sound", "t_itemStr": ["Off", "On"],
-                            "t_itemValue": [0, 1], "defaultItemIndex": 2, "t_itemImagePath": ["", ""]}})");
+                            "t_itemValue": [0, 1], "defaultItemIndex": 2, "t_itemImagePath": ["", ""]}})"),
+                 "the settings");
        sia_show_settingSV({.fileNameDataSet = "dataSet_u_01_05_0010"});
        frames(engine, 30);
      }},
     {"settings-pictures",
      [](engine::Engine& engine, testing_support::FakePlatform& fake) {
-       fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
-                        R"({"verNum": 1, "Word_Trace_Level": {"title": "Word_Trace_Level", "isVisible": true,
+       mustStore(fake.files.write(platform::Folder::Documents, "dataSet_u_01_05_0010",
+                                  R"({"verNum": 1, "Word_Trace_Level": {"title": "Word_Trace_Level", "isVisible": true,
                             "t_itemStr": ["E", "D", "C", "B", "A"], "t_itemValue": [1, 2, 3, 4, 5],
-                            "defaultItemIndex": 3}})");
+                            "defaultItemIndex": 3}})"),
+                 "the settings");
        sia_show_settingSV({.fileNameDataSet = "dataSet_u_01_05_0010"});
        frames(engine, 30);
      }},

@@ -36,7 +36,7 @@ class StampBook {
     return found;
   }
 
-  bool save() const;
+  [[nodiscard]] bool save() const;
 
  private:
   std::filesystem::path file_;

@@ -24,6 +24,6 @@ inline Surface newSurface(int width, int height) {
 inline Context drawOn(const Surface& surface) { return Context(cairo_create(surface.get())); }
 
 // Writes next to the file and renames it over, so a bake that stops half-way leaves no broken picture.
-bool writePng(const Surface& surface, const std::string& path);
+[[nodiscard]] bool writePng(const Surface& surface, const std::string& path);
 
 }  // namespace baker

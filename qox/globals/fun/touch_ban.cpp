@@ -6,7 +6,7 @@
 namespace qox {
 
 Group f_touchBan(Millis duration) {
-  const Group blocker = newGroup().at(centerX, centerY);
+  const Group blocker = newGroup(stage()).at(centerX, centerY);
   newRect(blocker, actualW, actualH).faded(0.01);  // Clear to the eye, but it takes touches.
   blocker.onTouch([](const TouchEvent& touch) {
     if (touch.began() && Toast::stackLength() == 0) Toast::show("Please touch later.", 1200ms, Toast::Place::Middle);

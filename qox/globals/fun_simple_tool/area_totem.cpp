@@ -58,7 +58,7 @@ Group fst_areaTotem(const AreaTotemOptions& options) {
   const int maxRotation = std::max(options.minRotation, options.maxRotation);
   const std::vector<std::string> paths = options.t_imgPathName.empty() ? defaultDecor() : options.t_imgPathName;
 
-  const Group group = newAnchoredGroup();
+  const Group group = newAnchoredGroup(stage());
   for (const Vec2 point : scatteredPoints(options.w.value_or(actualW), options.h.value_or(actualH), gap)) {
     const std::string* path = table::getRandom(paths);
     const Shape picture = path ? newImage(group, *path) : Shape{};

@@ -72,7 +72,7 @@ void BorderFrame::setSize(double borderSize) {
 }
 
 Ref<BorderFrame> fst_border(double w, double h, const BorderOptions& options) {
-  return make<BorderFrame>(w, h, options);
+  return make<BorderFrame>(stage(), w, h, options);
 }
 
 }  // namespace qox

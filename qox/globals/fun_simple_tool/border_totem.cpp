@@ -7,7 +7,7 @@
 namespace qox {
 
 Group fst_setBorderTotem(const TotemOptions& options) {
-  const Group row = newAnchoredGroup();
+  const Group row = newAnchoredGroup(stage());
   const bool isAcross = options.h < options.w;
   const double half = (isAcross ? options.w : options.h) / 2;
   const std::vector<std::string>& images = options.t_totemImagePathName;

@@ -16,7 +16,7 @@ std::string fst_getLanguageCode() {
   const ReadResult read = readFile(kFile);
   if (read.ok() && isKnown(read.bytes)) return read.bytes;
   if (read.status == ReadResult::Status::Missing) {
-    writeFile("en", kFile);
+    (void)writeFile("en", kFile);  // A default that could not be stored is asked for again, and is English still.
   } else {
     print("The file {} holds no language code; English it is.", kFile);
   }
@@ -24,7 +24,8 @@ std::string fst_getLanguageCode() {
 }
 
 std::string fst_setLanguageCode(std::string_view code) {
-  writeFile(code, kFile);
+  // The choice holds for this run either way; a failed write has printed its line and the next start keeps the old one.
+  (void)writeFile(code, kFile);
   return std::string(code);
 }
 

@@ -16,7 +16,7 @@ Shape sizedImage(Group parent, const std::string& path, double pixelSize) {
 }  // namespace
 
 Plate fst_newImgRoundedRect(const ImgRoundedRectOptions& options) {
-  Plate plate{newAnchoredGroup()};
+  Plate plate{newAnchoredGroup(stage())};
   plate.obj_ = newRoundedRect(plate, options.w, options.h, options.cornerRadius)
                    .tinted(options.objColor)
                    .stroked(options.strokeWidth, options.strokeColor);
@@ -25,7 +25,7 @@ Plate fst_newImgRoundedRect(const ImgRoundedRectOptions& options) {
 }
 
 Plate fst_newImgCircle(const ImgCircleOptions& options) {
-  Plate plate{newAnchoredGroup()};
+  Plate plate{newAnchoredGroup(stage())};
   plate.obj_ =
       newCircle(plate, options.radius).tinted(options.objColor).stroked(options.strokeWidth, options.strokeColor);
   plate.obj_2 = sizedImage(plate, options.imgPathName, 2 * options.radius);
@@ -33,7 +33,7 @@ Plate fst_newImgCircle(const ImgCircleOptions& options) {
 }
 
 Plate fst_newImgImg(const ImgImgOptions& options) {
-  Plate plate{newAnchoredGroup()};
+  Plate plate{newAnchoredGroup(stage())};
   plate.obj_ = sizedImage(plate, options.imgPathName, options.pixelSize);
   plate.obj_2 = sizedImage(plate, options.imgPathName_2, options.pixelSize_2.value_or(0.6 * options.pixelSize));
   return plate;

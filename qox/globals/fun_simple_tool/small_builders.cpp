@@ -8,7 +8,7 @@ namespace qox {
 Shape fst_newHideRect(double size) { return newRect(stage(), size, size).hidden(); }
 
 Group fst_displayNewGroup(const std::vector<std::string>& paths) {
-  const Group group = newAnchoredGroup();
+  const Group group = newAnchoredGroup(stage());
   for (const std::string& path : paths) {
     if (path.find("png", 1) == std::string::npos) continue;
     const Shape image = newImage(group, path);

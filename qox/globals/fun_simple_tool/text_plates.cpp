@@ -8,7 +8,7 @@
 namespace qox {
 namespace {
 
-Plate anchoredPlate() { return {newAnchoredGroup()}; }
+Plate anchoredPlate() { return {newAnchoredGroup(stage())}; }
 
 // Scaled to a height, then to a width instead when the first scaling leaves it wider than `widest`.
 void fitText(Text text, double height, double widest, double width) {

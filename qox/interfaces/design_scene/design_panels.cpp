@@ -12,7 +12,7 @@ namespace {
 
 // A name on a dark box with a coloured outline, `extra` units wider than the name.
 Group nameCell(const std::string& name, const Color& outline, double extra) {
-  Group cell = newAnchoredGroup();
+  Group cell = newAnchoredGroup(stage());
   Text text = newText(cell, name, {.size = 66});
   newRect(cell, text.width() + extra, text.height()).tinted(Color::grey(0, 0.6)).stroked(6, outline).toBack();
   return cell;
@@ -56,7 +56,7 @@ void DesignTool::buildImageRow() {
   const Kind& kind = kinds_.at(static_cast<std::size_t>(currentKind_));
   std::vector<Object> cells;
   for (const std::string& name : kind.v) {
-    Group cell = newAnchoredGroup();
+    Group cell = newAnchoredGroup(stage());
     newRect(cell, 200, 200).tinted(Color::grey(0, 0.6));
     Shape picture = newImage(cell, std::string(imagesPath) + name);
     const double larger = std::max(picture.width(), picture.height());

@@ -53,7 +53,8 @@ void DesignTool::makeImageKindList() {
   }
   std::ranges::sort(kinds_, {}, &Kind::k);
   for (const Kind& kind : kinds_) list.push_back({{"k", kind.k}, {"v", kind.v}});
-  table::save(list, "l_img_share");
+  // The tool works from `kinds_`; the file is only a list for a developer to read, and a failed save has said so.
+  (void)table::save(list, "l_img_share");
 }
 
 void DesignTool::makeCatcher() {
@@ -347,11 +348,15 @@ std::vector<std::string> DesignTool::layoutFiles() const {
   return names;
 }
 
-Ref<DesignTool> interface_designScene(DesignToolOptions options) { return make<DesignTool>(options); }
+Ref<DesignTool> interface_designScene(DesignToolOptions options) { return make<DesignTool>(stage(), options); }
 
 Ref<DesignTool> interface_newScenesImagePoint() {
-  return make<DesignTool>(DesignToolOptions{
-      .isFlat = true, .zoomFloor = 0.6, .frameShare = 0.93, .frameWidth = 9, .lightsCells = false, .keypadAlpha = 0.3});
+  return make<DesignTool>(stage(), DesignToolOptions{.isFlat = true,
+                                                     .zoomFloor = 0.6,
+                                                     .frameShare = 0.93,
+                                                     .frameWidth = 9,
+                                                     .lightsCells = false,
+                                                     .keypadAlpha = 0.3});
 }
 
 }  // namespace qox::design

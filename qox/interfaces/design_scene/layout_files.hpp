@@ -36,6 +36,7 @@ std::optional<std::vector<ImageRecord>> flatLayoutFrom(const Json& value);
 
 // The four files of a save, named by the stamp, in the order points text, layout text, points JSON, layout JSON.
 // Says whether all were written; each that fails leaves a console line and the others are still tried.
-bool saveLayoutFiles(std::string_view stamp, const SceneImageLayout& layout, const std::vector<HandlePoint>& points);
+[[nodiscard]] bool saveLayoutFiles(std::string_view stamp, const SceneImageLayout& layout,
+                                   const std::vector<HandlePoint>& points);
 
 }  // namespace qox::design

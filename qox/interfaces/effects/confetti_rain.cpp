@@ -65,7 +65,7 @@ void ConfettiRain::drop() {
 }
 
 Ref<ConfettiRain> effect_manyObjSpinMirroringFall(ConfettiRainOptions options) {
-  return make<ConfettiRain>(std::move(options));
+  return make<ConfettiRain>(stage(), std::move(options));
 }
 
 }  // namespace qox

@@ -66,7 +66,7 @@ void effect_flyIn(Object piece, FlyInPieceOptions options) {
 
 Group effect_group_flyIn(Owner owner, FlyInGroupOptions options, Callback afterwards) {
   const Vec2 centre{options.x.value_or(centerX), options.y.value_or(centerY)};
-  const Group group = newAnchoredGroup().at(centre);
+  const Group group = newAnchoredGroup(stage()).at(centre);
   const Tag tag = options.tag.orElse(Tag(group));
 
   std::vector<Shape> pieces;

@@ -80,7 +80,7 @@ void effect_flyOut(Object piece, FlyOutPieceOptions options) {
 }
 
 Group effect_group_flyOut(Owner owner, FlyOutGroupOptions options, Callback afterwards) {
-  const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
+  const Group group = newAnchoredGroup(stage()).at(options.x.value_or(centerX), options.y.value_or(centerY));
   const std::vector<Object> pieces =
       piecesFor(group, options.t_obj, options.amount, options.t_imgName, options.imgPath);
   auto ending =
@@ -108,7 +108,7 @@ Group effect_group_flyOut(Owner owner, FlyOutGroupOptions options, Callback afte
 }
 
 Group effect_group_flyOutTwoStage(Owner owner, FlyOutTwoStageOptions options, Callback afterwards) {
-  const Group group = newAnchoredGroup().at(options.x.value_or(centerX), options.y.value_or(centerY));
+  const Group group = newAnchoredGroup(stage()).at(options.x.value_or(centerX), options.y.value_or(centerY));
   std::vector<Object> pieces = piecesFor(stage(), options.t_obj, options.amount, options.t_imgName, options.imgPath);
   auto ending =
       std::make_shared<Ending>(Ending{group, static_cast<int>(pieces.size()),

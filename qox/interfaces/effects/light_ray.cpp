@@ -8,7 +8,7 @@
 namespace qox {
 
 Group make_ray(RayOptions options) {
-  const Group ray = options.g_layer_father.value_or(stage()).insert(newAnchoredGroup());
+  const Group ray = newAnchoredGroup(options.g_layer_father.value_or(stage()));
   ray.setAnchor(0.5, 1);  // The foot is the bottom centre of the content.
   ray.setRotation(options.rotation);
   ray.setPosition(options.x.value_or(centerX), options.y.value_or(centerY));

@@ -14,7 +14,8 @@ namespace {
 class Holder {
  public:
   explicit Holder(const std::optional<double>& x, const std::optional<double>& y)
-      : group_(newAnchoredGroup().at(x.value_or(centerX), y.value_or(centerY))), left_(std::make_shared<int>(0)) {}
+      : group_(newAnchoredGroup(stage()).at(x.value_or(centerX), y.value_or(centerY))),
+        left_(std::make_shared<int>(0)) {}
 
   Group group() const { return group_; }
 

@@ -23,7 +23,7 @@ struct Flight {
 
 Group effect_anim_addGold(Owner owner, AddGoldOptions options) {
   const Vec2 from{options.x.value_or(centerX), options.y.value_or(centerY + 200)};
-  const Group group = newGroup();
+  const Group group = newGroup(stage());
   const Tag tag = options.tag.orElse(Tag(group));
   auto flight = std::make_shared<Flight>(Flight{
       .group = group,

@@ -9,7 +9,7 @@
 namespace qox {
 
 Group effect_anim_text_floating_1(Owner owner, FloatingTextOptions options) {
-  const Group group = newAnchoredGroup();
+  const Group group = newAnchoredGroup(stage());
   // The font size only sets how sharp the letters are; the pixel size decides how big they show.
   const double length = static_cast<double>(options.text.size());
   const double fontSize = length > 1 ? std::floor(options.pixelSize / (length - 1) + 0.5) : options.pixelSize;

@@ -100,7 +100,7 @@ void ImageChanger::change() {
 }
 
 Ref<ImageChanger> effect_anim_touch_changeImg_1(ImageChangerOptions options) {
-  return make<ImageChanger>(std::move(options));
+  return make<ImageChanger>(stage(), std::move(options));
 }
 
 }  // namespace qox

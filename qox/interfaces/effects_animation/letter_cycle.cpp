@@ -50,6 +50,6 @@ void LetterCycle::fun_animStop() {
   tH_anim.cancel();
 }
 
-Ref<LetterCycle> effect_anim_text_1(const LetterCycleOptions& options) { return make<LetterCycle>(options); }
+Ref<LetterCycle> effect_anim_text_1(const LetterCycleOptions& options) { return make<LetterCycle>(stage(), options); }
 
 }  // namespace qox

@@ -47,7 +47,7 @@ double randomY() { return randomWhole(screenTop + 90, screenBottom - 210); }
 
 // The explosion itself, with a callback that is already tied to its scene.
 Group explode(const ExplosionLook& look, Vec2 at, Callback onComplete) {
-  const Group group = newAnchoredGroup().at(at);
+  const Group group = newAnchoredGroup(stage()).at(at);
   const Emitter emitter = group.insert(explosionEmitter(look));
   f_audioPlayRandom(look.t_sound_bomb);
   f_audioPlay(std::string(sePath) + "firecracker_1.mp3");
@@ -97,7 +97,7 @@ void burst(Group rocket, Emitter jet, const Burst& how, Callback onComplete) {
 
 // The rocket stands where it will burst and its jet climbs to it, so that the sparks the jet leaves stay behind.
 Group launch(const ExplosionLook& look, bool isLiftOff, Vec2 start, Vec2 end, const Burst& how, Callback onComplete) {
-  const Group rocket = newGroup().at(end);
+  const Group rocket = newGroup(stage()).at(end);
   ParticleOverrides jetLook{.maxParticles = look.maxParticles * 0.01,
                             .particleLifespan = 0.12,
                             .startParticleSize = look.startParticleSize,

@@ -106,7 +106,7 @@ void PassCelebration::fun_end() {
 }
 
 Ref<PassCelebration> effectsFeedback_pass_4(Owner owner, PassOptions options) {
-  return make<PassCelebration>(owner, std::move(options));
+  return make<PassCelebration>(stage(), owner, std::move(options));
 }
 
 }  // namespace qox

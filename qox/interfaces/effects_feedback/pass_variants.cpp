@@ -232,13 +232,13 @@ void PassVariant::finish(bool isCallbackFirst) {
 }
 
 Ref<PassVariant> effectsFeedback_pass_1(Owner owner, PassOptions options) {
-  return make<PassVariant>(owner, Choreography::PeekInTurn, std::move(options));
+  return make<PassVariant>(stage(), owner, Choreography::PeekInTurn, std::move(options));
 }
 Ref<PassVariant> effectsFeedback_pass_2(Owner owner, PassOptions options) {
-  return make<PassVariant>(owner, Choreography::Columns, std::move(options));
+  return make<PassVariant>(stage(), owner, Choreography::Columns, std::move(options));
 }
 Ref<PassVariant> effectsFeedback_pass_3(Owner owner, PassOptions options) {
-  return make<PassVariant>(owner, Choreography::InAndOut, std::move(options));
+  return make<PassVariant>(stage(), owner, Choreography::InAndOut, std::move(options));
 }
 
 }  // namespace qox

@@ -59,6 +59,8 @@ void AnswerHint::fun_destroy() {
   view().remove();
 }
 
-Ref<AnswerHint> effect_particle_answer_hint_1(const AnswerHintOptions& options) { return make<AnswerHint>(options); }
+Ref<AnswerHint> effect_particle_answer_hint_1(const AnswerHintOptions& options) {
+  return make<AnswerHint>(stage(), options);
+}
 
 }  // namespace qox

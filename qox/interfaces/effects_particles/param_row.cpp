@@ -16,11 +16,12 @@ ParamRow::ParamRow(const ParamRowOptions& options) {
   const Text label = newText(view(), options.strLabel, {.size = 45}).anchored(0, 0.5).at(options.x - 80, options.y);
   if (label.width() > kLabelWidth) label.scaled(kLabelWidth / label.width());
 
-  textFieldValue = view().insert(make<TextField>(
-      TextFieldOptions{.size = {90, 45},
-                       .onEdit = [listener = options.textFieldValueListener](EditPhase phase, const std::string& text) {
-                         if (phase == EditPhase::Editing && listener) listener(text);
-                       }}));
+  textFieldValue = make<TextField>(view(), TextFieldOptions{.size = {90, 45},
+                                                            .onEdit = [listener = options.textFieldValueListener](
+                                                                          EditPhase phase, const std::string& text) {
+                                                              if (phase == EditPhase::Editing && listener)
+                                                                listener(text);
+                                                            }});
   textFieldValue.at(options.x + 360, options.y);
 
   slider_ = view().insert(mNewSlider({
@@ -45,6 +46,6 @@ void ParamRow::fun_setValue(double value) {
   slider_->fun_setValue(value);
 }
 
-Ref<ParamRow> fun_make_paramRow(const ParamRowOptions& options) { return make<ParamRow>(options); }
+Ref<ParamRow> fun_make_paramRow(const ParamRowOptions& options) { return make<ParamRow>(stage(), options); }
 
 }  // namespace qox

@@ -101,6 +101,6 @@ Ref<ParamRow> ParticleEditor::row(const std::string& key) const {
   return found == rows_.end() ? Ref<ParamRow>() : found->second;
 }
 
-Ref<ParticleEditor> effect_ui_particles_show() { return stage().insert(make<ParticleEditor>()); }
+Ref<ParticleEditor> effect_ui_particles_show() { return make<ParticleEditor>(stage()); }
 
 }  // namespace qox

@@ -12,7 +12,11 @@ void ParticleEditor::output() {
   const std::string name = particleTableFileName(clockSeconds());
   showAlert({.title = "Output Documents",
              .message = name,
-             .buttons = {{.label = "OK", .action = whileAlive([this, name] { writeParticleTable(set_, name); })},
+             .buttons = {{.label = "OK", .action = whileAlive([this, name] {
+                                           // A table that could not be written still reaches the developer, on the
+                                           // console.
+                                           if (!writeParticleTable(set_, name)) printParticleTable(set_);
+                                         })},
                          {.label = "NO", .action = whileAlive([this] { printParticleTable(set_); })}}});
 }
 

@@ -19,7 +19,7 @@ void printParticleTable(const ParticleWorkingSet& set);
 
 // Writes the text under the name in the documents folder, replacing a file of that name whole. A write that fails
 // says so on the console and leaves the set as it was.
-bool writeParticleTable(const ParticleWorkingSet& set, const std::string& name);
+[[nodiscard]] bool writeParticleTable(const ParticleWorkingSet& set, const std::string& name);
 
 // A number as the table writes it: 14 significant digits, no trailing zeros, exponent form outside 0.0001 to 1e14.
 std::string tableNumber(double number);

@@ -25,7 +25,7 @@ void AutoplayButton::fun_autoplayOff() {
 }
 
 Ref<AutoplayButton> sia_make_btn_autoplay(const AutoplayButtonOptions& options) {
-  return make<AutoplayButton>(options);
+  return make<AutoplayButton>(stage(), options);
 }
 
 }  // namespace qox

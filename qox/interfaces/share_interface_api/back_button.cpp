@@ -3,7 +3,7 @@
 namespace qox {
 
 BackButton newBackButtonFace(const BackButtonOptions& options) {
-  BackButton button{{newGroup()}, {}, {}};
+  BackButton button{{newGroup(stage())}, {}, {}};
   button.bg_ = newImage(button, options.bg_img).scaled(options.bg_xScale, options.bg_yScale);
   button.img_ = newImage(button, options.img);
   button.setPosition(options.x.value_or(screenLeft + 99), options.y.value_or(screenTop + 66));

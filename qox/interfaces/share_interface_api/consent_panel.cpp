@@ -242,16 +242,16 @@ void ConsentPanel::onAgree() {
   shake2(agree_);
   // The hook first: it moves the app on, and a failed write only means the policy is shown again next time.
   if (fun_agree) fun_agree();
-  writeFile("agree", kConsentFile, Folder::Support);
+  (void)writeFile("agree", kConsentFile, Folder::Support);
 }
 
 Ref<ConsentPanel> sia_show_privacyPolicy_2(ConsentPanelOptions options) {
-  return make<ConsentPanel>(std::move(options));
+  return make<ConsentPanel>(stage(), std::move(options));
 }
 
 Ref<ConsentPanel> sia_show_privacyPolicy(ConsentPanelOptions options) {
   options.form = ConsentForm::First;
-  return make<ConsentPanel>(std::move(options));
+  return make<ConsentPanel>(stage(), std::move(options));
 }
 
 }  // namespace qox

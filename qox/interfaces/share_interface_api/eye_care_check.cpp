@@ -25,7 +25,7 @@ void checkPlayTime(bool isAppStart = false) {
   const bool isRestedSince = isAppStart && now - record->playRecordOsTime >= record->restTime;
   if (!isResting && (record->playRecordOsTime - now > record->playTime || isRestedSince)) {
     record->playRecordOsTime = now + record->playTime;
-    saveEyeCareRecord(*record);
+    (void)saveEyeCareRecord(*record);  // Unstored, the end is brought back again at the next check.
   }
   if (!isResting && static_cast<double>(record->playRecordOsTime) >= clockSeconds()) return;
   gTH.eyeCare_countPlay.cancel();

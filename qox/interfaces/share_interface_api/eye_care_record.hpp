@@ -33,6 +33,6 @@ struct EyeCareRecord {
 
 // The stored record; nothing when it is missing, unreadable or damaged.
 std::optional<EyeCareRecord> loadEyeCareRecord();
-bool saveEyeCareRecord(const EyeCareRecord& record);
+[[nodiscard]] bool saveEyeCareRecord(const EyeCareRecord& record);
 
 }  // namespace qox

@@ -92,7 +92,7 @@ void FingerGuide::park() const {
   view().setPosition(screenRight - size_.x, screenTop - size_.y);
 }
 
-Ref<FingerGuide> sia_fingerGuide(const FingerGuideOptions& options) { return make<FingerGuide>(options); }
+Ref<FingerGuide> sia_fingerGuide(const FingerGuideOptions& options) { return make<FingerGuide>(stage(), options); }
 
 void sia_playFingerGuide(const Ref<FingerGuide>& guide, const std::vector<Vec2>& points) {
   if (!guide || points.empty()) return;

@@ -30,7 +30,7 @@ std::optional<GlyphLetter> sia_make_letter(std::string_view character, int style
   if (character.empty()) return std::nullopt;
   const auto name = glyphImageName(character.front(), style);
   if (!name) return std::nullopt;
-  GlyphLetter glyph{{newAnchoredGroup()}, {}, std::string(character)};
+  GlyphLetter glyph{{newAnchoredGroup(stage())}, {}, std::string(character)};
   glyph.img_ = newImage(glyph, std::string(qoxImgPath) + *name);
   glyph.setAnchor(0.5, baselineOf(character));
   return glyph;

@@ -46,6 +46,6 @@ void GlyphNumber::build(double value) {
   }
 }
 
-Ref<GlyphNumber> sia_make_nums(const GlyphNumberOptions& options) { return make<GlyphNumber>(options); }
+Ref<GlyphNumber> sia_make_nums(const GlyphNumberOptions& options) { return make<GlyphNumber>(stage(), options); }
 
 }  // namespace qox

@@ -4,7 +4,7 @@ namespace qox {
 namespace {
 
 GlyphWord layOut(std::string_view text, double scale, int style, double stepRate, double spacing) {
-  GlyphWord word{{newAnchoredGroup()}, {}, std::string(text)};
+  GlyphWord word{{newAnchoredGroup(stage())}, {}, std::string(text)};
   double x = 0, previousWidth = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto letter = sia_make_letter(text.substr(i, 1), style);

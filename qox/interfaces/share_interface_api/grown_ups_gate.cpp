@@ -121,6 +121,8 @@ void GrownUpsGate::onBackspace() {
   backspace_.setVisible(!entry_.empty());
 }
 
-Ref<GrownUpsGate> sia_show_for_grown_ups(GateOptions options) { return make<GrownUpsGate>(std::move(options)); }
+Ref<GrownUpsGate> sia_show_for_grown_ups(GateOptions options) {
+  return make<GrownUpsGate>(stage(), std::move(options));
+}
 
 }  // namespace qox

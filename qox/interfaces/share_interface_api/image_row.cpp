@@ -4,7 +4,7 @@ namespace qox {
 
 std::optional<ImageRow> sia_make_imgFusion(const ImageRowOptions& options) {
   if (options.t_imgPath.empty()) return std::nullopt;
-  ImageRow row{{newAnchoredGroup()}, {}};
+  ImageRow row{{newAnchoredGroup(stage())}, {}};
   const bool isRow = options.placeType == Orientation::Horizontal;
   for (const std::string& path : options.t_imgPath) {
     if (!imageSize(path)) continue;

@@ -10,7 +10,7 @@
 namespace qox {
 
 LandscapeBackground sia_make_landscapeBg(const LandscapeOptions& options) {
-  LandscapeBackground landscape{{newAnchoredGroup()}, {}, 0, 0};
+  LandscapeBackground landscape{{newAnchoredGroup(stage())}, {}, 0, 0};
   const std::string path = options.imagesPath + options.imgName;
   const Shape centre = newImage(landscape, path).scaled(options.xScale, options.yScale);
   landscape.pictures.push_back(centre);

@@ -41,7 +41,7 @@ void LanguageChooser::choose(int index) const {
 }
 
 Ref<LanguageChooser> sia_make_language_checkBox(LanguageChooserOptions options) {
-  return make<LanguageChooser>(std::move(options));
+  return make<LanguageChooser>(stage(), std::move(options));
 }
 
 }  // namespace qox

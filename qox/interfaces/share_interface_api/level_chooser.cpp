@@ -88,7 +88,7 @@ LevelChooser::LevelChooser(LevelChooserOptions options) : ModalPanel(_K_.withAlp
 }
 
 Ref<LevelChooser> sia_show_easyNormalHard(LevelChooserOptions options) {
-  return make<LevelChooser>(std::move(options));
+  return make<LevelChooser>(stage(), std::move(options));
 }
 
 }  // namespace qox

@@ -8,7 +8,7 @@
 namespace qox {
 
 LogoIcon sia_show_logo_icon(const LogoIconOptions& options) {
-  LogoIcon logo{{newAnchoredGroup()}, {}};
+  LogoIcon logo{{newAnchoredGroup(stage())}, {}};
   const std::array<Color, 3> colors = {_R_, _G_, _B_};
   for (int i = 0; i < 6; ++i) {
     const Shape heart = shapeHeart({.pixelSize = 369, .isArc = true});

@@ -99,7 +99,7 @@ void MultiSelectPanel::onOk() {
 }
 
 Ref<MultiSelectPanel> sia_show_sv_checkBox(MultiSelectOptions options) {
-  return make<MultiSelectPanel>(std::move(options));
+  return make<MultiSelectPanel>(stage(), std::move(options));
 }
 
 }  // namespace qox

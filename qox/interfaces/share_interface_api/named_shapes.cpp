@@ -60,7 +60,7 @@ std::span<const std::string_view> shapeNames() { return kNames; }
 
 NamedShape sia_make_shpaes(const NamedShapeOptions& options) {
   const std::string name = options.shapeName.value_or(std::string(kNames[static_cast<std::size_t>(randomInt(0, 15))]));
-  NamedShape group{{newAnchoredGroup()}, name, {}};
+  NamedShape group{{newAnchoredGroup(stage())}, name, {}};
   if (const Shape shape = drawShape(name, options)) {
     group.shape = shape;
     group.insert(shape);

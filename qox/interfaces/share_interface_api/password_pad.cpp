@@ -98,6 +98,8 @@ void PasswordPad::onOk() {
   if (options_.onComplete) options_.onComplete();
 }
 
-Ref<PasswordPad> sia_show_inputNumPassword(GateOptions options) { return make<PasswordPad>(std::move(options)); }
+Ref<PasswordPad> sia_show_inputNumPassword(GateOptions options) {
+  return make<PasswordPad>(stage(), std::move(options));
+}
 
 }  // namespace qox

@@ -56,6 +56,8 @@ void ProgressRow::resetProgress() {
   }
 }
 
-Ref<ProgressRow> sia_make_progressView(const ProgressRowOptions& options) { return make<ProgressRow>(options); }
+Ref<ProgressRow> sia_make_progressView(const ProgressRowOptions& options) {
+  return make<ProgressRow>(stage(), options);
+}
 
 }  // namespace qox

@@ -37,7 +37,7 @@ RestOverlay::RestOverlay(EyeCareRecord record) : record_(std::move(record)) {
   // ends one rest time from now, not after the jump as well.
   if (record_.restRecordOsTime == 0 || record_.restRecordOsTime - nowSeconds() > record_.restTime) {
     record_.restRecordOsTime = nowSeconds() + record_.restTime;
-    saveEyeCareRecord(record_);
+    (void)saveEyeCareRecord(record_);  // The rest runs from the overlay's own record; unstored, a new start rests anew.
   }
   update();
   if (!isRestOver_) gTH.eyeCareSaver_remainingTime = every(1000ms, [this] { update(); });
@@ -134,7 +134,8 @@ void RestOverlay::closeOverlay() {
   tween::cancelTag(Tag(kEyeCareTag));
   record_.playRecordOsTime = nowSeconds() + record_.playTime;
   record_.restRecordOsTime = 0;
-  saveEyeCareRecord(record_);
+  // Unstored, the stored rest still runs and the next check shows it again: resting once more is the safe side.
+  (void)saveEyeCareRecord(record_);
   gTH.eyeCareSaver_remainingTime.cancel();
   gTH.eyeCareSaver_toFront.cancel();
   gTH.eyeCareSaver_remainingTime = {};
@@ -150,7 +151,7 @@ void sia_show_eyeCareSaver() {
   tween::cancelTag(Tag(kEyeCareTag));
   gTH.eyeCareSaver_remainingTime.cancel();
   gTH.eyeCareSaver_toFront.cancel();
-  gOpenOverlay = make<RestOverlay>(std::move(*record));
+  gOpenOverlay = make<RestOverlay>(stage(), std::move(*record));
 }
 
 Ref<RestOverlay> openRestOverlay() { return widgetOf<RestOverlay>(gOpenOverlay); }

@@ -116,7 +116,8 @@ std::optional<Json> sia_get_setting(const GetSettingOptions& options) {
     entry.setValue = *value;
     isFilled = true;
   }
-  if (isFilled) saveDataSet(*dataSet, options.fileNameDataSet);
+  // The defaults are in force either way; unstored, they are filled in again at the next ask.
+  if (isFilled) (void)saveDataSet(*dataSet, options.fileNameDataSet);
   const auto found = dataSet->settings.find(options.key);
   if (options.key.empty() || found == dataSet->settings.end()) return std::nullopt;
   return found->second.setValue;

@@ -52,6 +52,6 @@ struct GetSettingOptions {
 std::optional<engine::Json> sia_get_setting(const GetSettingOptions& options);
 
 std::optional<SettingDataSet> loadDataSet(std::string_view fileName);
-bool saveDataSet(const SettingDataSet& dataSet, std::string_view fileName);
+[[nodiscard]] bool saveDataSet(const SettingDataSet& dataSet, std::string_view fileName);
 
 }  // namespace qox

@@ -10,6 +10,7 @@
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/fun_simple_tool/small_builders.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
+#include "qox/interfaces/effects/attention.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
 
 namespace qox {
@@ -108,18 +109,22 @@ SettingsPanel::SettingsPanel(SettingsPanelOptions options) : ModalPanel(_W_), op
   f_objScaleToPixelSize(ok, 192);
   panel.insert(ok).setPosition(screenLeft - centerX + ok.width() * ok.xScale() / 2 + 10,
                                screenTop - centerY + ok.height() * ok.yScale() / 2 + 10);
-  ok.onTouch([this](const TouchEvent& touch) {
-    if (touch.began()) {
-      saveDataSet(dataSet_, options_.fileNameDataSet);
-      f_audioPlay();
-      close();
+  ok.onTouch([this, ok](const TouchEvent& touch) {
+    if (!touch.began()) return kConsume;
+    // Choices that could not be stored are refused as a wrong tap is, and the panel stays for another try.
+    if (!saveDataSet(dataSet_, options_.fileNameDataSet)) {
+      f_audioPlay(std::string(sePath) + "blip01.mp3");
+      shake(ok);
+      return kConsume;
     }
+    f_audioPlay();
+    close();
     return kConsume;
   });
 }
 
 Object SettingsPanel::newTitle(const std::string& key, const SettingEntry& entry) const {
-  const Group tile = newAnchoredGroup();
+  const Group tile = newAnchoredGroup(stage());
   // Dark on the pale plate: the sky blue of the plate's own family would not read.
   const Text title = newText(tile, spaced(entry.title), {.size = 99, .font = Font::Bold}).tinted(_xw_b1_3);
   newRoundedRect(tile, title.width() * 1.1, title.height() * 1.2, 15).tinted(_xw_5_1).toBack();
@@ -130,7 +135,7 @@ Object SettingsPanel::newTitle(const std::string& key, const SettingEntry& entry
 }
 
 Object SettingsPanel::newPage(const std::string& key, const SettingEntry& entry) {
-  const Group page = newAnchoredGroup();
+  const Group page = newAnchoredGroup(stage());
   // The page takes every touch itself, so the strip moves only when a title is tapped.
   newRect(page, actualW, 480).faded(0.01).swallowTouches();
   const int count = static_cast<int>(entry.t_itemStr.size());
@@ -167,7 +172,7 @@ SettingsPanel::Choice SettingsPanel::newChoice(const SettingEntry& entry, int in
                                               .textColor = _xw_b1_3});  // White would vanish on cream.
     return {plate, plate.obj_};
   }
-  const Group tile = newAnchoredGroup();
+  const Group tile = newAnchoredGroup(stage());
   const Shape outline = newRoundedRect(tile, kTileW, kTileH, 15).tinted(_xw_1_1).stroked(12, _G_);
   // The picture kept in proportion inside the tile: a fill would stretch a square face to the tile's shape.
   const Shape image = newImage(tile, picture);
@@ -205,6 +210,8 @@ void SettingsPanel::onChoice(const std::string& key, int index) {
   table::print(dataSet_.write()[key]);
 }
 
-Ref<SettingsPanel> sia_show_settingSV(SettingsPanelOptions options) { return make<SettingsPanel>(std::move(options)); }
+Ref<SettingsPanel> sia_show_settingSV(SettingsPanelOptions options) {
+  return make<SettingsPanel>(stage(), std::move(options));
+}
 
 }  // namespace qox

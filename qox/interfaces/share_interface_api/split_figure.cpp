@@ -58,7 +58,7 @@ Shape placed(Group parent, const Outline& outline) {
 std::optional<SplitFigure> sia_fillMergeShapeImg(const SplitFigureOptions& options) {
   if (options.t_imgPathName.empty()) return std::nullopt;
   const int count = std::clamp(static_cast<int>(options.t_imgPathName.size()), 2, 4);
-  SplitFigure figure{{newGroup()}, {}};
+  SplitFigure figure{{newGroup(stage())}, {}};
   const auto outlines = options.isCircle ? discPieces(count, options.radius) : squarePieces(count, options.radius);
   for (int i = 0; i < count; ++i) {
     // Each piece shows its colour until its picture fills it; a piece beyond the pictures keeps the colour.
@@ -69,7 +69,8 @@ std::optional<SplitFigure> sia_fillMergeShapeImg(const SplitFigureOptions& optio
     }
     figure.pieces.push_back(piece);
   }
-  if (options.isSave) figure.after(100ms, [figure] { saveGroup(figure, "group_g_shape.png"); });
+  // A developer's picture of the figure, which the figure does without.
+  if (options.isSave) figure.after(100ms, [figure] { (void)saveGroup(figure, "group_g_shape.png"); });
   return figure;
 }
 

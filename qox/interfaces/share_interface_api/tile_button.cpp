@@ -14,7 +14,7 @@ std::optional<Group> sia_make_btnStyle_1(const TileButtonOptions& options) {
     return std::nullopt;
   }
   const double w = options.w.value_or(size->x), h = options.h.value_or(size->y);
-  const Group tile = newGroup();
+  const Group tile = newGroup(stage());
   newRect(tile, w, h).setFill(ImageFill{options.bg_fillImgPathName});
   newImage(tile, options.imgPathName);
 

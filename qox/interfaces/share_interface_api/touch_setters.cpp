@@ -22,7 +22,7 @@ Group sia_set_layerTouchEffect(Group g_layer) {
 }
 
 Group sia_make_btn_infoSource(const InfoButtonOptions& options) {
-  const Group button = newAnchoredGroup();
+  const Group button = newAnchoredGroup(stage());
   newImage(button, options.imgPath + options.imgFileName).scaled(options.img_xScale, options.img_yScale).faded(0.6);
   const Vec2 size = button.size();
   button.setPosition(options.x.value_or(screenRight - size.x / 2), options.y.value_or(screenTop + size.y / 2));

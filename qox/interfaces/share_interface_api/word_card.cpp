@@ -109,6 +109,6 @@ void WordCard::spell() {
   }
 }
 
-Ref<WordCard> sia_make_imgWordView(WordCardOptions options) { return make<WordCard>(std::move(options)); }
+Ref<WordCard> sia_make_imgWordView(WordCardOptions options) { return make<WordCard>(stage(), std::move(options)); }
 
 }  // namespace qox

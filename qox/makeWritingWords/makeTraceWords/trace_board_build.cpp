@@ -131,7 +131,7 @@ void TraceAlphabetBoard::buildForeground() {
 }
 
 Ref<TraceAlphabetBoard> makeTraceAlphabet(TraceAlphabetOptions options) {
-  return make<TraceAlphabetBoard>(std::move(options));
+  return make<TraceAlphabetBoard>(stage(), std::move(options));
 }
 
 }  // namespace qox

@@ -153,6 +153,8 @@ void TraceWordOverlay::close() {
   view().remove();
 }
 
-Ref<TraceWordOverlay> makeTraceWord(TraceWordOptions options) { return make<TraceWordOverlay>(std::move(options)); }
+Ref<TraceWordOverlay> makeTraceWord(TraceWordOptions options) {
+  return make<TraceWordOverlay>(stage(), std::move(options));
+}
 
 }  // namespace qox

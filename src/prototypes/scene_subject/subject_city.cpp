@@ -102,11 +102,11 @@ void SubjectCity::buildLane(int lane) {
   picture(slotOfLane, "grass_840_1.png").at(centerX, y).scaled(lane % 2 == 1 ? -actualW / 840 : actualW / 840, 1);
   newRect(slotOfLane, actualW, 40).at(centerX, y).tinted(_GRAY_);
 
-  Ref<CarGroup> east = slotOfLane.insert(make<CarGroup>());
+  Ref<CarGroup> east = make<CarGroup>(slotOfLane);
   east.setXScale(-1);  // The pictures face west.
   east.setY(y);
   east->drive(screenLeft - east.width(), screenRight + east.width());
-  Ref<CarGroup> west = slotOfLane.insert(make<CarGroup>());
+  Ref<CarGroup> west = make<CarGroup>(slotOfLane);
   west.setY(y + 15);
   west->drive(screenRight + west.width(), screenLeft - west.width());
   cars_.push_back(east);

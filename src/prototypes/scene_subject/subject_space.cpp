@@ -101,20 +101,22 @@ void SubjectSpace::buildPlanet() {
 }
 
 void SubjectSpace::buildPicker() {
-  picker_ = layer(2).insert(make<Scroller>(ScrollerOptions{
-      .size = {actualW, kPickerHeight},
-      .scrollsHorizontally = false,
-      .hideBackground = true,  // Over the sky, not a white sheet.
-      .onTouch =
-          [this](const TouchEvent& touch) {
-            qox::table::print_deep1(eventRecord(touch));
-            if (touch.moved()) onPickerMoved();
-            if (touch.isOver()) {
-              watchingRest_ = true;
-              lastOffset_ = picker_->contentPosition() + Vec2{1, 1};  // So that a still list rests a frame later.
-            }
-          },
-      .onLimit = [this](Direction way) { onPickerLimit(way); }}));
+  picker_ = make<Scroller>(
+      layer(2),
+      ScrollerOptions{
+          .size = {actualW, kPickerHeight},
+          .scrollsHorizontally = false,
+          .hideBackground = true,  // Over the sky, not a white sheet.
+          .onTouch =
+              [this](const TouchEvent& touch) {
+                qox::table::print_deep1(eventRecord(touch));
+                if (touch.moved()) onPickerMoved();
+                if (touch.isOver()) {
+                  watchingRest_ = true;
+                  lastOffset_ = picker_->contentPosition() + Vec2{1, 1};  // So that a still list rests a frame later.
+                }
+              },
+          .onLimit = [this](Direction way) { onPickerLimit(way); }});
   picker_.setPosition(centerX, centerY - 360 + kPickerHeight / 2);
 
   const Group content = picker_->content();

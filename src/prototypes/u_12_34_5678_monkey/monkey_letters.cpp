@@ -26,7 +26,7 @@ const Tag kJumpTag("tag_monkey_up");
 MonkeyLetters::MonkeyLetters(const SceneParams& params)
     : SceneFrame({.readsParams = false, .layerCount = 7, .backKind = BackKind::Tap, .staysWhenOwnHome = false},
                  params) {
-  bodies_ = layer(7).insert(make<PhysicsBodies>(layer(7)));  // Debug outlines over everything but the back button.
+  bodies_ = make<PhysicsBodies>(layer(7), layer(7));  // Debug outlines over everything but the back button.
   bodies_->setGravity({0, 0});
   // Taller where the screen is taller than the content, so that no black band shows above or below.
   const double yScale = 2 * std::max(1.0, actualH / h);

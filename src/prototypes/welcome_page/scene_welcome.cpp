@@ -218,7 +218,7 @@ void SceneWelcome::fillColumn() {
   entries_.push_back({.view = fst_newHideRect(kSpacer)});
   for (const PromotedApp& app : found_) {
     if (app.icon.empty()) continue;
-    const Group icon = newGroup();
+    const Group icon = newGroup(stage());
     f_objScaleToPixelSize(newImage(icon, app.icon), 210);
     entries_.push_back({.view = icon, .url = storeAddressOf(app)});
   }

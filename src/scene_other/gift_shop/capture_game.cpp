@@ -210,7 +210,7 @@ void CaptureGame::close() {
 }
 
 void fun_sceneGroupMonsterCapture(Shop& shop, std::shared_ptr<MonsterData> data, std::string key, Callback onCaught) {
-  make<CaptureGame>(shop, std::move(data), std::move(key), std::move(onCaught));
+  make<CaptureGame>(stage(), shop, std::move(data), std::move(key), std::move(onCaught));
 }
 
 }  // namespace app

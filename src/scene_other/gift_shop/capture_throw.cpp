@@ -200,7 +200,8 @@ void CaptureGame::restore() {
 
 void CaptureGame::showResult(bool isCaught, bool isPaid) {
   const long long price = isPaid ? data_->monsters.at(key_).price : 0;
-  make<CaptureResult>(shop_.owner(), isCaught, price, whileAlive([this, isCaught] { onResultAnswered(isCaught); }));
+  make<CaptureResult>(stage(), shop_.owner(), isCaught, price,
+                      whileAlive([this, isCaught] { onResultAnswered(isCaught); }));
 }
 
 // The price is paid at every result, caught or not; a catch ends the game.

@@ -37,7 +37,7 @@ Shape icon(Group parent, const ElementLook& look) {
 }  // namespace
 
 Group fun_makeElementPanel(const MonsterRecord& record) {
-  Group inner = newAnchoredGroup();
+  Group inner = newAnchoredGroup(stage());
   // A card of its own, so that the gallery's silhouettes behind the detail page never show through it.
   newRoundedRect(inner, 512, 512, 30).tinted(_xw_1_1.withAlpha(0.96));
   for (const ElementLook& look : looks()) {
@@ -59,7 +59,7 @@ Group fun_makeElementPanel(const MonsterRecord& record) {
     x += 90;
   }
   f_objScaleToPixelSize(inner, 600);
-  Group outer = newAnchoredGroup();
+  Group outer = newAnchoredGroup(stage());
   outer.insert(inner);
   return outer;
 }

@@ -29,7 +29,7 @@ void MonsterPage::addCell(int place, const std::string& key) {
     if (touch.began()) {
       shop_.touched(picture, [this, picture, key, began = touch] {
         fun_tapBurst(picture, began);
-        make<MonsterDetail>(shop_, data_, key, picture);
+        make<MonsterDetail>(stage(), shop_, data_, key, picture);
       });
     }
     return kPassOn;

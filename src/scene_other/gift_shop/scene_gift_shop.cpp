@@ -55,7 +55,7 @@ void SceneGiftShop::buildBackground() {
 }
 
 void SceneGiftShop::buildContent() {
-  goldPage_ = make<GoldPage>(*this);
+  goldPage_ = make<GoldPage>(stage(), *this);
   sv_contentView_ = mScrollView({.x = centerX,
                                  .y = centerY,
                                  .svW = 900,
@@ -127,13 +127,13 @@ void SceneGiftShop::onTabTapped(const std::string& label) {
   Object page;
   if (label == "STICKER") {
     titleLabel_ = label;
-    page = make<StickerPage>(*this);
+    page = make<StickerPage>(stage(), *this);
   } else if (label == "MONSTER") {
     titleLabel_ = label;
-    page = make<MonsterPage>(*this);
+    page = make<MonsterPage>(stage(), *this);
   } else {
     titleLabel_ = "GOLD";
-    goldPage_ = make<GoldPage>(*this);
+    goldPage_ = make<GoldPage>(stage(), *this);
     page = goldPage_;
   }
   sv_contentView_->fun_insertSvData({page});

@@ -32,7 +32,7 @@ void StickerPage::addSticker(int place, const std::string& id, bool isBuy, const
     if (touch.began()) {
       shop_.touched(picture, [this, picture, began = touch] {
         fun_tapBurst(picture, began);
-        make<StickerPopup>(shop_, picture);
+        make<StickerPopup>(stage(), shop_, picture);
       });
     }
     return kPassOn;

@@ -67,7 +67,7 @@ void UnitMenu::fun_buildContent() {
 }
 
 UnitMenu::Card UnitMenu::makeCard(std::string sceneName, const std::string& icon) {
-  Card card{.view = newGroup(), .sceneName = std::move(sceneName)};
+  Card card{.view = newGroup(stage()), .sceneName = std::move(sceneName)};
   card.rect_bg = newRoundedRect(card.view, 384, 384, 30).tinted(_xw_7_2);
   f_objScaleToPixelSize(newImage(card.view, std::string(imagesPath) + icon), 450);
   return card;

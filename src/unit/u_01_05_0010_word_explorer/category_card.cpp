@@ -16,7 +16,7 @@ const std::array<const Color*, 9> kCardColours = {&_xw_6_3, &_xw_3_2, &_xw_3_3, 
 }  // namespace
 
 Group categoryCard(const Category& category, int index, std::function<void()> touched) {
-  Group card = newAnchoredGroup();
+  Group card = newAnchoredGroup(stage());
   newRoundedRect(card, kCardWidth, 420, 90).tinted(*kCardColours[static_cast<std::size_t>(index) % 9]);
   Shape cover = newRoundedRect(card, kCardWidth, 300, 90).at(0, 15);
   cover.setFill(ImageFill{std::string(imagesPath) + std::string(category.cover)});

@@ -209,7 +209,7 @@ void NumberView::fun_make_view_rightArea(int count) {
   if (g_rightArea_view_) g_rightArea_view_.remove();
   t_g_img_textNum_.clear();
   countSeveral_ = 0;
-  g_rightArea_view_ = newGroup();
+  g_rightArea_view_ = newGroup(stage());
   view().insertAt(kAreaDepth, g_rightArea_view_);  // Under the column and the trace button.
   g_rightArea_view_.setPosition(kRightAreaX, 0);
   titleGroup_ = newGroup(g_rightArea_view_);

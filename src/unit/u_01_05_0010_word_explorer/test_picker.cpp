@@ -122,7 +122,7 @@ void TestPicker::ok() {
   }
   f_audioPlay();
   fun_adShow(AdKind::Interstitial);
-  view().parent().insert(make<TracingTest>(drawTestWords(keys, randomSource()), traceLevel(), sceneTag_));
+  make<TracingTest>(view().parent(), drawTestWords(keys, randomSource()), traceLevel(), sceneTag_);
 }
 
 TracingTest::TracingTest(std::vector<std::string> words, int level, Tag sceneTag)

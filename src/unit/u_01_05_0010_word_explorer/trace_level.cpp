@@ -55,7 +55,8 @@ void prepareDataSet() {
   if (file.status == qox::table::JsonFile::Status::Unreadable) return;
   const auto upgraded = upgradedDataSet(file.ok() ? std::optional(file.value) : std::nullopt);
   if (!upgraded) return;
-  qox::saveDataSet(*upgraded, kDataSetFile);
+  // Unstored, the lesson traces at the level the next ask finds, and the upgrade is tried again next time.
+  (void)qox::saveDataSet(*upgraded, kDataSetFile);
   qox::sia_get_setting({.fileNameDataSet = std::string(kDataSetFile), .key = std::string(kLevelKey)});
 }
 

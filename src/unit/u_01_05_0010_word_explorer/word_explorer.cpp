@@ -105,7 +105,7 @@ void WordExplorer::buildTestButton() {
   });
 }
 
-void WordExplorer::fun_showTestPicker() { layer(kLayerTest).insert(make<explorer::TestPicker>(ownTag())); }
+void WordExplorer::fun_showTestPicker() { make<explorer::TestPicker>(layer(kLayerTest), ownTag()); }
 
 void WordExplorer::buildStrip() {
   Group row = newAnchoredGroup(slot(kSlotStrip));
@@ -187,17 +187,18 @@ void WordExplorer::openCategory(const explorer::Category& category) {
                           .trace = [this](const std::string& word) { trace(word); },
                           .refuseDuringAutoplay = [this] { refuseDuringAutoplay(); }};
   if (category.key == "ALPHABETS") {
-    currentView_ = make<explorer::LetterView>(std::move(host));
+    currentView_ = make<explorer::LetterView>(slot(kSlotView), std::move(host));
   } else if (category.key == "NUMBERS") {
-    currentView_ = make<explorer::NumberView>(std::move(host));
+    currentView_ = make<explorer::NumberView>(slot(kSlotView), std::move(host));
   } else if (category.key == "SHAPES") {
-    currentView_ = make<explorer::ShapeView>(std::move(host));
+    currentView_ = make<explorer::ShapeView>(slot(kSlotView), std::move(host));
   } else if (category.key == "COLORS") {
-    currentView_ = make<explorer::ColourView>(std::move(host), currentColorTouchItemIndex_);
+    currentView_ = make<explorer::ColourView>(slot(kSlotView), std::move(host), currentColorTouchItemIndex_);
   } else {
-    currentView_ = make<explorer::PictureView>(std::string(category.key), explorer::wordsOf(category), std::move(host));
+    currentView_ = make<explorer::PictureView>(slot(kSlotView), std::string(category.key), explorer::wordsOf(category),
+                                               std::move(host));
   }
-  slot(kSlotView).insert(currentView_).at(centerX, boardY());
+  currentView_.at(centerX, boardY());
 }
 
 void WordExplorer::fun_makeTotem(const std::vector<std::string>& pictures) {

@@ -39,7 +39,7 @@ void AlphabetTracing::fun_buildContent() {
   newImage(slot(8), std::string(imagesPath) + "frame_wood_2.png").at(centre.x, centre.y).scaled(3.3);
   buildTiles();
   buildSideButtons();
-  casePanel_ = layer(5).insert(make<unit::alphabet_tracing::CasePanel>());
+  casePanel_ = make<unit::alphabet_tracing::CasePanel>(layer(5));
   casePanel_.onTouch([this](const TouchEvent& touch) {
     if (acceptPress(touch)) onCaseTouched();
     return kConsume;
@@ -91,8 +91,7 @@ void AlphabetTracing::buildSideButtons() {
     // Low enough that the first stays clear of the autoplay button above it.
     const Vec2 rest{810, centerY + (mode - 2) * 140 + 10};
     auto& button = modeButtons_[static_cast<std::size_t>(mode - 1)];
-    button =
-        slot(9).insert(make<SideButton>(std::string(imagesPath) + kModePictures[mode - 1], 150, rest, false, mode));
+    button = make<SideButton>(slot(9), std::string(imagesPath) + kModePictures[mode - 1], 150, rest, false, mode);
     button.onTouch([this, mode](const TouchEvent& touch) {
       if (acceptPress(touch)) fun_touchBegan_abcType(mode);
       return kConsume;
@@ -101,7 +100,7 @@ void AlphabetTracing::buildSideButtons() {
   for (int arrow = 1; arrow <= 2; ++arrow) {
     const Vec2 rest{centerX - 330, centerY + (arrow - 1.5) * 90 - 90};
     auto& button = arrows_[static_cast<std::size_t>(arrow - 1)];
-    button = slot(9).insert(make<SideButton>(std::string(imagesPath) + "arrow_12.png", 80, rest, true, arrow));
+    button = make<SideButton>(slot(9), std::string(imagesPath) + "arrow_12.png", 80, rest, true, arrow);
     if (arrow == 2) button->picture().setRotation(180);
     button.onTouch([this, arrow](const TouchEvent& touch) {
       if (acceptPress(touch)) fun_touchBegan_btn_perviousAndNext(arrow);
@@ -124,8 +123,8 @@ void AlphabetTracing::buildWordPictures() {
   for (int i = 1; i <= 3; ++i) {
     const Vec2 rest = rests[static_cast<std::size_t>(i - 1)];
     const Vec2 off{i == 1 ? screenLeft : screenRight, rest.y};
-    wordSlots_[static_cast<std::size_t>(i - 1)] = slot(10).insert(make<WordSlot>(
-        rest, off, i,
+    wordSlots_[static_cast<std::size_t>(i - 1)] = make<WordSlot>(
+        slot(10), rest, off, i,
         [this](WordSlot& slot, const TouchEvent& touch) {
           if (acceptPress(touch)) onWordSlotTouched(slot);
         },
@@ -136,7 +135,7 @@ void AlphabetTracing::buildWordPictures() {
         },
         i == 1 ? leftScale : rightScale));
   }
-  wordPanel_ = slot(10).insert(make<unit::alphabet_tracing::WordPanel>()).at(centerX, centerY + 168);
+  wordPanel_ = make<unit::alphabet_tracing::WordPanel>(slot(10)).at(centerX, centerY + 168);
   wordPanel_.onTouch([this](const TouchEvent& touch) {
     if (acceptPress(touch)) wordPanel_->read();
     return kConsume;

@@ -126,7 +126,7 @@ void BeachWordBuilder::makeTileStrip(const AnswerArea& area) {
   // A spacer as wide as the letterbox margin, so that the first tile starts at the content's left edge.
   std::vector<Object> children = {newRect(stage(), std::abs(screenLeft), kTile).hidden()};
   for (const char character : tileLetters_) {
-    const Group tile = newGroup();
+    const Group tile = newGroup(stage());
     newRoundedRect(tile, kTile, kTile, 15);
     if (character != ' ') {
       newLetter(tile, character, kTile).tinted(kTileLetterShade).at(2, 3);

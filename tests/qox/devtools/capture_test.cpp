@@ -60,7 +60,7 @@ TEST_F(CaptureTest, KeyCNamesTheScreenshotByTheCalendarSecondsOfTheEngineClock) 
 
 TEST_F(CaptureTest, KeyPSavesTheGroupUnderTheFirstFreeNumber) {
   put("tmp_sssp_1.png", "taken");
-  const Group group = newGroup();
+  const Group group = newGroup(stage());
   newRect(group, 50, 50).at(100, 100);
   simulationSaveScreenPicture(group);
   EXPECT_TRUE(engine.key({.phase = KeyPhase::Down, .keyName = "p"}));

@@ -70,7 +70,7 @@ TEST_F(DesignToolTest, ALayoutMadeByTouchAndKeysIsRebuiltByTheAppsReaderFromBoth
   ASSERT_EQ(fromJson->size(), 18u);
   ASSERT_EQ((*fromJson)[2].size(), 1u);
   for (const SceneImageLayout& layout : {*fromJson, *fromText}) {
-    const auto built = fst_sortOut_scenesImagePoint({.ttt_imgData = layout, .g_main = newGroup()});
+    const auto built = fst_sortOut_scenesImagePoint({.ttt_imgData = layout, .g_main = newGroup(stage())});
     ASSERT_TRUE(built);
     ASSERT_EQ(built->layers[2].numChildren(), 1);
     const Object picture = built->layers[2].child(0);

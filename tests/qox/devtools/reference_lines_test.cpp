@@ -35,7 +35,7 @@ class ReferenceLinesTest : public QoxTest {
 TEST_F(ReferenceLinesTest, IsMadeOnceAndKeepsItselfOnTop) {
   EXPECT_EQ(Object(newScreenReferenceLine({.isShapeScreen = true})), Object(overlay));
   EXPECT_EQ(lineCount, 4 + 10 + 2 + 18);  // Edges, letterbox edges, the two gold lines, the grid.
-  const Group later = newGroup();
+  const Group later = newGroup(stage());
   frames(1);
   EXPECT_EQ(Object(stage().children().back()), Object(overlay)) << "raised above what came after";
   later.remove();

@@ -28,7 +28,7 @@ struct Leaving {
 class LeftMidway : public EffectsTest, public ::testing::WithParamInterface<Leaving> {
  protected:
   static void go(const std::string& name) {
-    scenes::go({.name = name, .create = [] { return Ref<Scene>(make<Lesson>()); }});
+    scenes::go({.name = name, .create = [] { return Ref<Scene>(make<Lesson>(stage())); }});
   }
 };
 

@@ -25,7 +25,7 @@ TEST_F(Motion, AFlipTurnsBackPastAFullTurnAndMirrors) {
 }
 
 TEST_F(Motion, FlipsOfATwoFacedCardShowEachFaceInTurnCountingEachFlipOnce) {
-  const Group card = newGroup();
+  const Group card = newGroup(stage());
   newRect(card, 50, 50);
   newRect(card, 50, 50);
   std::vector<int> shown;

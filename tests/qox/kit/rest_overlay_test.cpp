@@ -230,13 +230,13 @@ class Lesson : public Scene {
 };
 
 TEST_F(RestOverlayTest, AGateOpenedFromTheRestOutlastsTheScreensThatChangeUnderneath) {
-  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>(stage())); }});
   wait(600ms);
   storeRecord("on", now() - 1);
   sia_check_eyeCareOnOrOff();
   tap(leaveButton());
   ASSERT_EQ(shownPictures("x.png").size(), 1u);
-  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>(stage())); }});
   wait(600ms);
   EXPECT_EQ(overlaysUp(), 1);
   EXPECT_EQ(shownPictures("x.png").size(), 1u) << "the grown-up's half-typed entry goes on";

@@ -1,4 +1,7 @@
 #include "qox/interfaces/share_interface_api/settings_panel.hpp"
+
+#include <filesystem>
+
 #include "engine/scene/scene.hpp"
 #include "qox/kit/kit_fixture.hpp"
 
@@ -63,6 +66,25 @@ TEST_F(SettingsPanelTest, ChoosingBThenOkStoresFourForTheLessonsNextQuestion) {
   EXPECT_EQ(stored()["Word_Trace_Level"]["recordItemIndex"], 4);
 }
 
+// A choice that cannot be stored is refused, not told as kept: the panel stays, and OK stores it once it can.
+TEST_F(SettingsPanelTest, AnOkThatCannotStoreKeepsThePanelForAnotherTry) {
+  put(kFile, kTraceLevel);
+  sia_get_setting({.fileNameDataSet = std::string(kFile), .key = "Word_Trace_Level"});
+  const std::string before = contents(kFile).value();
+  const auto panel = sia_show_settingSV({.fileNameDataSet = std::string(kFile)});
+  tap(text("B"));
+  const auto refusal = document(std::string(kFile) + ".writing");
+  std::filesystem::create_directory(refusal);  // Every write of the file now fails.
+  tap(text("OK"));
+  EXPECT_TRUE(panel);
+  EXPECT_EQ(contents(kFile), before);
+  std::filesystem::remove(refusal);
+  wait(1s);  // The refusal's shake is over.
+  tap(text("OK"));
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(stored()["Word_Trace_Level"]["recordItemIndex"], 4);
+}
+
 // Removed when hidden, as lessons are.
 class Lesson : public Scene {
  public:
@@ -71,10 +93,10 @@ class Lesson : public Scene {
 
 TEST_F(SettingsPanelTest, APanelGoesWithTheScreenThatOpenedItAndNeverLiesOverTheNext) {
   put(kFile, kTraceLevel);
-  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  scenes::go({.name = "lesson", .create = [] { return Ref<Scene>(make<Lesson>(stage())); }});
   wait(600ms);
   const auto panel = sia_show_settingSV({.fileNameDataSet = std::string(kFile)});
-  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>()); }});
+  scenes::go({.name = "next", .create = [] { return Ref<Scene>(make<Lesson>(stage())); }});
   wait(600ms);
   EXPECT_FALSE(panel);
 }

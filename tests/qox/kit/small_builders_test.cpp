@@ -109,7 +109,7 @@ TEST_F(SmallBuildersTest, ALandscapeMirrorsEveryOtherCopy) {
 }
 
 TEST_F(SmallBuildersTest, ADraggedLandscapeStepsThirtyAtATimeAndStaysInsideItsEdges) {
-  const Group layer = newGroup();
+  const Group layer = newGroup(stage());
   const LandscapeBackground landscape = sia_make_landscapeBg({.xScale = 4});  // 1200 wide: 120 each way.
   layer.insert(static_cast<Group>(landscape)).setPosition(centerX, centerY);
   sia_make_scrollLandscapeBg({.g_scroll = layer, .g_landscape = landscape});
@@ -138,7 +138,7 @@ TEST_F(SmallBuildersTest, ATouchLayerBurstsWhereTouchedAndLetsTheTouchOn) {
   newRect(stage(), actualW, actualH).at(centerX, centerY).onTouch([&](const TouchEvent&) {
     return ++beneath, kConsume;
   });
-  const Group layer = sia_set_layerTouchEffect(newGroup());
+  const Group layer = sia_set_layerTouchEffect(newGroup(stage()));
   const int before = stage().numChildren();
   tapAt({200, 300});
   EXPECT_EQ(beneath, 2);
