@@ -133,7 +133,7 @@ void AlphabetTracing::buildWordPictures() {
           wordSlots_[static_cast<std::size_t>(i - 1)]->fun_backToInit();
           wordPanel_->fun_removeWordLetter();
         },
-        i == 1 ? leftScale : rightScale));
+        i == 1 ? leftScale : rightScale);
   }
   wordPanel_ = make<unit::alphabet_tracing::WordPanel>(slot(10)).at(centerX, centerY + 168);
   wordPanel_.onTouch([this](const TouchEvent& touch) {
