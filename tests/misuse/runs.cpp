@@ -47,26 +47,26 @@ TEST_F(MisuseRuns, AChildTouchingItsParentInItsDestructorIsHarmless) {
   EXPECT_EQ(engine.staleCallCount() - before, Engine::kCountsStaleCalls ? 1 : 0);
 }
 
-// Two records asked of a gone handle, kept while the object's slot is used again: each stays its own, and the new
-// object's record is fresh.
-TEST_F(MisuseRuns, TwoStaleExtrasKeptAcrossASlotUsedAgainAreHarmless) {
+// Two records asked of a gone handle, both written after more calls and new objects: each stays its own, no other
+// object's record is touched, and both last, as a removed object's would, until the event is over.
+TEST_F(MisuseRuns, TwoStaleExtrasWrittenAfterLaterCallsAreHarmless) {
   struct Count {
     int value = 0;
   };
   const Shape gone = newRect(stage(), 10, 10);
   gone.extra<Count>().value = 7;
   gone.remove();
-  frames(1);
   Count& first = gone.extra<Count>();
   Count& second = gone.extra<Count>();
+  gone.extra<Count>().value = 3;
   std::vector<Shape> later;
   for (int i = 0; i < 64; ++i) later.push_back(newRect(stage(), 1, 1));
-  frames(2);
   first.value = 1;
   second.value = 2;
   EXPECT_EQ(first.value, 1);
   EXPECT_EQ(second.value, 2);
   for (const Shape& shape : later) EXPECT_EQ(shape.extra<Count>().value, 0);
+  frames(1);
 }
 
 }  // namespace

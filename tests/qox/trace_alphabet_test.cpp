@@ -11,7 +11,7 @@ TEST_P(EveryCharacter, TracedStrokeByStrokeCompletesOnce) {
     int completions = 0;
     Ref<TraceAlphabetBoard> traced = board({.mode = mode, .word = GetParam(), .onComplete = [&] { ++completions; }});
     ASSERT_GT(traced->totalPaintDraw, 0);
-    traceAll(*traced);
+    traceAll(traced);
     EXPECT_TRUE(traced->isComplete) << "mode " << mode;
     EXPECT_EQ(completions, 1) << "mode " << mode;
     traced->fun_removeSelf();
@@ -20,7 +20,7 @@ TEST_P(EveryCharacter, TracedStrokeByStrokeCompletesOnce) {
 
 TEST_P(EveryCharacter, AWobblingFingerStillSucceeds) {
   Ref<TraceAlphabetBoard> traced = board({.mode = 2, .word = GetParam()});
-  traceAll(*traced, 20);
+  traceAll(traced, 20);
   EXPECT_TRUE(traced->isComplete);
 }
 
@@ -87,7 +87,7 @@ TEST_F(TracingTest, TheHolderIsToldOnceTheFinishedLetterHasBlinked) {
   int completions = 0;
   Ref<TraceAlphabetBoard> traced =
       board({.mode = 2, .isEndEffect = true, .endEffectDelay = 0ms, .word = "I", .onComplete = [&] { ++completions; }});
-  traceAll(*traced);
+  traceAll(traced);
   ASSERT_TRUE(traced->isComplete);
   wait(700ms);
   EXPECT_TRUE(traced->finishedPicture().isVisible());

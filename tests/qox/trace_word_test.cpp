@@ -13,7 +13,7 @@ class TraceWordTest : public TracingTest {
     const Ref<TraceAlphabetBoard> board = overlay.board();  // NOLINT(performance-unnecessary-copy-initialization)
     ASSERT_TRUE(board);
     wait(1100ms);  // The opening preview, in the modes that have one.
-    traceAll(*board);
+    traceAll(board);
     wait(2100ms);
   }
 };
@@ -54,7 +54,7 @@ TEST_F(TraceWordTest, ClosingDuringThePauseBuildsNoFurtherBoard) {
   Ref<TraceWordOverlay> overlay = makeTraceWord({.word = "ox", .wordMode = 2});
   const Ref<TraceAlphabetBoard> board = overlay->board();
   wait(1100ms);
-  traceAll(*board);
+  traceAll(board);
   ASSERT_EQ(overlay->position(), 1);  // Word modes 1 and 2 wait two seconds before the next letter.
   const Bounds close = overlay->img_x().contentBounds();
   engine.touch(TouchPhase::Began, {(close.xMin + close.xMax) / 2, (close.yMin + close.yMax) / 2});

@@ -44,12 +44,15 @@ class TracingTest : public QoxTest {
     frames(2);
   }
 
-  // Every stroke in turn, the way a child is shown.
-  void traceAll(TraceAlphabetBoard& board, double wobble = 0) {
-    for (int stroke = 1; stroke <= board.totalPaintDraw && !board.isComplete; ++stroke) {
-      ASSERT_EQ(board.currentPaintDrawIndex, stroke);
-      trace(board.strokes()[stroke - 1], wobble);
-      ASSERT_GT(board.currentPaintDrawIndex, stroke) << "stroke " << stroke << " of " << board.word();
+  // Every stroke in turn, the way a child is shown. A board that an overlay lets go of as it finishes is not
+  // reached once it has gone.
+  void traceAll(const Ref<TraceAlphabetBoard>& board, double wobble = 0) {
+    for (int stroke = 1; board && stroke <= board->totalPaintDraw && !board->isComplete; ++stroke) {
+      ASSERT_EQ(board->currentPaintDrawIndex, stroke);
+      const std::string word = board->word();
+      trace(board->strokes()[stroke - 1], wobble);
+      if (!board) return;
+      ASSERT_GT(board->currentPaintDrawIndex, stroke) << "stroke " << stroke << " of " << word;
     }
   }
 

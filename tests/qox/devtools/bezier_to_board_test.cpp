@@ -70,7 +70,7 @@ TEST_F(BezierToBoardTest, AStrokeDrawnInTheToolIsTracedOnABoardOnceTheAuthorCopi
     EXPECT_NEAR(local.x, drawn[i].x, 0.06) << i;
     EXPECT_NEAR(local.y, drawn[i].y, 0.06) << i;
   }
-  traceAll(*traced);
+  traceAll(traced);
   EXPECT_TRUE(traced->isComplete);
 }
 
