@@ -102,7 +102,7 @@ class Object {
   Timer after(Millis delay, Callback callback, Tag tag = {}) const;
   Timer every(Millis period, Callback callback, Tag tag = {}) const;
   Timer repeat(Millis period, int times, std::function<void(int run)> callback, Tag tag = {}) const;
-  Timer eachFrame(Callback callback) const;
+  Timer eachFrame(Callback callback, Tag tag = {}) const;
 
   // Wraps a callback for someone who may call it later than this object lives: a sound, an effect on the stage.
   template <class Function>

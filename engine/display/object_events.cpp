@@ -68,12 +68,13 @@ Timer Object::repeat(Millis period, int times, std::function<void(int run)> call
       {.owner = *this, .period = period, .times = times, .callback = std::move(callback), .tag = tag});
 }
 
-Timer Object::eachFrame(Callback callback) const {
+Timer Object::eachFrame(Callback callback, Tag tag) const {
   if (!callback || !nodeToChange()) return {};
-  return Engine::running().frameListeners.add(
-      {.owner = *this, .period = 0ms, .times = kForever, .callback = [callback = std::move(callback)](int) {
-         callback();
-       }});
+  return Engine::running().frameListeners.add({.owner = *this,
+                                               .period = 0ms,
+                                               .times = kForever,
+                                               .callback = [callback = std::move(callback)](int) { callback(); },
+                                               .tag = tag});
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class Widget {
   Timer repeat(Millis period, int times, std::function<void(int run)> callback, Tag tag = {}) const {
     return view_.repeat(period, times, std::move(callback), tag);
   }
-  Timer eachFrame(Callback callback) const { return view_.eachFrame(std::move(callback)); }
+  Timer eachFrame(Callback callback, Tag tag = {}) const { return view_.eachFrame(std::move(callback), tag); }
 
   template <class Function>
   auto whileAlive(Function function) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/display/object.hpp"
@@ -28,6 +29,13 @@ class Scheduler {
   Timer add(Job job);
   Job* find(std::uint64_t id);
   void forTag(Tag tag, void (*action)(Job&));
+  // Whether a live job that is not paused carries the tag and `owner` answers true for its owner.
+  template <class Match>
+  bool anyRunning(Tag tag, Match owner) const {
+    return std::ranges::any_of(jobs_, [&](const Job& job) {
+      return job.isLive() && !job.isPaused && job.tag.matches(tag) && owner(job.owner);
+    });
+  }
 
   void step();
   void clear() { jobs_.clear(); }

@@ -49,7 +49,7 @@ bool Scroller::onTouch(const TouchEvent& event) {
       axis.reached.reset();  // A new push against an end reports it again.
     }
     fingerAt_ = fingerAtLastFrame_ = origin_.contentToLocal(event.position);
-    startMotion();
+    startMotion();  // To follow the finger.
   } else if (event.id != finger_) {
     return kPassOn;
   } else if (event.moved()) {
@@ -67,7 +67,7 @@ bool Scroller::onTouch(const TouchEvent& event) {
         axis.speed = sinceLastFrame;
       }
     }
-    startMotion();  // To coast, or to spring back from past an end.
+    startMotion(kGlidingTag);  // To coast, or to spring back from past an end.
   }
   call(options_.onTouch, event);
   return kConsume;
@@ -160,8 +160,10 @@ double Scroller::farthest(const Axis& axis) const {
   return std::min(0.0, options_.size.*axis.coordinate - Vec2{box->xMax, box->yMax}.*axis.coordinate);
 }
 
-void Scroller::startMotion() {
-  if (!motion_) motion_ = eachFrame([this] { onFrame(); });
+// A glide that a finger stops becomes following it, and following becomes a glide when it lets go.
+void Scroller::startMotion(Tag tag) {
+  motion_.cancel();
+  motion_ = eachFrame([this] { onFrame(); }, tag);
 }
 
 void Scroller::stopMotion() {

@@ -21,6 +21,10 @@ struct ScrollerOptions {
   std::function<void(Direction)> onLimit;  // The way the content was going when it reached its end.
 };
 
+// The tag of a scroller's frame listener while its content glides on by itself: flung, or springing back from past an
+// end. While a finger holds the content the listener has no tag.
+inline constexpr Tag kGlidingTag{"engine.scroller.gliding"};
+
 // A window on a larger content that a finger drags and flings. It clips drawing and touches. A child's listener runs
 // before the view's and stops the scroll by consuming "began"; otherwise the view keeps that finger to itself. The
 // mouse wheel over it scrolls it too, along its vertical axis if it has one, and stops at the ends.
@@ -54,7 +58,7 @@ class Scroller : public Widget {
   bool coast(Axis& axis);
   void moveTo(Axis& axis, double offset, double heading);
   double farthest(const Axis& axis) const;
-  void startMotion();
+  void startMotion(Tag tag = {});  // Replaces the motion under way.
   void stopMotion();
 
   ScrollerOptions options_;

@@ -9,6 +9,7 @@
 #include "drive/look.hpp"
 #include "engine/engine.hpp"
 #include "engine/widgets/alert.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "launch.hpp"
 #include "src/frame/busy_flag.hpp"
 
@@ -89,17 +90,19 @@ bool Session::isSettled() {
   if (engine.scenes.isChanging()) return false;
   const engine::Group view = engine.scenes.currentView();
   if (app::BusyFlag::isAnyHeldBy(view)) return false;
+  const auto isInView = [&view](engine::Object owner) {
+    for (engine::Object in = owner; in; in = in.parent()) {
+      if (in == view) return true;
+    }
+    return false;
+  };
+  if (engine.frameListeners.anyRunning(engine::kGlidingTag, isInView)) return false;
   bool isMoving = false;
   engine.tweens.forEach([&](const engine::Tweener::Job& job) {
     if (isMoving || !job.isLive() || job.isPaused || job.iterationsLeft == engine::kForever || job.continuesOnTarget) {
       return;
     }
-    for (engine::Object in = job.target; in; in = in.parent()) {
-      if (in == view) {
-        isMoving = true;
-        return;
-      }
-    }
+    isMoving = isInView(job.target);
   });
   return !isMoving;
 }

@@ -34,7 +34,8 @@ inline void pushPolicy(const RunCommand& run) {
     run("wait 16");
   }
   run("up 480 220");
-  run("wait 1500");
+  run("wait 17");
+  run("settle");  // Until the policy has glided to rest.
 }
 
 // The tick box: a square that listens, just left of Agree.

@@ -39,7 +39,7 @@ class LessonPlay : public ::testing::Test {
                                         .seed = seed_});
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    run("wait 500");
+    wait(500);  // The splash is settled while it waits, so a settle would not let it get under way.
   }
   void TearDown() override {
     session_.reset();
@@ -60,7 +60,7 @@ class LessonPlay : public ::testing::Test {
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
     sounds_.clear();
-    run("wait 500");
+    wait(500);  // As at the start: the splash under way.
   }
   std::filesystem::path documents() const { return folder_ / "data" / "documents"; }
   drive::Session& session() { return *session_; }
@@ -73,10 +73,16 @@ class LessonPlay : public ::testing::Test {
   }
   void wait(int ms) { run("wait " + std::to_string(ms)); }
   // Runs until the app waits for the child, after a touch, a back or a change of scene.
-  void settle() { EXPECT_TRUE(run("settle 10000")["settled"].get<bool>()) << "the app never settled"; }
+  // One frame first, in which what was just done begins.
+  void settle() {
+    wait(17);
+    EXPECT_TRUE(run("settle 10000")["settled"].get<bool>()) << "the app never settled";
+  }
   void enter(const std::string& scene) {
     run("goto " + scene);
-    wait(1000);  // Also the baseline of what runs: the scene's own start-up timers have ended by then.
+    // A fixed time, not a settle: it is also the baseline of what runs, and the scene's own start-up timers, which a
+    // settle does not wait for, have ended by then.
+    wait(1000);
   }
   std::string scene() { return run("wait 0")["scene"]; }
 
@@ -127,8 +133,9 @@ class LessonPlay : public ::testing::Test {
     for (int drag = 0; drag < 12 && !findImage(car); ++drag) {
       run("down 800 300");
       for (int x = 760; x >= 520; x -= 40) run("move " + std::to_string(x) + " 300"), wait(16);
+      wait(100);  // Held still before it lifts, so that the train moves by the drag alone and passes no car unseen.
       run("up 520 300");
-      wait(500);
+      settle();  // Until the train has come to rest.
     }
     const auto found = findImage(car);
     ASSERT_TRUE(found) << car << " on the train";
@@ -143,8 +150,8 @@ class LessonPlay : public ::testing::Test {
     closeAdvert();
   }
   void closeAdvert() {
-    wait(1500);
-    if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), wait(500);
+    wait(1500);  // Also the lesson's opening, which runs on timers that a settle does not wait for.
+    if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), settle();
   }
 
   void back() {

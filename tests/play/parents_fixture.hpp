@@ -50,9 +50,23 @@ class ParentsPlay : public ::testing::Test {
     auto opened = drive::Session::open(options);
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    run("wait 4500");
+    arriveAt(options.homeScene);
     run(fmt::format("goto {}", scene));
-    run("wait 1500");
+    settle();
+  }
+
+  // One frame, in which what was just done begins, and then until the app waits for the parent.
+  json settle() {
+    run("wait 17");
+    json answer = run("settle");
+    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
+    return answer;
+  }
+  // Runs until `scene` shows and the app has settled there; the splash moves on by its timers alone, and is settled
+  // while it waits.
+  void arriveAt(std::string_view scene) {
+    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
+    ASSERT_EQ(settle()["scene"], scene);
   }
 
   json run(const std::string& command) {

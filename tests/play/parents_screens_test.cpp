@@ -12,17 +12,17 @@ constexpr std::string_view kEyeCare = "src.scene_other.scene_eyeCare";
 TEST_F(ParentsPlay, ALanguageChosenIsStoredAndTheListSpeaksIt) {
   open(kSettings);
   tapText("Settings");
-  run("wait 700");
+  settle();
   EXPECT_TRUE(findText("Language Setting :"));
   tapText("简");
-  run("wait 700");
+  settle();
   EXPECT_TRUE(findText("语言设定："));
   EXPECT_TRUE(findText("密码设定"));
   EXPECT_TRUE(findText("Settings")) << "the title keeps the visit's first language";
   EXPECT_EQ(contents("languageCode"), "cn");
 
   tapText("繁");
-  run("wait 700");
+  settle();
   EXPECT_TRUE(findText("語言設定："));
   EXPECT_EQ(contents("languageCode"), "tw");
 }
@@ -34,7 +34,7 @@ TEST_F(ParentsPlay, TheLastMessageToParentsCanBeScrolledIntoViewWhole) {
     run("down 480 500");
     for (int y = 460; y >= 140; y -= 40) run(fmt::format("move 480 {}", y)), run("wait 16");
     run("up 480 140");
-    run("wait 1500");
+    settle();  // Until the list has glided to rest.
   }
   const json seen = run("look");
   std::optional<json> window, lastText;
@@ -57,7 +57,7 @@ TEST_P(SlideBackPlay, TheBackKeyLeavesNoParentsScreen) {
   open(GetParam());
   run("key back");
   EXPECT_TRUE(played("sounds/se/select10.mp3"));
-  run("wait 1500");
+  settle();
   EXPECT_EQ(scene(), GetParam());
 }
 
@@ -75,16 +75,16 @@ TEST_F(PasswordPlay, SixDigitsTypedTwiceAreStoredOnlyAsTheirHash) {
   ::testing::internal::CaptureStderr();
   open(kSettings);
   tapText("Settings");
-  run("wait 700");
+  settle();
   tapText("Password Setting");
-  run("wait 1500");
+  settle();
   ASSERT_EQ(scene(), kPassword);
 
   type("739146739146");
   EXPECT_TRUE(findText("******"));
   tapText("OK");
   EXPECT_TRUE(played("sounds/se/select09.mp3"));
-  run("wait 1500");
+  settle();
   EXPECT_EQ(scene(), kSettings);
   EXPECT_TRUE(qox::fst_verifyParentPassword("739146"));
   EXPECT_FALSE(qox::fst_verifyParentPassword("739147"));
@@ -107,9 +107,9 @@ TEST_F(PasswordPlay, AMismatchOrAShortEntryShakesOkAndStoresNothing) {
     played("");
     tapText("OK");
     EXPECT_TRUE(played("sounds/se/blip01.mp3")) << digits;
-    run("wait 50");
+    run("wait 50");  // In the middle of the shake.
     EXPECT_NE(okX(), restX) << digits << ": OK shakes";
-    run("wait 1000");
+    settle();
     EXPECT_EQ(scene(), kPassword);
     EXPECT_FALSE(contents("parentPassword"));
     while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(erase);
@@ -124,7 +124,7 @@ TEST_F(PasswordPlay, AFailedStoreShakesOkAndStays) {
   tapText("OK");
   EXPECT_TRUE(played("sounds/se/blip01.mp3"));
   EXPECT_FALSE(played("sounds/se/select09.mp3"));
-  run("wait 1500");
+  settle();
   EXPECT_EQ(scene(), kPassword);
   EXPECT_TRUE(findText("******")) << "both entries stay for another try";
 }
@@ -169,9 +169,9 @@ TEST_F(ParentsPlay, AFailedEyeCareSaveShakesOkAndStays) {
   const double restX = midX(*findText("OK"));
   tapText("OK");
   EXPECT_TRUE(played("sounds/se/blip01.mp3"));
-  run("wait 50");
+  run("wait 50");  // In the middle of the shake.
   EXPECT_NE(midX(*findText("OK")), restX);
-  run("wait 1500");
+  settle();
   EXPECT_EQ(scene(), kEyeCare);
   EXPECT_TRUE(fs::is_directory(documents() / "eyeCare"));
 }

@@ -60,7 +60,7 @@ class RecordBookPlay : public ParentsPlay {
       if (!chosen || (midX(object["box"]) > midX(*chosen)) == right) chosen = object["box"];
     }
     tap(chosen);
-    run("wait 600");
+    settle();
   }
   void swipe(double fromX, double toX) {
     run(fmt::format("down {} 400", fromX));
@@ -69,7 +69,7 @@ class RecordBookPlay : public ParentsPlay {
       run("wait 16");
     }
     run(fmt::format("up {} 400", toX));
-    run("wait 600");
+    settle();  // Until the page has glided into place.
   }
 
   using Counts = std::map<std::string, std::string>;
@@ -97,7 +97,7 @@ TEST_F(RecordBookPlay, PagesTurnThroughEveryRecordedWordWithAPicture) {
   EXPECT_EQ(counts(), (Counts{{"heard", "999"}}));
 
   tapImage("qox/qox_images/az_u_6_1.png");  // A, on the letter bar.
-  run("wait 600");
+  settle();
   EXPECT_TRUE(shows("apple"));
   EXPECT_EQ(counts(), (Counts{{"heard", "003"}, {"written", "001"}}));
 }
@@ -120,7 +120,7 @@ TEST_F(RecordBookPlay, AWordWithASpaceHasOnePageForBothSpellings) {
   EXPECT_TRUE(played("sounds/se/blip04.mp3")) << "two pages: both spellings share one";
 
   tapImage("qox/qox_images/az_u_6_9.png");  // I, on the letter bar.
-  run("wait 600");
+  settle();
   EXPECT_TRUE(shows("images/share/ice_cream_.png"));
 }
 
@@ -172,10 +172,10 @@ TEST_F(RecordBookPlay, BackAfterTheStartFlowAsksToExitUntitled) {
   auto opened = drive::Session::open(options);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<drive::Session>>(opened));
   session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-  run("wait 1000");
+  run("wait 1000");  // Still on the splash.
   ASSERT_EQ(scene(), "src.scene_brandedSplashScreen");
   run("goto src.scene_fablewicks.scene_learn_record");
-  run("wait 1500");
+  settle();
 
   const json asked = run("key back");
   ASSERT_TRUE(asked["alert"].is_object());
@@ -183,7 +183,7 @@ TEST_F(RecordBookPlay, BackAfterTheStartFlowAsksToExitUntitled) {
   EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
   EXPECT_EQ(asked["alert"]["buttons"], json::array({"NO", "OK"}));
   run("answer NO");
-  run("wait 700");
+  settle();
   EXPECT_EQ(scene(), "src.scene_fablewicks.scene_learn_record");
 }
 
@@ -200,9 +200,9 @@ TEST_F(RecordBookPlay, ABookOfEveryWordFillsOnlyThePagesBesideTheOneInView) {
   ASSERT_GT(every.size(), 500u);
   put("recordWordEnglish_v1", every.dump());
   run("goto src.unit.u_00_00_0000");
-  run("wait 1500");
+  settle();
   run("goto src.scene_fablewicks.scene_learn_record");
-  run("wait 1500");
+  settle();
   // A plain sheet is two objects; a filled page is some twenty.
   EXPECT_LT(objects(), small + static_cast<int>(every.size()) * 4) << "plain sheets beyond the three filled";
   EXPECT_EQ(counts(), (Counts{{"heard", "005"}, {"written", "002"}}));

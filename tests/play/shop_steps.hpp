@@ -39,14 +39,24 @@ inline std::optional<json> find(drive::Session& session, const std::string& key,
 inline double midX(const json& box) { return (box[0].get<double>() + box[2].get<double>()) / 2; }
 inline double midY(const json& box) { return (box[1].get<double>() + box[3].get<double>()) / 2; }
 
-// Taps a little off the middle of what shows that picture or text and waits `ms`; false when nothing does.
-inline bool tap(drive::Session& session, const std::string& key, const std::string& value, int ms = 800,
+// One frame, in which what was just done begins, and then until the app waits for the child: whether it came to rest.
+inline bool settle(drive::Session& session, std::vector<std::string>* heard = nullptr) {
+  run(session, "wait 17", heard);
+  return run(session, "settle", heard)["settled"].get<bool>();
+}
+
+inline constexpr int kSettle = -1;  // A tap's wait that lasts until the app has settled.
+
+// Taps a little off the middle of what shows that picture or text and waits `ms`, or until the app has settled; false
+// when nothing shows it, or when the app never settles.
+inline bool tap(drive::Session& session, const std::string& key, const std::string& value, int ms = kSettle,
                 std::vector<std::string>* heard = nullptr) {
   const std::optional<json> object = find(session, key, value);
   if (!object) return false;
   const double x = midX((*object)["box"]) + 7, y = midY((*object)["box"]) - 5;
   run(session, fmt::format("down {} {}", x, y), heard);
   run(session, fmt::format("up {} {}", x, y), heard);
+  if (ms == kSettle) return settle(session, heard);
   run(session, fmt::format("wait {}", ms), heard);
   return true;
 }
@@ -61,28 +71,31 @@ inline std::unique_ptr<drive::Session> openShop(const std::filesystem::path& dat
                                       .seed = seed});
   if (!std::holds_alternative<std::unique_ptr<drive::Session>>(opened)) return nullptr;
   auto session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-  run(*session, "wait 4000");
+  // The splash moves on by its timers alone, and is settled while it waits.
+  for (int step = 0; step < 200 && run(*session, "settle")["scene"] == "src.scene_brandedSplashScreen"; ++step) {
+    run(*session, "wait 100");
+  }
   run(*session, "goto src.scene_other.scene_gift_shop");
-  run(*session, "wait 1500");
+  if (!settle(*session)) return nullptr;
   return session;
 }
 
 // Opens the sticker page and buys the sticker with that picture at its popup's yes: false when either is not there.
 inline bool buySticker(drive::Session& shop, const std::string& image, std::vector<std::string>* heard = nullptr) {
   return tap(shop, "text", "STICKER") && tap(shop, "image", image) &&
-         tap(shop, "image", "qox/qox_images/btn_yes_1.png", 1500, heard);
+         tap(shop, "image", "qox/qox_images/btn_yes_1.png", kSettle, heard);
 }
 
 // Opens the capture game of that monster from the monster page: false when it does not open.
 inline bool openCapture(drive::Session& shop, const std::string& monster = "monster_1_1") {
-  return tap(shop, "text", "MONSTER") && tap(shop, "image", "images/share/" + monster + ".png", 300) &&
-         tap(shop, "image", "images/share/gashapon_1.png", 1200);
+  return tap(shop, "text", "MONSTER") && tap(shop, "image", "images/share/" + monster + ".png") &&
+         tap(shop, "image", "images/share/gashapon_1.png");
 }
 
 // Picks the water ball, carries it onto the middle of the rings, holds it there a moment and lets go: false when the
 // ball or the rings do not show.
 inline bool throwAtTheRings(drive::Session& shop) {
-  if (!tap(shop, "image", "images/share/gashapon_2.png", 1200)) return false;
+  if (!tap(shop, "image", "images/share/gashapon_2.png")) return false;
   const std::optional<json> ball = find(shop, "image", "images/share/gashapon_2.png");
   if (!ball) return false;
   const double x = midX((*ball)["box"]), y = midY((*ball)["box"]);

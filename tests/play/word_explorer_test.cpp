@@ -64,6 +64,23 @@ class WordExplorerPlay : public ::testing::Test {
 
  protected:
   json run(const std::string& command) const { return json::parse(session->run(command)); }
+  // One frame, in which what was just done begins, and then until the app waits for the child; the answer's sounds
+  // are those of both.
+  json settle() const {
+    const json first = run("wait 17");
+    json answer = run("settle");
+    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
+    json sounds = first["sounds"];
+    for (const json& sound : answer["sounds"]) sounds.push_back(sound);
+    answer["sounds"] = sounds;
+    return answer;
+  }
+  // Runs until `scene` shows and the app has settled there; the splash moves on by its timers alone, and is settled
+  // while it waits.
+  void arriveAt(std::string_view scene) const {
+    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
+    ASSERT_EQ(settle()["scene"], scene);
+  }
   void tap(const json& box) const {
     const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
     const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
@@ -95,7 +112,7 @@ class WordExplorerPlay : public ::testing::Test {
       for (int x = 660; x >= 460; x -= 40) run(fmt::format("move {} 200", x)), run("wait 16");
       run("wait 400");
       run("up 460 200");
-      run("wait 800");
+      settle();
     }
     return std::nullopt;
   }
@@ -136,7 +153,7 @@ class WordExplorerPlay : public ::testing::Test {
   void closeAdvert() const {
     const json seen = run("look");
     for (const json& object : seen["objects"]) {
-      if (object.value("text", std::string()) == "Close") return tap(object["box"]), void(run("wait 500"));
+      if (object.value("text", std::string()) == "Close") return tap(object["box"]), void(settle());
     }
   }
   std::optional<json> findText(std::string_view text) const {
@@ -156,8 +173,8 @@ class WordExplorerPlay : public ::testing::Test {
   // Traces the open overlay stroke by stroke until the word has paid, or gives up.
   bool traceUntilPaid(int goldBefore) const {
     for (int stroke = 0; stroke < 60 && storedGold() == goldBefore; ++stroke) {
-      if (!traceStroke()) run("wait 1000");
-      run("wait 2500");
+      if (!traceStroke()) run("wait 1000");  // Asks again a moment later while the board shows no stroke.
+      settle();
     }
     return storedGold() > goldBefore;
   }
@@ -171,9 +188,9 @@ class WordExplorerPlay : public ::testing::Test {
     return run("up 520 66");
   }
   void enter() const {
-    run("wait 4500");
+    arriveAt(kHome);
     ASSERT_EQ(run(fmt::format("goto {}", kExplorer))["scene"], kExplorer);
-    run("wait 1500");
+    settle();
   }
   static std::vector<std::string> letterWordsInOrder() {
     std::vector<std::string> words;
@@ -198,7 +215,7 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
     const auto cover = findCover(category);
     ASSERT_TRUE(cover) << coverOf(category);
     tap(*cover);
-    const json opened = run("wait 700");
+    const json opened = settle();
     EXPECT_TRUE(soundsOf(opened).contains(fmt::format("sounds/os/os_p002_{}.mp3", qox::wordKey(category.key))));
     closeAdvert();
     const auto autoplay = findImage(kAutoplay);
@@ -227,12 +244,11 @@ TEST_F(WordExplorerPlay, EveryCategoryOpensAndItsAutoplayShowsAndSpeaksEveryWord
     EXPECT_TRUE(slideBack()["scene"] == kExplorer);
     ASSERT_TRUE(findImage(kAutoplay)) << "autoplay keeps the view open";
     tap(*autoplay);
-    run("wait 700");
-    while (findImage(kCloseDetail)) slideBack(), run("wait 700");  // A letter's detail closes first.
+    settle();
+    while (findImage(kCloseDetail)) slideBack(), settle();  // A letter's detail closes first.
     slideBack();
-    run("wait 700");
+    settle();
     EXPECT_FALSE(findImage(kAutoplay)) << "the view has closed";
-    run("wait 700");
   }
 }
 
@@ -245,10 +261,10 @@ TEST_P(WordExplorerLevelPlay, AWordIsTracedAtEachLevelAndPaysItsGold) {
   const auto cover = findCover(explorer::categories()[1]);  // NUMBERS, whose first word is "one": one gold.
   ASSERT_TRUE(cover);
   tap(*cover);
-  run("wait 700");
+  settle();
   closeAdvert();
   tap(*findImage(kTraceButton));
-  run("wait 3000");
+  settle();
   EXPECT_TRUE(traceUntilPaid(0));
   EXPECT_EQ(storedGold(), 1);
 }
@@ -368,26 +384,27 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
   ASSERT_TRUE(session);
   enter();
   tap(*findImage("images/share/girl_test_1.png"));
-  run("wait 800");
+  settle();
   closeAdvert();
   const auto ok = findText("OK");
   ASSERT_TRUE(ok);
   tap(*ok);
   EXPECT_TRUE(findText("OK")) << "nothing ticked: the picker stays";
   tap(*findImage("images/share/abc_1.png"));  // ALPHABETS: ten letters, a gold each.
-  run("wait 300");
+  settle();
   tap(*ok);
-  run("wait 800");
+  settle();
   closeAdvert();
-  run("wait 3000");
+  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
   for (int word = 1; word <= 10; ++word) {
     SCOPED_TRACE(word);
     const auto go = findText("GO");
     ASSERT_TRUE(go);
     tap(*go);
-    run("wait 3000");
+    run("wait 3000");  // The word's clock starts on a timer.
     ASSERT_TRUE(traceUntilPaid(word - 1));
-    if (word < 10) run("wait 6000");  // The star flies, flashes and bursts.
+    if (word < 10)
+      run("wait 6000");  // The star flies, flashes and bursts: effects on the stage, out of a settle's sight.
   }
   EXPECT_EQ(storedGold(), 10);
   // The celebration: its six characters peek in and out in step, five times, and it ends nine seconds after its
@@ -432,25 +449,25 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  run("wait 4500");
+  arriveAt(kHome);
   const json before = run("stats");
   run(fmt::format("goto {}", kExplorer));
-  run("wait 1500");
+  settle();
   const auto cover = findCover(explorer::categories()[5]);
   ASSERT_TRUE(cover);
   tap(*cover);
-  run("wait 700");
+  settle();
   closeAdvert();
   const auto autoplay = findImage(kAutoplay);
   ASSERT_TRUE(autoplay);
   tap(*autoplay);
-  run("wait 5000");
+  run("wait 5000");  // Left in the middle of its walk.
   tap(*autoplay);
-  run("wait 700");
+  settle();
   slideBack();
-  run("wait 700");
+  settle();
   slideBack();
-  EXPECT_EQ(run("wait 3000")["scene"], kHome);
+  EXPECT_EQ(settle()["scene"], kHome);
   const json stats = run("stats");
   EXPECT_EQ(stats["timers"], before["timers"]);
   EXPECT_EQ(stats["tweens"], before["tweens"]);
@@ -464,35 +481,35 @@ TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
   const auto gear = findImage("qox/qox_images/gear_setting_2.png");
   ASSERT_TRUE(gear);
   tap(*gear);
-  run("wait 700");
+  settle();
   run(fmt::format("goto {}", kHome));
-  run("wait 1500");
+  settle();
   const json seen = run("look");
   for (const json& object : seen["objects"]) EXPECT_NE(object.value("text", ""), "Word Trace Level");
   slideBack();
-  EXPECT_EQ(run("wait 3000")["scene"], kExplorer) << "the next screen's back button was covered";
+  EXPECT_EQ(settle()["scene"], kExplorer) << "the next screen's back button was covered";
 }
 
 TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  run("wait 4500");
+  arriveAt(kHome);
   const json before = run("stats");
   run(fmt::format("goto {}", kExplorer));
-  run("wait 1500");
+  settle();
   tap(*findImage("images/share/girl_test_1.png"));
-  run("wait 800");
+  settle();
   closeAdvert();
   tap(*findImage("images/share/abc_1.png"));
   tap(*findText("OK"));
-  run("wait 800");
+  settle();
   closeAdvert();
-  run("wait 3000");
+  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
   tap(*findText("GO"));
   run("wait 2500");  // The clock runs and the first word is being traced.
   run("key back");
-  EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";
+  EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";  // For a second.
   run(fmt::format("goto {}", kHome));  // Another screen takes over all the same.
-  EXPECT_EQ(run("wait 3000")["scene"], kHome);
+  EXPECT_EQ(settle()["scene"], kHome);
   const json stats = run("stats");
   EXPECT_EQ(stats["timers"], before["timers"]);
   EXPECT_EQ(stats["tweens"], before["tweens"]);
@@ -511,13 +528,13 @@ class WordExplorerBackPlay : public WordExplorerPlay, public ::testing::WithPara
 
 TEST_P(WordExplorerBackPlay, LeadsHomeRatherThanToTheScreenBefore) {
   ASSERT_TRUE(session);
-  run("wait 4500");
+  arriveAt(kHome);
   run("goto src.unit.u_01_05_0011");
-  run("wait 1500");
+  settle();
   app::goToScene(kExplorer, GetParam().given);
-  run("wait 1500");
+  settle();
   slideBack();
-  EXPECT_EQ(run("wait 1500")["scene"], GetParam().lands);
+  EXPECT_EQ(settle()["scene"], GetParam().lands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -536,7 +553,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   const auto cover = findCover(*space);
   ASSERT_TRUE(cover);
   tap(*cover);
-  run("wait 700");
+  settle();
   closeAdvert();
   const std::vector<std::string> words = explorer::wordsOf(*space);
   const auto spoken = [](const std::string& word) {
@@ -570,7 +587,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   std::vector<json> shown = pictures();
   ASSERT_GE(shown.size(), 2u);
   tap(shown[1]);
-  run("wait 800");
+  settle();
   const json titled = run("look");
   std::optional<json> letter;
   for (const json& object : titled["objects"]) {
@@ -582,7 +599,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   }
   ASSERT_TRUE(letter) << "the title";
   tap(*letter);
-  const json spelling = run("wait 1100");
+  const json spelling = run("wait 1100");  // A second a letter: the first is heard.
   ASSERT_TRUE(soundsOf(spelling).contains(spoken(words[1].substr(0, 1)))) << "the title spells its first letter";
   // A drag from the edge of the first picture, still in view at the left.
   shown = pictures();
@@ -591,7 +608,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   run(fmt::format("down 40 {}", y));
   for (int x = 80; x <= 360; x += 40) run(fmt::format("move {} {}", x, y)), run("wait 16");
   run(fmt::format("up 360 {}", y));
-  const json after = run("wait 6000");
+  const json after = run("wait 6000");  // Long enough for the spelling to have reached its word.
   const std::string key = qox::wordKey(words[1]);
   EXPECT_FALSE(soundsOf(after).contains(spoken(words[1]))) << "the spelling stopped before its word";
   std::ifstream record(folder / "data" / "documents" / "recordWordEnglish_v1");
@@ -601,7 +618,7 @@ TEST_F(WordExplorerPlay, ADragFromAPictureStopsTheSpellingAndChoosesItForTracing
   ASSERT_EQ(explorer::goldFor(words[0]), 1);
   ASSERT_EQ(explorer::goldFor(words[1]), 2);
   tap(*findImage(kTraceButton));
-  run("wait 3000");
+  settle();
   EXPECT_TRUE(traceUntilPaid(0));
   EXPECT_EQ(storedGold(), 1);
 }
