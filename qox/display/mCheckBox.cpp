@@ -1,5 +1,7 @@
 #include "qox/display/mCheckBox.hpp"
 
+#include <algorithm>
+
 #include "qox/globals/fun/fills.hpp"
 #include "qox/globals/fun/scaling.hpp"
 
@@ -37,8 +39,11 @@ CheckBox::CheckBox(const CheckBoxImgTextOptions& options) : onComplete_(options.
   f_objScaleToPixelSize(picture_, side);
   const Vec2 switchAt{(size - side) / 2, (side - size) / 2};  // In the card's bottom left corner.
   makeSwitch(size, switchAt, options.isOn);
-  label_ = label(view(), options.text, 45, switchAt.x + 0.75 * size, switchAt.y, options.textColor);
-  if (label_.width() > 0.7 * side) f_objScaleToWidthSize(label_, 0.7 * side);
+  const double labelLeft = switchAt.x + 0.75 * size;
+  label_ = label(view(), options.text, 45, labelLeft, switchAt.y, options.textColor);
+  // A long label stops a tenth of the card short of its right edge rather than running up to it.
+  const double room = std::min(0.7 * side, side / 2 - 0.1 * side - labelLeft);
+  if (label_.width() > room) f_objScaleToWidthSize(label_, room);
   listenOnCard();
 }
 

@@ -113,6 +113,46 @@ TEST_F(GiftShopPlay, EveryTabIsWhollyOnScreenAndClearOfTheBackButton) {
   }
 }
 
+// An album opens with every picture clear of the back button and of the panel's left edge; a tap on the top-left
+// picture near its corner, where the button once reached down, opens that picture and leaves the shop alone.
+TEST_F(GiftShopPlay, AnAlbumStartsClearOfTheBackButtonAndItsFirstPictureTakesATapNearItsCorner) {
+  constexpr double kPanelLeft = 30;
+  for (const auto& [width, height] : {std::pair{960, 640}, {1386, 640}, {960, 720}}) {
+    for (const auto& [tab, opened] :
+         {std::pair{"STICKER", "qox/qox_images/btn_yes_1.png"}, {"MONSTER", "images/share/gashapon_1.png"}}) {
+      const auto shop = openShop(width, height);
+      ASSERT_TRUE(shop);
+      ASSERT_TRUE(tapTab(*shop, tab));
+      const json shown = run(*shop, "look")["objects"];
+      std::optional<json> back, first;
+      for (const json& object : shown) {
+        if (object.value("image", "") == "qox/qox_images/btn_26.png") back = object["box"];
+      }
+      ASSERT_TRUE(back);
+      for (const json& object : shown) {
+        // The album's pictures are those the content scroller clips, below the tab strip's.
+        if (!object.contains("clip") || !object.contains("image") || object["clip"][1] < 80) continue;
+        const json& box = object["box"];
+        const std::string where =
+            fmt::format("{} on {} at {}x{}", object["image"].get<std::string>(), tab, width, height);
+        EXPECT_GE(box[0].get<double>(), kPanelLeft + 10) << where;
+        const bool underButton =
+            box[0] < (*back)[2] && box[2] > (*back)[0] && box[1] < (*back)[3] && box[3] > (*back)[1];
+        EXPECT_FALSE(underButton) << where;
+        if (!first || box[0] < (*first)[0] || (box[0] == (*first)[0] && box[1] < (*first)[1])) first = box;
+      }
+      ASSERT_TRUE(first) << tab;
+      const double x = (*first)[0].get<double>() * 0.7 + (*first)[2].get<double>() * 0.3;
+      const double y = (*first)[1].get<double>() * 0.7 + (*first)[3].get<double>() * 0.3;
+      tapAt(*shop, x, y);
+      run(*shop, "wait 800");
+      EXPECT_EQ(run(*shop, "look")["scene"], "src.scene_other.scene_gift_shop")
+          << tab << " at " << width << "x" << height;
+      EXPECT_TRUE(find(*shop, "image", opened)) << tab << " at " << width << "x" << height;
+    }
+  }
+}
+
 TEST_F(GiftShopPlay, TheChestMovesPendingGoldIntoTheTotalAndKeepsARewardPaidDuringTheRun) {
   store("p1_gold_total", "100");
   store("p1_gold_inTheGame", "25");

@@ -134,6 +134,8 @@ constexpr std::pair<const char*, const char*> kToBuy[] = {
     tap(*shop, "image", "images/share/treasure_chest_11.png", 4000);
     buySticker(*shop, std::string("images/share/") + kToBuy[std::size_t(life + round) % std::size(kToBuy)].second);
     if (find(*shop, "image", "qox/qox_images/btn_yes_1.png")) tap(*shop, "image", "qox/qox_images/btn_no_1.png");
+    // A sticker a life before bought opens its popup with only the way back, which the rest of the round needs shut.
+    if (find(*shop, "image", "images/share/arrow_32.png")) tap(*shop, "image", "images/share/arrow_32.png");
     if (openCapture(*shop) && throwAtTheRings(*shop)) {
       if (const auto result = resultOfThrow(*shop)) {
         log << result->price << std::endl;

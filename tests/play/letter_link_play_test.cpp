@@ -2,6 +2,7 @@
 // leave in the gold and the word record, a start kept over a lifted finger, whole rounds with their celebration, a
 // balloon tapped in flight, and leaving at any moment.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "src/scene_fablewicks/scene_game_alphabet.hpp"
@@ -207,15 +208,16 @@ TEST_F(LetterLinkPlay, AWholeRoundCelebratesRefusingTouchesThenDealsNewLetters) 
 }
 
 // A balloon tapped while it still flies in pops where it is and then settles at its own place, not at the point of
-// the flight where the tap found it.
+// the flight where the tap found it. The places are three columns about the middle, drawn in a little on a screen
+// this narrow so that the top-left balloon keeps clear of the back button.
 TEST_F(LetterLinkPlay, ABalloonTappedAsItFliesInRestsWhereItLands) {
+  const auto isColumn = [](double x) { return x == 480 || (std::abs(x - 480) >= 240 && std::abs(x - 480) <= 270); };
   run(std::string("goto ") + kGame);
   std::optional<Balloon> flying;
   for (int frame = 0; frame < 120 && !flying; ++frame) {
     wait(16);
     for (const Balloon& balloon : balloons()) {
-      if (balloon.x > 60 && balloon.x < 900 && balloon.x != 210 && balloon.x != 480 && balloon.x != 750)
-        flying = balloon;
+      if (balloon.x > 60 && balloon.x < 900 && !isColumn(balloon.x)) flying = balloon;
     }
   }
   ASSERT_TRUE(flying) << "no balloon seen in flight";
@@ -225,7 +227,7 @@ TEST_F(LetterLinkPlay, ABalloonTappedAsItFliesInRestsWhereItLands) {
   const auto same = std::ranges::find_if(
       landed, [&](const Balloon& b) { return b.letter == flying->letter && b.isCapital == flying->isCapital; });
   ASSERT_NE(same, landed.end());
-  EXPECT_TRUE(same->x == 210 || same->x == 480 || same->x == 750) << same->x;
+  EXPECT_TRUE(isColumn(same->x)) << same->x;
   EXPECT_TRUE(same->y == 95 || same->y == 425) << same->y;
 }
 

@@ -61,9 +61,11 @@ void EnglishTheme::buildTiles() {
     children.push_back(*tile);
   }
   children.push_back(fst_newHideRect(kEndSpace));
+  // The strip spans the whole screen, so that a wide one shows more tiles, none cut at the content's edge, and its
+  // tint lies over the whole backdrop rather than as a band with seams.
   strip_ = slot(2).insert(mScrollView({.x = centerX,
                                        .y = centerY,
-                                       .svW = 960,
+                                       .svW = actualW,
                                        .svH = 720,
                                        .t_children = children,
                                        .isOrientation = Orientation::Horizontal,

@@ -6,7 +6,7 @@
 namespace app {
 
 // A monster's four strengths: the element icons at the corners with arrows between them, and a column of ten pips
-// for each, lit up to its strength. A group 600 across, for the detail page to place.
+// for each, lit up to its strength. A group 560 across (its diagonal), for the detail page to place.
 Group fun_makeElementPanel(const MonsterRecord& record);
 
 }  // namespace app

@@ -137,8 +137,23 @@ void GoldPage::finishRun() {
 }
 
 void GoldPage::buildOffer() {
-  Plate offer = fst_newTextRoundRect(
-      {.objColor = _xw_1_2, .objColor2 = _xw_1_2, .strokeColor = _xw_1_3, .text = "Get 200P", .textColor = _xw_1_1});
+  // A round button with the wallet's coin at its left end, so that the words read as coins to be had.
+  constexpr double kW = 270, kH = 84;
+  Plate offer = fst_newTextRoundRect({.w = kW,
+                                      .h = kH,
+                                      .cornerRadius = kH / 2,
+                                      .objColor = _xw_1_2,
+                                      .objColor2 = _xw_1_2,
+                                      .strokeColor = _xw_1_3,
+                                      .text = "Get 200P",
+                                      .textColor = _xw_1_1});
+  Shape coin = newImage(offer, sharePicture("coin_41.png")).at(-kW / 2 + kH / 2, 0);
+  f_objScaleToPixelSize(coin, kH);
+  const double textLeft = coin.contentBounds().xMax - offer.contentBounds().xMin + 8;
+  f_objScaleToHeightSize(offer.text_, 0.56 * kH);
+  const double room = kW - textLeft - kH / 3;
+  if (offer.text_.scaledSize().x > room) f_objScaleToWidthSize(offer.text_, room);
+  offer.text_.setPosition(-kW / 2 + textLeft + room / 2, 0);
   view().insert(offer).at(300, 180);
   offer.onTouch([offer](const TouchEvent& touch) {
     if (!touch.began()) return kConsume;

@@ -14,6 +14,9 @@ namespace app {
 namespace {
 
 const Tag kCapsulePulse{"tag_img_btnCapture"};
+// The capsule and its price stand in a row below the shop's tab strip, which the dimmed page still shows, and above
+// the strengths.
+constexpr double kPriceRow = -188;
 constexpr long long kMostStars = 12;
 
 }  // namespace
@@ -23,7 +26,7 @@ MonsterDetail::MonsterDetail(Shop& shop, std::shared_ptr<MonsterData> data, std:
   view().removeWith(shop_.owner());
   const MonsterRecord& record = data_->monsters.at(key_);
   newImage(view(), record.imagesPathName).at(-240, -40).setSize(480, 480);
-  view().insert(fun_makeElementPanel(record)).at(240, 40);
+  view().insert(fun_makeElementPanel(record)).at(240, 62);
   fun_show_monsterQuantityStar();
   buildCapsule();
   buildClose();
@@ -70,13 +73,13 @@ void MonsterDetail::buildClose() {
 }
 
 void MonsterDetail::buildCapsule() {
-  Shape capsule = newImage(view(), sharePicture("gashapon_1.png")).at(60, -240);
-  f_objScaleToPixelSize(capsule, 192);
+  Shape capsule = newImage(view(), sharePicture("gashapon_1.png")).at(60, kPriceRow);
+  f_objScaleToPixelSize(capsule, 136);
   click_effect_2(capsule, {.time = 600ms, .tag = kCapsulePulse, .iterations = 0});
-  f_objScaleToPixelSize(newImage(view(), sharePicture("coin_41.png")).at(231, -240), 128);
+  f_objScaleToPixelSize(newImage(view(), sharePicture("coin_41.png")).at(196, kPriceRow), 96);
   price_ = newText(view(), std::to_string(data_->monsters.at(key_).price), {.size = 66}).anchored(0, 0.5);
-  price_.setPosition(291, -240);
-  f_objScaleToPixelSize(price_, 192);
+  price_.setPosition(240, kPriceRow);
+  f_objScaleToPixelSize(price_, 150);
   capsule.onTouch([this, capsule](const TouchEvent& touch) {
     if (shop_.busy().refuses(touch) || !touch.began()) return kConsume;
     onCapsuleTouched(capsule);

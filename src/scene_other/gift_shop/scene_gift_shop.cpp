@@ -17,6 +17,9 @@ namespace app {
 namespace {
 
 constexpr int kMusicChannel = 2;
+constexpr double kContentWidth = 900, kContentHeight = 480;
+constexpr double kContentGap = 15;
+constexpr double kAlbumMargin = 30;  // Between the panel's edge and an album's nearest picture.
 const std::string kMusic = "sounds/se/mbg_m_zangyousenshi_5.mp3";
 
 }  // namespace
@@ -58,14 +61,24 @@ void SceneGiftShop::buildContent() {
   goldPage_ = make<GoldPage>(stage(), *this);
   sv_contentView_ = mScrollView({.x = centerX,
                                  .y = centerY,
-                                 .svW = 900,
-                                 .svH = 480,
+                                 .svW = kContentWidth,
+                                 .svH = kContentHeight,
                                  .t_children = std::vector<Object>{goldPage_},
-                                 .gapPixel_children = 15,
+                                 .gapPixel_children = kContentGap,
                                  .isOrientation = Orientation::Horizontal,
                                  .isBounceEnabled = true,
                                  .fun_touchTarget = [this](const TouchEvent&) { onContentTapped(); }});
   slot(10).insert(sv_contentView_);
+}
+
+// An album keeps a margin from the panel's left edge and, on a screen short enough that the back button reaches
+// down over its first row, starts right of the button, so that no picture lies under it until the album is scrolled.
+Object SceneGiftShop::albumLead() {
+  const double left = centerX - kContentWidth / 2, top = centerY - kContentHeight / 2;
+  const Bounds button = backButton().contentBounds();
+  double lead = kAlbumMargin;
+  if (button.yMax > top + kAlbumMargin) lead = std::max(lead, button.xMax + kContentGap - left);
+  return newRect(stage(), lead - kContentGap, kContentHeight).tinted(Color{1, 1, 1, 0});
 }
 
 Plate SceneGiftShop::makeTab(const std::string& label, double pixelSize) {
@@ -74,7 +87,8 @@ Plate SceneGiftShop::makeTab(const std::string& label, double pixelSize) {
                               .text = label,
                               .textColor = Color{0.3, 0.75, 1, 1}});
   f_objScaleToHeightSize(tab.text_, 80);
-  const double widest = std::min(256.0, tab.width() * 0.8);
+  // The label keeps clear of the posts at the sign's sides.
+  const double widest = std::min(256.0, tab.width() * 0.66);
   if (tab.text_.scaledSize().x > widest) f_objScaleToWidthSize(tab.text_, widest);
   return tab;
 }
@@ -124,19 +138,19 @@ void SceneGiftShop::onTabTapped(const std::string& label) {
   f_audioPlay();
   sv_contentView_->fun_removeSvData();
   goldPage_ = {};
-  Object page;
+  std::vector<Object> page;
   if (label == "STICKER") {
     titleLabel_ = label;
-    page = make<StickerPage>(stage(), *this);
+    page = {albumLead(), make<StickerPage>(stage(), *this)};
   } else if (label == "MONSTER") {
     titleLabel_ = label;
-    page = make<MonsterPage>(stage(), *this);
+    page = {albumLead(), make<MonsterPage>(stage(), *this)};
   } else {
     titleLabel_ = "GOLD";
     goldPage_ = make<GoldPage>(stage(), *this);
-    page = goldPage_;
+    page = {goldPage_};
   }
-  sv_contentView_->fun_insertSvData({page});
+  sv_contentView_->fun_insertSvData(page);
 }
 
 void SceneGiftShop::onContentTapped() {

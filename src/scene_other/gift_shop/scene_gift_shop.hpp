@@ -31,6 +31,7 @@ class SceneGiftShop final : public SceneFrame, public Shop {
   void buildBackground();
   void buildContent();
   void buildTabs();
+  Object albumLead();
   static Plate makeTab(const std::string& label, double pixelSize);
   void onTabTapped(const std::string& label);
   void onContentTapped();

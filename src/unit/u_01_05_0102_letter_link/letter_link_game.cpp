@@ -1,5 +1,7 @@
 #include "src/unit/u_01_05_0102_letter_link/letter_link_game.hpp"
 
+#include <algorithm>
+
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -27,6 +29,8 @@ constexpr double kCapitalSize = 120;
 constexpr double kSmallSize = 90;
 constexpr int kBalloonColours = 8;
 constexpr double kColumnGap = 270;
+constexpr double kBalloonHalfWidth = 52;  // Of a balloon's body, at its widest.
+constexpr double kClearOfBack = 16;
 constexpr double kLinkReach = 60;  // From a balloon's centre to where its lines attach.
 constexpr Millis kFirstRoundDelay = 600ms;
 constexpr Millis kFlashingFrom = 1000ms;
@@ -89,7 +93,10 @@ void LetterLinkGame::buildBalloon(int index) {
   const bool isTop = index < unit::letter_link::LetterLink::kPairs;
   const int column = index % unit::letter_link::LetterLink::kPairs;  // 0 to 2 from the left.
   BalloonView& balloon = balloons_[static_cast<std::size_t>(index)];
-  balloon.place = {centerX + (column - 1) * kColumnGap, isTop ? centerY - 225 : centerY + 105};
+  // On a narrow screen the columns draw in a little, so that the top-left balloon keeps clear of the back button.
+  const double roomLeft = centerX - backButton().contentBounds().xMax - kClearOfBack - kBalloonHalfWidth;
+  const double gap = std::min(kColumnGap, roomLeft);
+  balloon.place = {centerX + (column - 1) * gap, isTop ? centerY - 225 : centerY + 105};
   balloon.linkPoint = {balloon.place.x, balloon.place.y + (isTop ? kLinkReach : -kLinkReach)};
   balloon.view = newGroup(slot(kBalloonSlot));
   balloon.view.at(balloon.place.x, balloon.place.y).hidden();

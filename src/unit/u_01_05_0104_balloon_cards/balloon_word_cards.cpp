@@ -28,6 +28,8 @@ const Tag kRises = "tag_balloon_up";
 constexpr int kExtraCopies = 2;  // A word sounds three times at once, louder.
 constexpr Millis kLetterEvery = 900ms;
 constexpr Millis kFlight = 300ms;
+constexpr double kPictureY = -90;  // The picture's middle, from the screen's.
+constexpr double kWordGap = 12;    // At least, between the picture and its word below.
 
 const balloons::BalloonLook kLook{
     .familyScale = {{{2.1, 1.8}, {2.1, 2.1}, {1.8, 1.8}}}, .letterScale = 0.18, .letterRise = 130};
@@ -170,7 +172,7 @@ void BalloonWordCards::fun_show(const std::string& word) {
 
 void BalloonWordCards::fun_showPicture() {
   card_.obj_img = unit::newWordPicture(card_.view, unit::choosePicture(pictures_, card_.word, randomSource()));
-  card_.obj_img.at(centerX, centerY - 90);
+  card_.obj_img.at(centerX, centerY + kPictureY);
   f_objScaleToPixelSize(card_.obj_img, 400);
   card_.obj_img.onTouch([this](const TouchEvent& touch) {
     if (touch.began() && card_.isImgTouchAudioPlay) speakWord();
@@ -186,6 +188,9 @@ void BalloonWordCards::fun_showWord() {
   card_.g_words = sia_make_words(card_.word, 1, 1, 6);
   card_.view.insert(card_.g_words);
   card_.g_words.at(centerX, centerY + 160);
+  // A tall picture would reach down into its word: it is made smaller, about its own middle, to end above it.
+  const double room = 2 * (card_.g_words.contentBounds().yMin - kWordGap - (centerY + kPictureY));
+  if (card_.obj_img && room > 0 && card_.obj_img.scaledSize().y > room) f_objScaleToHeightSize(card_.obj_img, room);
   card_.g_words.onTouch([this](const TouchEvent& touch) {
     if (touch.began() && card_.isWordWhole) {
       speakWord();

@@ -149,7 +149,8 @@ void ConnectPairs::fun_showPicker() {
                                         if (Toast::stackLength() == 0)
                                           Toast::show("Choose at least one.", 1200ms, Toast::Place::Middle);
                                       }});
-  layer(7).insert(picker_);
+  // Under the back button's layer, so that the picker's dimming leaves the button as bright as on every screen.
+  layer(5).insert(picker_);
 
   // The box tells its state through its own handle, which exists only once it is made.
   const auto showWord = std::make_shared<Group>();
