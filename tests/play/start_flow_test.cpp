@@ -125,7 +125,8 @@ TEST_F(StartFlowPlay, TheWheelReadsThePolicyToItsEnd) {
 
   for (int notch = 0; notch < 300 && !play::agreeButton(runHere); ++notch) {
     run(*session, "wheel 480 400 3");
-    for (const json& object : runHere("look")["objects"]) {
+    const json seen = runHere("look");
+    for (const json& object : seen["objects"]) {
       if (object.contains("clip")) {
         ASSERT_GT(object["clip"][1].get<double>(), headingBottom) << notch;
       }
