@@ -110,16 +110,13 @@ void AlphabetTracing::buildSideButtons() {
 }
 
 void AlphabetTracing::buildWordPictures() {
-  // Beside the board where the screen is wide; where its margins are narrower, each picture shrinks to the room
+  // Beside the board where the screen is wide; where its margins are narrower, each picture keeps to the room
   // between the screen's edge and the arrows on the left or the mode buttons on the right, and stays whole.
-  constexpr double kPicture = 181, kGap = 6;
+  constexpr double kGap = 6;
   constexpr double kModesRight = 810 + 55;
   const double arrowsLeft = centerX - 330 - 40;
-  const double leftRoom = arrowsLeft - screenLeft - 2 * kGap, rightRoom = screenRight - kModesRight - 2 * kGap;
-  const double leftScale = std::min(1.0, leftRoom / kPicture), rightScale = std::min(1.0, rightRoom / kPicture);
-  const double leftX = std::max(-36.0, screenLeft + kGap + leftScale * kPicture / 2);
-  const double rightX = std::min(999.0, screenRight - kGap - rightScale * kPicture / 2);
-  const std::array<Vec2, 3> rests = {Vec2{leftX, 210}, Vec2{rightX, 210}, Vec2{rightX, 486}};
+  const WordSlot::Room left{screenLeft + kGap, arrowsLeft - kGap}, right{kModesRight + kGap, screenRight - kGap};
+  const std::array<Vec2, 3> rests = {Vec2{-36, 210}, Vec2{999, 210}, Vec2{999, 486}};
   for (int i = 1; i <= 3; ++i) {
     const Vec2 rest = rests[static_cast<std::size_t>(i - 1)];
     const Vec2 off{i == 1 ? screenLeft : screenRight, rest.y};
@@ -133,7 +130,7 @@ void AlphabetTracing::buildWordPictures() {
           wordSlots_[static_cast<std::size_t>(i - 1)]->fun_backToInit();
           wordPanel_->fun_removeWordLetter();
         },
-        i == 1 ? leftScale : rightScale);
+        i == 1 ? left : right);
   }
   wordPanel_ = make<unit::alphabet_tracing::WordPanel>(slot(10)).at(centerX, centerY + 168);
   wordPanel_.onTouch([this](const TouchEvent& touch) {

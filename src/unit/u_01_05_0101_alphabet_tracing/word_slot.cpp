@@ -1,5 +1,7 @@
 #include "src/unit/u_01_05_0101_alphabet_tracing/word_slot.hpp"
 
+#include <algorithm>
+
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/globals/var.hpp"
 #include "src/unit/word_picture.hpp"
@@ -7,8 +9,8 @@
 namespace app::unit::alphabet_tracing {
 
 WordSlot::WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&, const TouchEvent&)> onTouched,
-                   Callback onClosed, double restScale)
-    : rest_(rest), off_(off), delay_(Millis(100 * (order - 1))), restScale_(restScale) {
+                   Callback onClosed, Room room)
+    : place_(rest), rest_(rest), off_(off), room_(room), delay_(Millis(100 * (order - 1))) {
   content_ = newGroup(view());
   view().at(off.x, off.y).hidden();
   content_.onTouch([this, onTouched = std::move(onTouched)](const TouchEvent& touch) {
@@ -26,7 +28,13 @@ WordSlot::WordSlot(Vec2 rest, Vec2 off, int order, std::function<void(WordSlot&,
 void WordSlot::fun_imgFill(const std::string& word, const PictureChoice& picture) {
   content_.removeChildren();
   circle_ = newCircle(content_, 128).tinted({0, 0, 0, 0});
-  f_objScaleToPixelSize(newWordPicture(content_, picture), 256);
+  const Shape shown = newWordPicture(content_, picture);
+  f_objScaleToPixelSize(shown, 256);
+  // A wide picture takes more of the margin than a tall one of the same diagonal.
+  const double width = shown.scaledSize().x, room = room_.right - room_.left;
+  restScale_ = width > room ? room / width : 1;
+  const double half = restScale_ * width / 2;
+  rest_ = {std::clamp(place_.x, room_.left + half, std::max(room_.left + half, room_.right - half)), place_.y};
   close_.hide();
   word_ = word;
 }
