@@ -3,6 +3,7 @@
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/print.hpp"
 #include "qox/globals/fun/scaling.hpp"
+#include "qox/globals/fun_simple_tool/small_builders.hpp"
 #include "qox/globals/fun_simple_tool/text_plates.hpp"
 #include "qox/interfaces/effects/click.hpp"
 #include "qox/interfaces/share_interface_api/landscape_bg.hpp"
@@ -103,7 +104,9 @@ void SceneSetting::fun_showMessages() {
 void SceneSetting::fun_showSettings() {
   const Object language = languageRow();
   passwordRow_ = passwordRow();
-  show({language, passwordRow_});
+  // A strip of the panel above the first row, so that the row stands whole below the panel's top edge and clear of
+  // the back button in its corner, as the messages stand below theirs.
+  show({fst_newHideRect(40), language, passwordRow_});
 }
 
 void SceneSetting::show(const std::vector<Object>& children) {
