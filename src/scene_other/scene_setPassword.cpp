@@ -1,5 +1,7 @@
 #include "src/scene_other/scene_setPassword.hpp"
 
+#include <algorithm>
+
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
 #include "qox/interfaces/effects/attention.hpp"
@@ -21,6 +23,9 @@ constexpr double kPasswordDy = -170;
 constexpr double kKeyGap = 92, kUpperRowDy = 41, kRowGap = 160;
 // The rows stand this far right of the screen's centre line, so that the 1 clears the board's left frame.
 constexpr double kKeysDx = 40;
+// Where the board's two dark slots end, right of the screen's centre: the delete key stands just beyond them, on the
+// light wood, rather than over the stars typed.
+constexpr double kSlotsRightDx = 1.5 * (385 - 310), kDeleteKeySize = 66, kDeleteKeyGap = 12;
 const std::string kRefused = std::string(sePath) + "blip01.mp3";
 
 Text newLabel(Group parent, const std::string& text, Vec2 at) {
@@ -62,8 +67,9 @@ void SceneSetPassword::makeEntries() {
   confirmationLine_.setPosition(entryX, passwordY + kLineGap);
 
   deleteKey_ = newImage(slot(9), std::string(qoxImgPath) + "arrow_1.png").rotated(-90).hidden();
-  f_objScaleToPixelSize(deleteKey_, 66);
-  deleteKey_.setPosition(entryX + 240, passwordY + kLineGap / 2);
+  f_objScaleToPixelSize(deleteKey_, kDeleteKeySize);
+  deleteKey_.setPosition(std::max(entryX + 240, centerX + kSlotsRightDx + kDeleteKeyGap + kDeleteKeySize / 2),
+                         passwordY + kLineGap / 2);
   deleteKey_.onTouch([this](const TouchEvent& touch) {
     if (touch.began()) onDelete();
     return kConsume;
