@@ -1,5 +1,6 @@
 // The alphabet tracing board played by touches: a letter traced by finger, autoplay switched off under a board it is
 // drawing, a tile tapped while the tiles still fly, the word panel emptied while it reads, and leaving at any moment.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/play/lesson_play.hpp"
@@ -137,6 +138,50 @@ TEST_F(WideAlphabetTracingPlay, EmptyingTheWordPanelStopsItsReading) {
   wait(12000);
   for (const std::string& sound : takeSounds()) EXPECT_FALSE(sound.starts_with("sounds/os/")) << sound;
   EXPECT_EQ(document("recordWordEnglish_v1").find("sound"), std::string::npos);
+}
+
+// At the narrowest screen the margins beside the board are narrow: every letter's word pictures, wide ones too, come
+// to rest whole on the screen and clear of the arrows and the mode buttons.
+TEST_F(AlphabetTracingPlay, EveryLettersWordPicturesStandWholeBesideTheButtons) {
+  enter(kBoard);
+  openLetter(1);
+  const auto isWordPicture = [](const Json& object) {
+    const std::string image = object.value("image", "");
+    return image.starts_with("images/share/") && (image.ends_with("_.png") || image.find("oil_paint_") != image.npos);
+  };
+  // The buttons are round: a picture may come near a corner of a button's box but not into its disc.
+  const auto touchesDisc = [](const Json& picture, const Json& button, double radius) {
+    const double x = std::clamp(midX(button), picture["box"][0].get<double>(), picture["box"][2].get<double>());
+    const double y = std::clamp(midY(button), picture["box"][1].get<double>(), picture["box"][3].get<double>());
+    return std::hypot(x - midX(button), y - midY(button)) < radius;
+  };
+  for (int letter = 1; letter <= 26; ++letter) {
+    wait(1500);  // The last letter's pictures go out and this one's come in.
+    const Json shown = run("look");
+    const Json& screen = shown["screen"];
+    std::vector<Json> pictures, modes, arrows;
+    for (const Json& object : drive::touchableIn(shown)) {
+      const std::string image = object.value("image", "");
+      if (isWordPicture(object)) pictures.push_back(object);
+      // The board's start and end markers wear the mode's picture too; the buttons stand right of the board.
+      const bool modePicture = image == "images/share/btn_153.png" || image == "images/share/btn_140.png" ||
+                               image == "images/share/btn_126.png";
+      if (modePicture && midX(object) > 760) modes.push_back(object);
+      if (image == "images/share/arrow_12.png") arrows.push_back(object);
+    }
+    ASSERT_EQ(pictures.size(), 3u) << "letter " << letter;
+    ASSERT_EQ(modes.size(), 3u);
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Json& picture : pictures) {
+      const std::string& image = picture["image"].get_ref<const std::string&>();
+      EXPECT_GE(picture["box"][0].get<double>(), screen[0].get<double>()) << image;
+      EXPECT_LE(picture["box"][2].get<double>(), screen[2].get<double>()) << image;
+      for (const Json& mode : modes) EXPECT_FALSE(touchesDisc(picture, mode, 150 / (2 * std::sqrt(2)))) << image;
+      for (const Json& arrow : arrows) EXPECT_FALSE(touchesDisc(picture, arrow, 80 / (2 * std::sqrt(2)))) << image;
+    }
+    const Json next = midY(arrows[0]) > midY(arrows[1]) ? arrows[0] : arrows[1];
+    tap(next);
+  }
 }
 
 // The tile board alone, a letter open, autoplay running and a word being read: Back (twice from a letter) leaves
