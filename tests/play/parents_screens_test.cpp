@@ -27,6 +27,26 @@ TEST_F(ParentsPlay, ALanguageChosenIsStoredAndTheListSpeaksIt) {
   EXPECT_EQ(contents("languageCode"), "tw");
 }
 
+// The settings list opens with its first row whole inside the panel, below its top edge and clear of the back button
+// in the corner.
+TEST_F(ParentsPlay, TheSettingsRowsStandWholeInsideThePanelAndClearOfBack) {
+  open(kSettings);
+  tapText("Settings");
+  settle();
+  const std::optional<json> back = findImage("qox/qox_images/btn_26.png");
+  ASSERT_TRUE(back);
+  const json seen = run("look");
+  int rows = 0;
+  for (const json& object : seen["objects"]) {
+    if (object.value("image", "") != "images/share/btn_36.png") continue;
+    ++rows;
+    const json& box = object["box"];
+    EXPECT_GE(box[1].get<double>(), 80) << "the panel's top edge is at 80";
+    EXPECT_GE(box[1].get<double>(), (*back)[3].get<double>()) << "under the back button";
+  }
+  EXPECT_EQ(rows, 2);
+}
+
 // Scrolled to its end, the list shows its last message whole, frame and all, clear of the window's bottom edge.
 TEST_F(ParentsPlay, TheLastMessageToParentsCanBeScrolledIntoViewWhole) {
   open(kSettings);
