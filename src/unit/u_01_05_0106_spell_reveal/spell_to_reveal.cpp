@@ -99,7 +99,8 @@ Vec2 ufoPlace(Vec2 size, const Bounds& backButton, int choiceCount) {
     at.y = backButton.yMax + kGap + size.y / 2;
   }
   const Vec2 margin = kChoiceCentres[4];
-  if (choiceCount > 4 && meets(margin.y - kChoiceHalfHeight, margin.y + kChoiceHalfHeight, margin.x - 60, margin.x + 60)) {
+  if (choiceCount > 4 &&
+      meets(margin.y - kChoiceHalfHeight, margin.y + kChoiceHalfHeight, margin.x - 60, margin.x + 60)) {
     at.y = margin.y + kChoiceHalfHeight + kGap + size.y / 2;
   }
   return at;
@@ -186,8 +187,7 @@ void SpellToReveal::fun_makeSpaceDecor() {
     if (touch.began()) f_audioPlayWords("ufo", kVoice, kExtraCopies);
     return kConsume;
   });
-  loopMoves(ufo,
-            {{.time = 1000ms, .x = ufoAt.x + 7, .tag = tag}, {.time = 1000ms, .x = ufoAt.x - 14, .tag = tag}});
+  loopMoves(ufo, {{.time = 1000ms, .x = ufoAt.x + 7, .tag = tag}, {.time = 1000ms, .x = ufoAt.x - 14, .tag = tag}});
   ufo.setVisible(ufoAt.x - 14 - ufo.scaledSize().x / 2 >= screenLeft);
 }
 
