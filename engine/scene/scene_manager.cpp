@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/console.hpp"
@@ -9,11 +10,10 @@ namespace engine {
 
 namespace {
 
-// Scenes zoom about the middle of the content; no scale reaches 0, so the picture never flattens.
+// Scenes zoom about the middle of the content.
 void place(Object view, double scale, double alpha) {
-  const double shown = std::max(scale, 0.001);
-  view.setScale(shown);
-  view.setPosition(Engine::running().contentArea.center() * (1 - shown));
+  view.setScale(scale);
+  view.setPosition(Engine::running().contentArea.center() * (1 - scale));
   view.setAlpha(alpha);
 }
 
@@ -79,11 +79,17 @@ void SceneManager::begin(SceneFactory create, const SceneChange& change) {
 }
 
 void SceneManager::playZoomInOut(Millis time) {
-  // The old scene shrinks and fades in the first half, the new one grows and appears in the second.
+  // In the first half the old scene leans nearer; in the second the new one comes in from as near, shows over it in
+  // a few frames and settles to its place. Both stay whole and at least the screen's size, so every frame fills the
+  // screen: no black around a shrunken scene, and no scene dimmed or seen through for longer than the quick blend.
+  constexpr double kNearer = 0.06;
+  constexpr double kBlend = 0.3;  // Of the second half.
   const auto show = [this](double progress) {
-    const bool isFirstHalf = progress < 0.5;
-    place(leaving_, isFirstHalf ? 1 - 2 * progress : 0, isFirstHalf ? 1 - 2 * progress : 0);
-    place(entering_, isFirstHalf ? 0 : 2 * progress - 1, isFirstHalf ? 0 : 2 * progress - 1);
+    const double in = std::clamp(2 * progress - 1, 0.0, 1.0);
+    const double settled = 1 - (1 - in) * (1 - in);  // Quick at first, gentle as it arrives.
+    const double shown = std::min(in / kBlend, 1.0);
+    place(leaving_, 1 + kNearer * std::min(2 * progress, 1.0), shown < 1 ? 1 : 0);
+    place(entering_, 1 + kNearer * (1 - settled), shown);
   };
   show(0);
   // The stage's bottom layer drives it, because either scene may be removed before it ends.

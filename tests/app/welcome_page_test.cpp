@@ -250,7 +250,7 @@ TEST_F(WelcomePageTest, EachEntryShowsOnlyWhileItsSwitchIsOn) {
   }
 }
 
-TEST_F(WelcomePageTest, TheTitleReadsWelcomeWithoutOneAndALongOneIsScaledIntoItsBox) {
+TEST_F(WelcomePageTest, TheTitleReadsWelcomeWithoutOneAndALongOneIsScaledIntoItsBoxClearOfTheBackButton) {
   const struct {
     std::string title;
     std::size_t letters;
@@ -278,6 +278,7 @@ TEST_F(WelcomePageTest, TheTitleReadsWelcomeWithoutOneAndALongOneIsScaledIntoIts
     EXPECT_LE(box.xMax - box.xMin, 660.5) << each.title;
     EXPECT_LE(box.yMax - box.yMin, 160.5) << each.title;
     EXPECT_NEAR((box.xMin + box.xMax) / 2, centerX, 40) << each.title;
+    EXPECT_GT(box.xMin, gCurrentBackBtn.contentBounds().xMax) << each.title;
   }
 }
 

@@ -64,6 +64,31 @@ TEST_F(SceneTest, AChangeHidesTheOldBeforeCreatingTheNewAndReturnsBeforeDestroyi
   EXPECT_EQ(scenes::previousName(), "lesson");
 }
 
+// Each frame of a change fills the screen: neither scene is drawn smaller than the screen, so no black shows around
+// it, and one of them is always wholly opaque, so the screen is never dimmed; at the end the new one stands alone.
+TEST_F(SceneTest, EveryFrameOfAChangeIsAWholeScreen) {
+  scenes::go(to("hub"));
+  wait(500ms);
+  widgetOf<Logged>(scenes::currentView())->removesItselfWhenHidden = false;
+  const Group hub = scenes::currentView();
+  scenes::go(to("lesson"));
+  const Group lesson = scenes::currentView();
+  for (int frame = 0; frame < 40; ++frame) {
+    bool opaque = false;
+    for (const Group view : {hub, lesson}) {
+      if (!view.isVisible() || view.alpha() <= 0) continue;
+      EXPECT_GE(view.xScale(), 1) << "frame " << frame;
+      EXPECT_GE(view.yScale(), 1) << "frame " << frame;
+      opaque = opaque || view.alpha() >= 1;
+    }
+    EXPECT_TRUE(opaque) << "frame " << frame;
+    wait(kFrameTime);
+  }
+  EXPECT_FALSE(hub.isVisible());
+  EXPECT_EQ(lesson.xScale(), 1);
+  EXPECT_EQ(lesson.alpha(), 1);
+}
+
 TEST_F(SceneTest, TheCurrentNameIsTheNewOneWhileTheSceneIsConstructed) {
   scenes::go(to("first"));
   const Ref<Logged> first = widgetOf<Logged>(scenes::currentView());

@@ -1,6 +1,6 @@
 // The spell-to-reveal game played by touches: choices refused while the blocks fly in, a word spelt by trying letters
-// as a child would, the gold and the word record it leaves, the next arrow, six choices on a very wide screen, and
-// leaving at any moment.
+// as a child would, the gold and the word record it leaves, the next arrow, six choices on a very wide screen,
+// leaving at any moment, and the saucer clear of the back button.
 #include <algorithm>
 
 #include "tests/play/lesson_play.hpp"
@@ -112,6 +112,31 @@ TEST_F(WideSpellRevealPlay, AVeryWideScreenOffersSixChoices) {
   enter(kSpell);
   wait(3000);
   EXPECT_EQ(choices().size(), 6u);
+}
+
+// The saucer of the left margin shares it with the back button and the sixth choice: over its whole sway it stays on
+// screen and clear of both, where a child can see it and tap it, and it says its name.
+TEST_F(WideSpellRevealPlay, TheSaucerHoversWholeClearOfTheBackButtonAndTheChoicesAndSaysItsName) {
+  enter(kSpell);
+  wait(3000);
+  const auto ufo = find([](const Json& object) { return object.value("image", "").starts_with("images/share/ufo_"); });
+  const auto back = findImage("qox/qox_images/btn_26.png");
+  ASSERT_TRUE(ufo && back);
+  constexpr double kSway = 21;  // From 14 left of its place to 7 right: wherever it is now, no more than this away.
+  const auto box = [](const Json& object, int side) { return object["box"][side].get<double>(); };
+  const auto meets = [&](const Json& other) {
+    return box(*ufo, 0) - kSway < box(other, 2) && box(*ufo, 2) + kSway > box(other, 0) &&
+           box(*ufo, 1) < box(other, 3) && box(*ufo, 3) > box(other, 1);
+  };
+  EXPECT_FALSE(meets(*back)) << "the back button would hide it";
+  for (const Json& choice : choices()) EXPECT_FALSE(meets(choice)) << choice.dump();
+  const Json screen = run("look")["screen"];
+  EXPECT_GE(box(*ufo, 0) - kSway, screen[0].get<double>());
+  EXPECT_GE(box(*ufo, 1), screen[1].get<double>()) << "the top edge would cut it";
+  takeSounds();
+  tap(*ufo);
+  wait(1500);
+  EXPECT_EQ(std::ranges::count(takeSounds(), "sounds/os/os_p002_ufo.mp3"), 3);
 }
 
 // The planet in the top-right corner says its name; the next one comes 3000 ms after the last tap.

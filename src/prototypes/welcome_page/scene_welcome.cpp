@@ -1,5 +1,6 @@
 #include "src/prototypes/welcome_page/scene_welcome.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -133,21 +134,30 @@ void SceneWelcome::buildColumn() {
   columnLabel_.at(at.x, at.y - 120 - 30).hide();
 }
 
+// Centred at the top; on a narrow screen it keeps as clear of the back button on the left as of the right edge.
 void SceneWelcome::buildTitle() {
+  constexpr double kClear = 15;
   const std::string text = params().welcomeSceneTitle.empty() ? "welcome" : params().welcomeSceneTitle;
   const GlyphWord title = slot(7).insert(sia_make_words(text, 1, 4));
+  const double widest = std::min(kTitleWidth, 2 * (centerX - backButton().contentBounds().xMax - kClear));
   if (title.height() > kTitleHeight) f_objScaleToHeightSize(title, kTitleHeight);
-  if (title.width() * title.xScale() > kTitleWidth) f_objScaleToWidthSize(title, kTitleWidth);
+  if (title.width() * title.xScale() > widest) f_objScaleToWidthSize(title, widest);
   title.at(centerX, screenTop + 40 + title.height() * title.yScale() / 2);
 }
 
+// One cloud in each top corner, the right one mirrored so that they are not seen as copies. The back button stands in
+// the left corner: that cloud drifts beside it, never under it, and tucks behind the title where the screen is narrow.
 void SceneWelcome::buildClouds() {
+  constexpr double kMargin = 20, kDrift = 30;
   const Shape left = newPicture(slot(7), imagesPath, "cloud_4.png");
-  left.at(screenLeft + left.width() / 2 + 20, screenTop + left.height() / 2 + 20);
+  const double beside = backButton().contentBounds().xMax + kMargin / 2 + kDrift;
+  left.at(std::max(screenLeft + kMargin, beside) + left.width() / 2, screenTop + left.height() / 2 + kMargin);
   click_effect_shake_1(
-      left, {.time = 3333ms, .tag = ownTag(), .iterations = 0, .xShakeLength = 30, .yShakeLength = 0, .shakeRate = 0});
+      left,
+      {.time = 3333ms, .tag = ownTag(), .iterations = 0, .xShakeLength = kDrift, .yShakeLength = 0, .shakeRate = 0});
   const Shape right = newPicture(slot(7), imagesPath, "cloud_4.png");
-  right.at(screenRight - right.width() / 2 - 20, screenTop + right.height() / 2 + 30);
+  right.at(screenRight - right.width() / 2 - kMargin, screenTop + right.height() / 2 + 30);
+  right.setXScale(-right.xScale());
   click_effect_shake_1(
       right, {.time = 3333ms, .tag = ownTag(), .iterations = 0, .xShakeLength = 0, .yShakeLength = 15, .shakeRate = 0});
 }

@@ -93,16 +93,17 @@ Plate SceneGiftShop::makeTab(const std::string& label, double pixelSize) {
   return tab;
 }
 
-// The strip is as wide as the content, but on a narrow screen the back button stands over its left end: the three
-// tabs share what lies right of the button, so that every tab can be read and reached without scrolling.
+// The strip is as wide as the content, but on a narrow screen the back button stands over its left end: there the
+// strip begins right of the button, and the three tabs share what is left, so that every tab can be read and reached
+// without scrolling and no part of the strip lies under the button.
 void SceneGiftShop::buildTabs() {
-  constexpr double kStripWidth = 960;
+  constexpr double kFullWidth = 960;
   constexpr double kGap = 15;
-  const double stripLeft = centerX - kStripWidth / 2;
-  const double covered = std::clamp(backButton().contentBounds().xMax + kGap - stripLeft, 0.0, kStripWidth / 2);
+  const double stripLeft = centerX - kFullWidth / 2;
+  const double covered = std::clamp(backButton().contentBounds().xMax + kGap - stripLeft, 0.0, kFullWidth / 2);
+  const double stripWidth = kFullWidth - covered;
   std::vector<Object> tabs;
-  if (covered > 0) tabs.push_back(newRect(stage(), covered - kGap, 80).tinted(Color{1, 1, 1, 0}));
-  const double tabWidth = (kStripWidth - covered - 2 * kGap) / 3;
+  const double tabWidth = (stripWidth - 2 * kGap) / 3;
   for (const std::string label : {"GOLD", "STICKER", "MONSTER"}) {
     // The strip places each tab by its own size, not its scale: a tab too wide is made again smaller.
     double pixelSize = 512;
@@ -115,9 +116,9 @@ void SceneGiftShop::buildTabs() {
     tabs_.push_back({tab, label});
     tabs.push_back(tab);
   }
-  tabStrip_ = mScrollView({.x = centerX,
+  tabStrip_ = mScrollView({.x = stripLeft + covered + stripWidth / 2,
                            .y = centerY - 280,
-                           .svW = kStripWidth,
+                           .svW = stripWidth,
                            .svH = 80,
                            .t_children = tabs,
                            .gapPixel_children = kGap,

@@ -84,6 +84,28 @@ std::array<Vec2, 6> choiceCentres(const Bounds& backButton) {
   return places;
 }
 
+// The saucer hovers in the top-left corner of a wide screen's margin. The back button stands in that corner too, and
+// would hide it: there the saucer flies lower, below the button and, when six choices are shown, below the one that
+// shares the margin, whole on screen and clear of both with the whole of its sway.
+Vec2 ufoPlace(Vec2 size, const Bounds& backButton, int choiceCount) {
+  constexpr Vec2 kCorner{-81, 39};
+  constexpr double kSway = 14, kGap = 12, kChoiceHalfHeight = 75 + 15;  // A choice's backing reaches past its letter.
+  Vec2 at{kCorner.x, std::max(kCorner.y, screenTop + kGap + size.y / 2)};
+  const auto meets = [&](double top, double bottom, double left, double right) {
+    return at.y - size.y / 2 < bottom + kGap && at.y + size.y / 2 > top - kGap &&
+           at.x - size.x / 2 - kSway < right + kGap && at.x + size.x / 2 + kSway / 2 > left - kGap;
+  };
+  if (meets(backButton.yMin, backButton.yMax, backButton.xMin, backButton.xMax)) {
+    at.y = backButton.yMax + kGap + size.y / 2;
+  }
+  const Vec2 margin = kChoiceCentres[4];
+  if (choiceCount > 4 &&
+      meets(margin.y - kChoiceHalfHeight, margin.y + kChoiceHalfHeight, margin.x - 60, margin.x + 60)) {
+    at.y = margin.y + kChoiceHalfHeight + kGap + size.y / 2;
+  }
+  return at;
+}
+
 // Moves through the legs one after another, over and over, until the object goes or the tag is cancelled.
 void loopMoves(Object object, std::vector<TweenOptions> legs, std::size_t leg = 0) {
   TweenOptions options = legs[leg];
@@ -157,14 +179,16 @@ void SpellToReveal::fun_makeSpaceDecor() {
   balloon.setVisible(1005 + balloon.scaledSize().x / 2 <= screenRight);
 
   static const std::vector<std::string> ufos = {"ufo_1.png", "ufo_green.png", "ufo_pink.png"};
-  const Shape ufo = newImage(slot(10), share(unit::pick(ufos, randomSource()))).at(-81, 39);
+  const Shape ufo = newImage(slot(10), share(unit::pick(ufos, randomSource())));
   f_objScaleToPixelSize(ufo, 192);
+  const Vec2 ufoAt = ufoPlace(ufo.scaledSize(), backButton().contentBounds(), SpellReveal::choiceCountFor(actualW));
+  ufo.at(ufoAt);
   ufo.onTouch([](const TouchEvent& touch) {
     if (touch.began()) f_audioPlayWords("ufo", kVoice, kExtraCopies);
     return kConsume;
   });
-  loopMoves(ufo, {{.time = 1000ms, .x = -81 + 7, .tag = tag}, {.time = 1000ms, .x = -81 - 14, .tag = tag}});
-  ufo.setVisible(-81 - 14 - ufo.scaledSize().x / 2 >= screenLeft);
+  loopMoves(ufo, {{.time = 1000ms, .x = ufoAt.x + 7, .tag = tag}, {.time = 1000ms, .x = ufoAt.x - 14, .tag = tag}});
+  ufo.setVisible(ufoAt.x - 14 - ufo.scaledSize().x / 2 >= screenLeft);
 }
 
 void SpellToReveal::fun_makeQuestion() {
