@@ -88,12 +88,11 @@ PopTheLetter::PopTheLetter(const SceneParams& params)
 }
 
 void PopTheLetter::fun_buildContent() {
-  const Object meadow = slot(9)
-                            .insert(sia_make_landscapeBg({.imgName = "bg_grass_sky_.png",
-                                                          .imagesPath = std::string(imagesPath),
-                                                          .xScale = 1.8,
-                                                          .yScale = 1.8}))
-                            .at(centerX, centerY - 60);
+  const Object meadow =
+      slot(9)
+          .insert(sia_make_landscapeBg(
+              {.imgName = "bg_grass_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.8, .yScale = 1.8}))
+          .at(centerX, centerY - 60);
   // The front hill's crest rises this far above the meadow's lower edge where it is highest.
   constexpr double kHillCrest = 48;
   announceBottom_ = meadow.contentBounds().yMax - kHillCrest;

@@ -197,7 +197,9 @@ void BeachWordBuilder::makeWordButtons(const AnswerArea& area) {
   double widest = 0, line = 0;
   for (const std::string& shown : area.buttons) {
     buttons.push_back(newGroup(slot(14)));
-    newRoundedRect(buttons.back(), kButtonWidth, kButtonHeight, 15).tinted(Color::grey(0.9)).stroked(kOutline, _My_1_2_);
+    newRoundedRect(buttons.back(), kButtonWidth, kButtonHeight, 15)
+        .tinted(Color::grey(0.9))
+        .stroked(kOutline, _My_1_2_);
     words.push_back(newText(buttons.back(), shown, {.size = 64}).tinted(Color::grey(0.1)));
     widest = std::max(widest, words.back().scaledSize().x);
     line = std::max(line, words.back().scaledSize().y);
