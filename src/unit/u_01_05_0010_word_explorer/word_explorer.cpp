@@ -139,8 +139,8 @@ void WordExplorer::buildStrip() {
                                      },
                                  .fun_endedSv = [](const TouchEvent&) { f_audioPlay("sounds/se/by_chance.mp3"); }});
   slot(kSlotStrip).insert(strip);
-  // Each fade shows only while the strip is away from its rest and there are cards beyond its end, so that the
-  // cards at either rest read whole.
+  // The fades show only while the strip is on its way between its two rests, at the first cards and at the last, so
+  // that the cards at either rest read whole.
   std::array<Shape, 2> fades;
   for (int side = 0; side < 2; ++side) {
     const double sign = side == 0 ? -1 : 1;
@@ -155,8 +155,8 @@ void WordExplorer::buildStrip() {
     const auto shown = held.lock();
     if (!shown) return;
     const double offset = -shown->contentPosition().x;
-    fades[0].setAlpha(std::clamp(offset / kStripFade, 0.0, 1.0));
-    fades[1].setAlpha(std::clamp(std::min(offset, far - offset) / kStripFade, 0.0, 1.0));
+    const double away = std::clamp(std::min(offset, far - offset) / kStripFade, 0.0, 1.0);
+    for (const Shape& fade : fades) fade.setAlpha(away);
   };
   follow();
   strip.eachFrame(follow);
