@@ -49,6 +49,14 @@ Group fillRecordPage(Group page, const std::string& word, const WordRecord::Coun
   glyphs.setPosition(0, -195);
   glyphs.setFillColor(Color{0, 0.6, 0.9, 1});
   if (glyphs.width() > 600) f_objScaleToPixelSize(glyphs, 600);
+  // The pager shows the page's middle 560; a word whose tall letters would reach past its top is shrunk about its
+  // foot, which stays where it was, clear of the counts below.
+  constexpr double kShownTop = -280 + 10;
+  const double height = glyphs.scaledSize().y, foot = -195 + height / 2;
+  if (foot - height < kShownTop) {
+    glyphs.setScale(glyphs.xScale() * (foot - kShownTop) / height);
+    glyphs.setPosition(0, (foot + kShownTop) / 2);
+  }
   speaksWhenTouched(glyphs, word);
 
   if (counts.sound && counts.write) {

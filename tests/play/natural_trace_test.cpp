@@ -45,7 +45,13 @@ class NaturalTrace : public LessonPlay, public ::testing::WithParamInterface<Row
     std::ranges::reverse(points);
     return points;
   }
-  bool startShown(int stroke) { return showsText(std::to_string(2 * stroke - 1)); }
+  // The stroke's start ball shows: its number, nearly clear on it, and not a digit of the screen beneath the board.
+  bool startShown(int stroke) {
+    const std::string number = std::to_string(2 * stroke - 1);
+    return std::ranges::any_of(run("look")["objects"], [&](const Json& object) {
+      return object.value("text", "") == number && object["alpha"].get<double>() < 0.05;
+    });
+  }
 
   // The board's size on the screen, from the spacing of its points, which are kept about twelve units apart.
   static StrokeSizes sizesOf(const std::vector<engine::Vec2>& points) {

@@ -306,6 +306,55 @@ TEST_F(WordExplorerPlay, TheGearAndTheTestButtonCoverNoCard) {
   }
 }
 
+// At every screen shape the strip at rest, on its first cards and on its last, shows each card whole or not at all,
+// with no fade over any: a card and its name read whole wherever the child leaves the strip.
+TEST_F(WordExplorerPlay, TheStripAtEitherRestShowsOnlyWholeCards) {
+  const auto cardsShown = [this] {
+    const json shown = run("look")["objects"];
+    std::vector<json> cards;
+    for (const explorer::Category& category : explorer::categories()) {
+      const auto cover = std::ranges::find_if(
+          shown, [&](const json& object) { return object.value("image", "") == coverOf(category); });
+      if (cover == shown.end() || !cover->contains("clip")) continue;
+      const json& box = (*cover)["box"];
+      const json& window = (*cover)["clip"];
+      const bool inside = box[0] >= window[0].get<double>() - 0.5 && box[2] <= window[2].get<double>() + 0.5;
+      const bool outside = box[2] <= window[0] || box[0] >= window[2];
+      EXPECT_TRUE(inside || outside) << category.key << " at " << box.dump() << ", the strip at " << window.dump();
+      if (inside) cards.emplace_back(category.key);
+    }
+    for (const json& object : shown) {  // The fades: a bare strip as tall as the window at each of its ends.
+      const json& box = object["box"];
+      const bool isFade = object.value("shape", "") == "rect" && !object.contains("image") &&
+                          std::abs(box[2].get<double>() - box[0].get<double>() - 70) < 1 &&
+                          std::abs(box[3].get<double>() - box[1].get<double>() - 560) < 1;
+      if (isFade) {
+        EXPECT_LT(object["alpha"].get<double>(), 0.01) << object.dump();
+      }
+    }
+    return cards;
+  };
+  for (const auto& [width, height] : {std::pair{960, 640}, {1386, 640}, {960, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    open(width, height);
+    ASSERT_TRUE(session);
+    enter();
+    const std::vector<json> first = cardsShown();
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first.front(), "ALPHABETS");
+    for (int fling = 0; fling < 12; ++fling) {  // Quick flings, each let go while the finger still moves.
+      run("down 800 200");
+      for (int x = 700; x >= 200; x -= 100) run(fmt::format("move {} 200", x));
+      run("up 200 200");
+      run("wait 300");
+    }
+    settle();
+    const std::vector<json> last = cardsShown();
+    ASSERT_GE(last.size(), 2u);
+    EXPECT_EQ(last.back(), "SPACE");
+  }
+}
+
 // With a category open, the buttons beside it (autoplay, trace, test and gear) lie over none of its letters and
 // pictures and over none of each other, so that a tap on the first letter or on the last picture is the child's.
 TEST_F(WordExplorerPlay, InAnOpenCategoryTheButtonsCoverNoLetterAndNoPicture) {

@@ -1,6 +1,7 @@
 #include "qox/interfaces/share_interface_api/multi_select_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -13,16 +14,29 @@ namespace {
 
 void play(const std::string& sound) { f_audioPlay(sound); }
 
+constexpr double kCard = 300, kGap = 15;
+
+// The cards' side: at rest the list shows whole cards from its leading spacer to the screen's right edge, the last
+// stopping half a gap short of it, so that no part of the next (its check box jutting past its edge included) shows.
+// They are as many as keeps each no more than a fiftieth larger than its own size, so that a wide screen holds one
+// more, each a little smaller.
+double cardSide(double leading) {
+  const double room = actualW - leading;
+  const double cards = std::ceil((room - kGap / 2) / (kCard * 1.02 + kGap));
+  return (room - kGap * cards - kGap / 2) / cards;
+}
+
 }  // namespace
 
 MultiSelectPanel::MultiSelectPanel(MultiSelectOptions options)
     : ModalPanel(_K_.withAlpha(0.6), /*swallows=*/false), options_(std::move(options)) {
-  std::vector<Object> children{fst_newHideRect(std::max(-screenLeft, 1.0))};
+  const double leading = std::max(-screenLeft, 1.0);
+  std::vector<Object> children{fst_newHideRect(leading)};
   const std::size_t colours = std::max<std::size_t>(options_.itemBgColor.size(), 1);
   for (std::size_t i = 0; i < options_.tt_children_data.size(); ++i) {
     const MultiSelectItem& item = options_.tt_children_data[i];
     const Ref<CheckBox> card = mCheckBoxImgText(
-        {.pixelSize = 300,
+        {.pixelSize = cardSide(leading),
          .checkBoxPixelSize = 64,
          .bgColor = options_.itemBgColor.empty() ? _M_NAVAJO_WHITE_ : options_.itemBgColor[i % colours],
          .imgPathName = item.imgPathName,
@@ -41,7 +55,7 @@ MultiSelectPanel::MultiSelectPanel(MultiSelectOptions options)
                                      .svW = actualW,
                                      .svH = 300,
                                      .t_children = children,
-                                     .gapPixel_children = 15,
+                                     .gapPixel_children = kGap,
                                      .isOrientation = Orientation::Horizontal,
                                      .hideBackground = true,
                                      .isBounceEnabled = true,

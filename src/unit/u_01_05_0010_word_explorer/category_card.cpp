@@ -24,9 +24,10 @@ Group categoryCard(const Category& category, int index, std::function<void()> to
   const Bounds box = word.contentBounds();
   const double scale = std::min(1.0, 270 / std::hypot(box.width(), box.height()));
   const double plateW = 1.1 * box.width() * scale, plateH = 1.3 * box.height() * scale;
-  const double y = 240 - plateH / 2;  // The plate stands on the card's bottom edge.
+  // The plate's top stands a little above the card's, like a tab, over the band the cover leaves free.
+  const double y = -240 + plateH / 2;
   newRoundedRect(card, plateW, plateH, 15).tinted({0, 0, 0, 0.3}).at(0, y);
-  card.insert(word).scaled(scale).at(0, y + box.height() * scale / 2);
+  card.insert(word).scaled(scale).at(0, y);
   card.onTouch([touched = std::move(touched)](const TouchEvent& touch) {
     if (touch.began()) touched();
     return !kConsume;

@@ -32,7 +32,7 @@ Object spacer(Group parent) {
 
 LetterView::LetterView(ViewHost viewHost) : ExplorerView("ALPHABETS", std::move(viewHost)) {
   fun_makeViewPanel(view());
-  left_children_.push_back(spacer(view()));
+  left_children_.push_back(columnHead(view(), kCardSide));
   for (int letter = 1; letter <= 26; ++letter) {
     Group card = newAnchoredGroup(view());
     Shape square = newRoundedRect(card, kCardSide, kCardSide, 15).tinted(letter == 1 ? kChosen : kOther);

@@ -156,7 +156,6 @@ CountingLayout countingLayout(int count) {
 NumberView::NumberView(ViewHost viewHost) : ExplorerView("NUMBERS", std::move(viewHost)) {
   fun_makeViewPanel(view());
   fun_make_view_rightArea(1);
-  leftArea_t_children_.push_back(spacer(view(), kCardSide));
   for (int number = 1; number <= 20; ++number) {
     Group card = newAnchoredGroup(view());
     Shape square = newRoundedRect(card, kCardSide, kCardSide, 15).tinted(number == 1 ? kChosen : kOther);
@@ -170,6 +169,9 @@ NumberView::NumberView(ViewHost viewHost) : ExplorerView("NUMBERS", std::move(vi
     leftArea_t_children_.push_back(card);
   }
   leftArea_t_children_.push_back(spacer(view(), kCardSide));
+  // A card is as tall as its digits' line.
+  leftArea_t_children_.insert(leftArea_t_children_.begin(),
+                              columnHead(view(), cards_.front().card.contentBounds().height()));
   sv_leftArea_ = qox::mScrollView({.x = -360,
                                    .y = 0,
                                    .svW = 240,

@@ -21,6 +21,13 @@ Object spacer(Group parent, double side) {
   return square;
 }
 
+Object columnHead(Group parent, double cardHeight) {
+  constexpr double kWindow = 560, kGap = 30;  // The columns' window and their scroll view's gap between children.
+  Shape head = newRect(parent, 150, kWindow - 2 * cardHeight - 2.5 * kGap);
+  head.setVisible(false);
+  return head;
+}
+
 void divider(Group view) { newRoundedRect(view, 18, 560, 18).at(-240, 0).faded(0.9).setFill(GradientFill{_W_, _Y_}); }
 
 std::string lowered(std::string word) {

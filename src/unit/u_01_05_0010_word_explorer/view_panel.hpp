@@ -17,6 +17,11 @@ void fun_makeViewPanel(Group view);
 // A hidden square that keeps a strip's first or last child clear of its edge, or two children apart.
 Object spacer(Group parent, double side);
 
+// The hidden piece that heads the letter and number columns, above their first card, for cards `cardHeight` tall:
+// as tall as puts the bottom of the column's window at rest in the middle of the gap below its second card, so that
+// the two cards show whole and the third not at all.
+Object columnHead(Group parent, double cardHeight);
+
 // The row a view walks through, across the panel under its title, inserted into `view`: `onTap` hears the child a tap
 // landed on.
 Ref<qox::ScrollView> pictureStrip(Group view, std::vector<Object> children, std::function<void(Object child)> onTap);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_words.hpp"
@@ -44,10 +45,18 @@ constexpr double kTestSize = 96;     // Smaller, since it pulses to 1.6 times it
 constexpr double kTestY = 370, kGearY = 520;
 // The blackboard stands 40 above the middle, but never higher than its top edge showing whole on a short screen.
 constexpr double kBoardHalfHeight = 290 * 2.1 / 2;
-// The strip's ends fade into the board, so that a card running on past them reads as more to come.
+// While the strip is moved from its rest, its ends fade into the board, so that a card running on past them reads as
+// more to come.
 constexpr double kStripFade = 70;
+constexpr double kCardStep = 1.2 * explorer::kCardWidth;
 
 double stripWidth() { return std::min(960.0, actualW - 2 * kSideColumn); }
+// At rest the strip shows whole cards from end to end, shrunk a little where the window holds a part of one more.
+double cardScale() {
+  const double gap = kCardStep - explorer::kCardWidth;
+  const double cards = std::ceil((stripWidth() + gap) / kCardStep - 0.01);
+  return std::min(1.0, stripWidth() / (cards * kCardStep - gap));
+}
 double boardY() { return std::max(centerY - 40, screenTop + kBoardHalfHeight + 4); }
 
 }  // namespace
@@ -112,7 +121,7 @@ void WordExplorer::buildStrip() {
   int index = 0;
   for (const explorer::Category& category : explorer::categories()) {
     Group card = explorer::categoryCard(category, index, [this, &category] { lastTouched_ = &category; });
-    row.insert(card).at(index * 1.2 * explorer::kCardWidth, 0);
+    row.insert(card).scaled(cardScale()).at(index * kCardStep * cardScale(), 0);
     ++index;
   }
   auto strip = qox::mScrollView({.x = centerX,
@@ -130,7 +139,8 @@ void WordExplorer::buildStrip() {
                                      },
                                  .fun_endedSv = [](const TouchEvent&) { f_audioPlay("sounds/se/by_chance.mp3"); }});
   slot(kSlotStrip).insert(strip);
-  // Each fade shows only while there are cards beyond its end, so that the first card at rest is whole.
+  // The fades show only while the strip is on its way between its two rests, at the first cards and at the last, so
+  // that the cards at either rest read whole.
   std::array<Shape, 2> fades;
   for (int side = 0; side < 2; ++side) {
     const double sign = side == 0 ? -1 : 1;
@@ -145,8 +155,8 @@ void WordExplorer::buildStrip() {
     const auto shown = held.lock();
     if (!shown) return;
     const double offset = -shown->contentPosition().x;
-    fades[0].setAlpha(std::clamp(offset / kStripFade, 0.0, 1.0));
-    fades[1].setAlpha(std::clamp((far - offset) / kStripFade, 0.0, 1.0));
+    const double away = std::clamp(std::min(offset, far - offset) / kStripFade, 0.0, 1.0);
+    for (const Shape& fade : fades) fade.setAlpha(away);
   };
   follow();
   strip.eachFrame(follow);

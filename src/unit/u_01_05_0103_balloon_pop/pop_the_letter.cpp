@@ -1,5 +1,6 @@
 #include "src/unit/u_01_05_0103_balloon_pop/pop_the_letter.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "qox/extensions/transition_arcMove.hpp"
@@ -87,10 +88,14 @@ PopTheLetter::PopTheLetter(const SceneParams& params)
 }
 
 void PopTheLetter::fun_buildContent() {
-  slot(9)
-      .insert(sia_make_landscapeBg(
-          {.imgName = "bg_grass_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.8, .yScale = 1.8}))
-      .at(centerX, centerY - 60);
+  const Object meadow =
+      slot(9)
+          .insert(sia_make_landscapeBg(
+              {.imgName = "bg_grass_sky_.png", .imagesPath = std::string(imagesPath), .xScale = 1.8, .yScale = 1.8}))
+          .at(centerX, centerY - 60);
+  // The front hill's crest rises this far above the meadow's lower edge where it is highest.
+  constexpr double kHillCrest = 48;
+  announceBottom_ = meadow.contentBounds().yMax - kHillCrest;
   for (const double side : {-420.0, 420.0}) {
     const Shape cloud = newImage(slot(9), std::string(imagesPath) + "cloud_4.png").at(centerX + side, centerY - 150);
     make_swing_rotation(cloud, {.swing_type = SwingType::Cloud, .time = 9000ms, .mX = 30});
@@ -100,6 +105,8 @@ void PopTheLetter::fun_buildContent() {
           {.imgName = "bg_mountain_4.png", .imagesPath = std::string(imagesPath), .xScale = 1.2, .yScale = 1.2}))
       .at(centerX, centerY + 300);
   fun_makeHearts();
+  const double heart = hearts_->t_g_ox_().front().group.height();
+  announceTop_ = screenTop + 1.1 * heart + 8;  // The hearts stand 0.6 of their height down from the top.
   fun_newTarget();
 }
 
@@ -144,10 +151,15 @@ void PopTheLetter::fun_newTarget() {
                                              std::to_string(target) + ".png")
                           .scaled(0.81)
                           .tinted({0.1, 0.6, 0.6, 1});
-  glyph.at(centerX, screenBottom + glyph.scaledSize().y / 2);
+  // It is announced in the middle, raised and shrunk as little as keeps it whole between the hearts and the hill.
+  const double room = announceBottom_ - announceTop_;
+  if (glyph.scaledSize().y > room) glyph.scaled(0.81 * room / glyph.scaledSize().y);
+  const double half = glyph.scaledSize().y / 2;
+  const double announceY = std::max(announceTop_ + half, std::min(centerY, announceBottom_ - half));
+  glyph.at(centerX, screenBottom + half);
   tween::to(glyph, {.delay = 600ms,
                     .time = 600ms,
-                    .position = Vec2{centerX, centerY},
+                    .position = Vec2{centerX, announceY},
                     .transition = easing::outBack,
                     .tag = kMoves,
                     .onComplete = [this, glyph] {

@@ -33,6 +33,8 @@ class PopTheLetter final : public SceneFrame {
   Group g_q_;  // The target card, and the target letter once it has landed there.
   std::string targetShown_;
   bool isTargetLanded_ = false;
+  // Where the target letter may stand whole while it is announced: under the hearts and clear of the front hill.
+  double announceTop_ = 0, announceBottom_ = 0;
   Timer make_balloon_;
 };
 

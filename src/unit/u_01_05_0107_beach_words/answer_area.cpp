@@ -189,19 +189,22 @@ void BeachWordBuilder::onTileTapped() {
 
 void BeachWordBuilder::makeWordButtons(const AnswerArea& area) {
   constexpr std::array<double, 4> kAcross = {-360, -120, 120, 360};
-  // The four words are set at one size, the one at which the longest keeps a margin inside its button; the buttons
-  // keep a gap between them.
-  constexpr double kButtonWidth = 210, kMostWordWidth = 170;
+  // The four words are set at one size, the one at which the longest keeps a margin inside its button and every
+  // word's line stands within the button's outline; the buttons keep a gap between them.
+  constexpr double kButtonWidth = 210, kButtonHeight = 90, kOutline = 6, kMostWordWidth = 148;
   std::vector<Group> buttons;
   std::vector<Text> words;
-  double widest = 0;
+  double widest = 0, line = 0;
   for (const std::string& shown : area.buttons) {
     buttons.push_back(newGroup(slot(14)));
-    newRoundedRect(buttons.back(), kButtonWidth, 90, 15).tinted(Color::grey(0.9)).stroked(6, _My_1_2_);
+    newRoundedRect(buttons.back(), kButtonWidth, kButtonHeight, 15)
+        .tinted(Color::grey(0.9))
+        .stroked(kOutline, _My_1_2_);
     words.push_back(newText(buttons.back(), shown, {.size = 64}).tinted(Color::grey(0.1)));
     widest = std::max(widest, words.back().scaledSize().x);
+    line = std::max(line, words.back().scaledSize().y);
   }
-  const double wordScale = widest > kMostWordWidth ? kMostWordWidth / widest : 1;
+  const double wordScale = std::min({1.0, kMostWordWidth / widest, (kButtonHeight - kOutline) / line});
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Group button = buttons[i];
     words[i].setScale(wordScale);
