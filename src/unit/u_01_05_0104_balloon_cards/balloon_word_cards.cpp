@@ -96,7 +96,8 @@ void BalloonWordCards::fun_makeBalloonWordCard() {
   });
 }
 
-// A round: the 26 letters in a fresh order, each balloon rising to its own place a moment after the one before.
+// A round: the 26 letters in a fresh order, each balloon rising to its own place a moment after the one before, the
+// back row first, so that each row rises in front of the one behind it.
 void BalloonWordCards::fun_make_q() {
   arrived_ = 0;
   const std::vector<unit::balloon_cards::FloatingBalloon> round = game_->makeRound(
@@ -109,8 +110,8 @@ void BalloonWordCards::fun_makeBalloon(const unit::balloon_cards::FloatingBalloo
       files({"balloon_popping_1.mp3", "balloon_popping_2.mp3", "balloon_popping_3.mp3", "balloon_popping_4.mp3"});
   static const std::vector<std::string> jumps = files({"jump01.mp3", "jump12.mp3", "jump02.mp3", "jump09.mp3"});
 
-  const Group balloon = balloons::newLetterBalloon(slot(10), floating.look, kLook);
-  balloon.at(floating.x, screenBottom + balloon.height());
+  const Group balloon = balloons::newLetterBalloon(slot(10), floating.look, kLook).scaled(floating.scale);
+  balloon.at(floating.x, screenBottom + balloon.scaledSize().y);
   const int letter = floating.look.letter;
   balloon.onTouch([this, balloon, letter](const TouchEvent& touch) {
     onBalloonTouched(balloon, letter, touch);
@@ -143,7 +144,7 @@ void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEv
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});
   f_audioPlayRandom(bursting);
   f_audioPlayLetter(letter);
-  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
+  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120 * balloon.yScale()}, 36, kRibbonColours);
   fun_show(card->word);
   balloon.remove();
 }
