@@ -28,8 +28,10 @@ const Tag kRises = "tag_balloon_up";
 constexpr int kExtraCopies = 2;  // A word sounds three times at once, louder.
 constexpr Millis kLetterEvery = 900ms;
 constexpr Millis kFlight = 300ms;
-constexpr double kPictureY = -90;  // The picture's middle, from the screen's.
-constexpr double kWordGap = 12;    // At least, between the picture and its word below.
+constexpr double kPictureY = -90;   // The picture's middle, from the screen's.
+constexpr double kWordGap = 12;     // At least, between the picture and its word below.
+constexpr double kWordSpacing = 6;  // Between the word's letters.
+constexpr double kWordMargin = 24;  // At least, between the word and the screen's sides.
 
 const balloons::BalloonLook kLook{
     .familyScale = {{{2.1, 1.8}, {2.1, 2.1}, {1.8, 1.8}}}, .letterScale = 0.18, .letterRise = 130};
@@ -186,7 +188,14 @@ void BalloonWordCards::fun_showPicture() {
 
 // The word's letters leave it for the card and fly in one by one, each saying itself as it sets off.
 void BalloonWordCards::fun_showWord() {
-  card_.g_words = sia_make_words(card_.word, 1, 1, 6);
+  card_.g_words = sia_make_words(card_.word, 1, 1, kWordSpacing);
+  // A long word ("Christmastree") would run off a narrow screen: it is written smaller, clear of both edges.
+  const double spaces = kWordSpacing * std::max(0.0, static_cast<double>(card_.g_words.t_g_letter.size()) - 1);
+  const double across = actualW - 2 * kWordMargin;
+  if (const double width = card_.g_words.width(); width > across && width > spaces) {
+    card_.g_words.remove();
+    card_.g_words = sia_make_words(card_.word, std::max(0.1, (across - spaces) / (width - spaces)), 1, kWordSpacing);
+  }
   card_.view.insert(card_.g_words);
   card_.g_words.at(centerX, centerY + 160);
   // A tall picture would reach down into its word: it is made smaller, about its own middle, to end above it.
@@ -212,6 +221,7 @@ void BalloonWordCards::fun_showWord() {
     const GlyphLetter glyph = letters[i];
     card_.view.insert(glyph);
     glyph.at(onCard[i]);
+    glyph.hide();  // Until it sets off: waiting beside the screen, a wide letter would peek in at its edge.
     const std::string letter = glyph.letter;
     const Millis delay = kLetterEvery * static_cast<int>(i);
     easyGoInScreen(glyph, {.delay = delay,
