@@ -61,14 +61,18 @@ Lattice latticeOf(const Area& area, int rows, double step, double scale) {
   return lattice;
 }
 
-// The widest lattice of that many rows that holds `count` places.
+// The widest lattice of that many rows that holds `count` places, to within a unit: a wider step holds fewer.
 Lattice widestLattice(const Area& area, int rows, int count, double scale) {
-  const double width = area.right - area.left;
-  for (double step = std::min(width, 2 * width * rows / count); step > 1; step -= 1) {
-    Lattice lattice = latticeOf(area, rows, step, scale);
-    if (lattice.size() >= count) return lattice;
+  double holds = 1, fewer = area.right - area.left + 1;
+  while (fewer - holds > 1) {
+    const double step = (holds + fewer) / 2;
+    if (latticeOf(area, rows, step, scale).size() >= count) {
+      holds = step;
+    } else {
+      fewer = step;
+    }
   }
-  return latticeOf(area, rows, 1, scale);
+  return latticeOf(area, rows, holds, scale);
 }
 
 }  // namespace
