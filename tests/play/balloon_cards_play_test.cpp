@@ -254,14 +254,16 @@ TEST_P(BalloonCardsAtShape, ATapWhereABalloonShowsBurstsThatBalloon) {
     const std::vector<Body> all = bodies();
     std::optional<std::pair<std::size_t, std::pair<double, double>>> aim;
     for (std::size_t i = 0; i < all.size() && !aim; ++i) {
-      // All round it, clear of its rim and of the narrow foot of a heart.
-      for (int degrees = -180; degrees < 180 && !aim; degrees += 15) {
+      // All round it, short of its rim and clear of the narrow foot of a heart.
+      for (int at = 0; at < 3 * 36 && !aim; ++at) {
+        const int degrees = -180 + 10 * (at % 36);
         if (degrees > 60 && degrees < 120) continue;
-        const double turn = degrees * 3.14159265 / 180, across = 0.7 * std::cos(turn), down = 0.7 * std::sin(turn);
-        const double x = all[i].x + across * all[i].halfWidth, y = all[i].y + down * all[i].halfHeight;
+        const double turn = degrees * 3.14159265 / 180, out = 0.5 + 0.15 * (at / 36);
+        const double x = all[i].x + out * std::cos(turn) * all[i].halfWidth;
+        const double y = all[i].y + out * std::sin(turn) * all[i].halfHeight;
         bool isSeen = true, isInAFrontBox = false;
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-          isSeen = isSeen && all[j].reach(x, y) > 1.15;
+          isSeen = isSeen && all[j].reach(x, y) > 1.1;
           isInAFrontBox = isInAFrontBox || all[j].boxHolds(x, y);
         }
         if (isSeen && isInAFrontBox) aim = {i, {x, y}};
