@@ -42,6 +42,7 @@ struct Node {
   bool isVisible = true;
   bool isHitTestable = false;
   bool isTouchable = true;
+  bool isHitInsideOutline = false;  // A circle takes touches inside its round outline only.
 
   // What a leaf draws: a box of `size` around its origin. Whoever changes its outline or text calls `reshaped`.
   Vec2 size;

@@ -60,6 +60,10 @@ Color Shape::strokeColor() const {
   return found ? found->strokeColor : Color{0, 0, 0, 0};
 }
 
+void Shape::setHitInsideOutline(bool isInsideOutline) const {
+  if (Node* found = nodeToChange()) found->isHitInsideOutline = isInsideOutline;
+}
+
 void Shape::setCornerRadius(double radius) const {
   if (Node* found = nodeToChange()) {
     found->cornerRadius = radius;

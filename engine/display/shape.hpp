@@ -35,6 +35,9 @@ class Shape : public Chainable<Shape> {
   Shape stroked(double width, const Color& color) const { return setStrokeWidth(width), setStrokeColor(color), *this; }
 
   void setCornerRadius(double radius) const;  // Of a rounded rectangle.
+  // A circle, however it is stretched, then takes touches only inside its round outline, not in the corners of its
+  // box; other shapes keep their box.
+  void setHitInsideOutline(bool isInsideOutline) const;
 
   void append(Vec2 point) const;  // Extends a line, in the coordinates it was made in.
 };

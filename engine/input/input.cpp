@@ -16,6 +16,14 @@ bool lies(const Transform& toStage, const Bounds& box, Vec2 position) {
   return box.contains(toStage.inverse()(position));
 }
 
+// Inside the round outline that fills the box.
+bool liesInsideRound(const Transform& toStage, const Bounds& box, Vec2 position) {
+  const Vec2 local = toStage.inverse()(position);
+  const Vec2 middle = box.center();
+  const double across = (local.x - middle.x) / (box.width() / 2), down = (local.y - middle.y) / (box.height() / 2);
+  return across * across + down * down <= 1;
+}
+
 void collect(const Node& node, const Transform& toStage, Vec2 position, std::vector<Object>& targets) {
   if (!isShownToTouch(node)) return;
   const Transform own = toStage * node.toParent();
@@ -29,6 +37,7 @@ void collect(const Node& node, const Transform& toStage, Vec2 position, std::vec
   }
   const std::optional<Bounds> box = node.box();
   if (!box || !lies(own, *box, position)) return;
+  if (node.kind == NodeKind::Circle && node.isHitInsideOutline && !liesInsideRound(own, *box, position)) return;
   for (const Node* listener = &node; listener; listener = listener->parent) {
     if (listener->touchListeners.empty()) continue;
     const Object target(*listener);

@@ -118,6 +118,7 @@ nlohmann::json describe(const Node& node, const engine::Bounds& box, const std::
   entry["alpha"] = alpha;
   entry["tint"] = {node.fillColor.r, node.fillColor.g, node.fillColor.b, node.fillColor.a};
   entry["touch"] = isTouchable;
+  if (node.kind == NodeKind::Circle && node.isHitInsideOutline) entry["roundHit"] = true;
   if (nlohmann::json takers = walk.takersOf(node); !takers.empty()) entry["takers"] = std::move(takers);
   if (node.kind == NodeKind::Text || (image && isLetterPicture(image->path))) {
     if (const auto panel = panelUnder(node, box)) {

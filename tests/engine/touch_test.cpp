@@ -128,6 +128,19 @@ TEST_F(TouchTest, AClippedGroupClipsTouches) {
   EXPECT_EQ(journal, (Journal{"content:began"}));
 }
 
+// A stretched circle set so takes a touch inside its oval only; in its box's corners the touch goes beneath.
+TEST_F(TouchTest, ACircleHitInsideItsOutlineLeavesItsCornersToWhatLiesBeneath) {
+  listening(stage(), "floor").setSize(400, 400);
+  const Shape oval = newCircle(stage(), 50).at(480, 320).scaled(2, 1);  // 200 across, 100 down.
+  listen(oval, "oval", true);
+  oval.setHitInsideOutline(true);
+  touch(TouchPhase::Began, {570, 320});  // Near its right end.
+  touch(TouchPhase::Began, {570, 360});  // In the box's lower right corner, outside the oval.
+  oval.setHitInsideOutline(false);
+  touch(TouchPhase::Began, {570, 360});
+  EXPECT_EQ(journal, (Journal{"oval:began", "floor:began", "oval:began"}));
+}
+
 TEST(LetterboxTest, TheMarginsAreTouchable) {
   testing_support::FakePlatform wide;
   platform::Platform platform = wide.platform();

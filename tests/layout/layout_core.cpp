@@ -120,6 +120,14 @@ Box Thing::shown(const Box& screen) const {
   return clip ? onScreen.meet(*clip) : onScreen;
 }
 
+bool Thing::takesAt(double x, double y) const {
+  // A turned oval's box is not the one it fills; it is judged by the box, as one that takes more.
+  if (!isRoundHit || std::abs(turn) > 0.5 || box.area() <= 0) return true;
+  const double across = (x - (box.xMin + box.xMax) / 2) / (box.width() / 2);
+  const double down = (y - (box.yMin + box.yMax) / 2) / (box.height() / 2);
+  return across * across + down * down <= 1;
+}
+
 std::vector<Thing> thingsOf(const json& objects) {
   std::vector<Thing> things;
   for (const json& object : objects) {
@@ -153,6 +161,7 @@ std::vector<Thing> thingsOf(const json& objects) {
     thing.tint = {tint[0].get<double>(), tint[1].get<double>(), tint[2].get<double>()};
     thing.tintAlpha = tint[3].get<double>();
     if (object.contains("takers")) thing.takers = object["takers"].get<std::vector<int>>();
+    thing.isRoundHit = object.value("roundHit", false);
     things.push_back(std::move(thing));
   }
   return things;
@@ -280,7 +289,7 @@ std::map<std::pair<int, int>, double> stolenByWhatIsDrawn(const std::vector<Thin
       for (std::size_t i = things.size(); i-- > lastLayer;) {
         const Thing& thing = things[i];
         if (shown[i].area() <= 0 || !shown[i].holds(point, 0) || coversScreen(thing, screen)) continue;
-        if (!hit && !thing.takers.empty()) hit = i;
+        if (!hit && !thing.takers.empty() && thing.takesAt(x, y)) hit = i;
         if (!seen && layout::seen(thing) >= 0.05 && pictures.drawsAt(thing, x, y)) seen = i;
         if (hit && seen) break;
       }

@@ -46,9 +46,11 @@ struct Thing {
   double tintAlpha = 1;
   int lines = 1;
   std::vector<int> takers;  // Who a touch on it is handed to, nearest first; empty when it takes none.
+  bool isRoundHit = false;  // A circle that takes touches inside its outline only, not in its box's corners.
   bool isMoving = false;    // A piece in play, flying or sliding: not judged for where it stands.
 
-  Box shown(const Box& screen) const;  // What the screen and the clips leave of it.
+  Box shown(const Box& screen) const;      // What the screen and the clips leave of it.
+  bool takesAt(double x, double y) const;  // Whether a touch at the point, within what is shown, is its own.
 };
 
 std::vector<Thing> thingsOf(const nlohmann::json& objects);

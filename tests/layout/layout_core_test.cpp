@@ -88,6 +88,24 @@ TEST(LayoutCore, TouchIsJudgedByWhatIsSeenWhereItIsDrawn) {
       << "by boxes, a balloon's corner covers the one beneath";
 }
 
+// An invisible oval that takes the touches of a balloon's body: where only the corner of its box lies over the
+// letter of a balloon beside it, that letter keeps its taps; a plain box there takes them.
+TEST(LayoutCore, AnOvalThatTakesTouchesInsideItsOutlineLeavesItsBoxsCornersBe) {
+  Pictures pictures([](const std::string&) { return std::nullopt; });
+  json body = {{"shape", "circle"}, {"box", {190, 190, 390, 390}}, {"alpha", 0.0}, {"tint", {1, 1, 1, 1}}};
+  body["takers"] = {2};
+  body["roundHit"] = true;
+  const json look = {picture("az_l_3_1.png", {170, 170, 210, 210}, {1}), body};
+  EXPECT_TRUE(stolenTouches(thingsOf(look), kScreen, &pictures).empty());
+  json boxed = look;
+  boxed[1].erase("roundHit");
+  EXPECT_EQ(objects(stolenTouches(thingsOf(boxed), kScreen, &pictures)),
+            std::vector<std::string>{"touch: az_l_3_1.png under circle"});
+  boxed[1]["turn"] = 30.0;
+  boxed[1]["roundHit"] = true;
+  EXPECT_EQ(stolenTouches(thingsOf(boxed), kScreen, &pictures).size(), 1u) << "a turned oval is judged by its box";
+}
+
 TEST(LayoutCore, ATextIsCutByTheScreenItsBoardOrAClipThroughALine) {
   json cutByBoard = text("SETTINGS", {100, 10, 300, 60});
   cutByBoard["panel"] = {120, 0, 280, 70};

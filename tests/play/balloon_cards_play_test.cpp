@@ -2,7 +2,10 @@
 // that pays, counts its word and spells it before it can be closed, the 26th card brings big fireworks and a new
 // sky, a card's picture stays mute until its own word has been spoken, and leaving leaves nothing running.
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <regex>
+#include <tuple>
 
 #include "tests/play/lesson_play.hpp"
 
@@ -199,5 +202,97 @@ TEST_F(BalloonCardsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     EXPECT_EQ(running(), before) << "left at " << moment;
   }
 }
+
+// The same lesson at a screen shape.
+class BalloonCardsAtShape : public BalloonCardsPlay, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  BalloonCardsAtShape() { std::tie(width_, height_) = GetParam(); }
+
+  // A balloon's body as it takes touches: an oval, with the letter of the balloon it belongs to.
+  struct Body {
+    double x, y, halfWidth, halfHeight;
+    char letter;
+    double reach(double px, double py) const {  // Under 1 inside the oval.
+      return std::hypot((px - x) / halfWidth, (py - y) / halfHeight);
+    }
+    bool boxHolds(double px, double py) const {
+      return std::abs(px - x) <= halfWidth && std::abs(py - y) <= halfHeight;
+    }
+  };
+  std::vector<Body> bodies() {
+    static const std::regex name(R"(qox/qox_images/az_([ul])_3_(\d+)\.png)");
+    const Json shown = run("look");
+    std::map<int, char> letters;  // By the balloon that takes their touches.
+    for (const Json& object : shown["objects"]) {
+      std::smatch found;
+      const std::string image = object.value("image", "");
+      if (object.contains("takers") && std::regex_match(image, found, name)) {
+        letters[object["takers"][0]] = static_cast<char>('a' + std::stoi(found[2]) - 1);
+      }
+    }
+    std::vector<Body> found;
+    for (const Json& object : shown["objects"]) {
+      if (!object.value("roundHit", false) || !object.contains("takers")) continue;
+      const Json& box = object["box"];
+      const auto letter = letters.find(object["takers"][0]);
+      if (letter == letters.end()) continue;
+      found.push_back({midX(object), midY(object), (box[2].get<double>() - box[0].get<double>()) / 2,
+                       (box[3].get<double>() - box[1].get<double>()) / 2, letter->second});
+    }
+    return found;
+  }
+};
+
+// A finger that lands on a balloon's side, where only that balloon shows but the box about the body of a balloon
+// drawn over it reaches, bursts the balloon it is on and hears its letter, at every screen shape.
+TEST_P(BalloonCardsAtShape, ATapWhereABalloonShowsBurstsThatBalloon) {
+  enter(kAside);
+  enter(kCards);
+  wait(4000);
+  int burst = 0;
+  for (int card = 0; card < 4; ++card) {
+    const std::vector<Body> all = bodies();
+    std::optional<std::pair<std::size_t, std::pair<double, double>>> aim;
+    for (std::size_t i = 0; i < all.size() && !aim; ++i) {
+      // All round it, short of its rim and clear of the narrow foot of a heart.
+      for (int at = 0; at < 3 * 36 && !aim; ++at) {
+        const int degrees = -180 + 10 * (at % 36);
+        if (degrees > 60 && degrees < 120) continue;
+        const double turn = degrees * 3.14159265 / 180, out = 0.5 + 0.15 * (at / 36);
+        const double x = all[i].x + out * std::cos(turn) * all[i].halfWidth;
+        const double y = all[i].y + out * std::sin(turn) * all[i].halfHeight;
+        bool isSeen = true, isInAFrontBox = false;
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+          isSeen = isSeen && all[j].reach(x, y) > 1.1;
+          isInAFrontBox = isInAFrontBox || all[j].boxHolds(x, y);
+        }
+        if (isSeen && isInAFrontBox) aim = {i, {x, y}};
+      }
+    }
+    if (!aim) break;
+    const auto [x, y] = aim->second;
+    const char letter = all[aim->first].letter;
+    takeSounds();
+    run("down " + std::to_string(x) + " " + std::to_string(y));
+    run("move " + std::to_string(x + 4) + " " + std::to_string(y - 3));  // A shaky finger, lifted a little aside.
+    run("up " + std::to_string(x + 6) + " " + std::to_string(y - 4));
+    wait(50);
+    const std::vector<std::string> said = takeSounds();
+    EXPECT_TRUE(std::ranges::count(said, std::string("sounds/os/os_p002_") + letter + ".mp3"))
+        << "the tap at " << x << ", " << y << " was on " << letter;
+    ASSERT_TRUE(waitForClose());
+    wait(700);
+    tap(*closeButton());
+    wait(1500);
+    ++burst;
+  }
+  EXPECT_GE(burst, 3) << "balloons whose sides show beside one in front";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonCardsAtShape,
+                         ::testing::Values(std::pair{1386, 640}, std::pair{960, 640}, std::pair{960, 720}),
+                         [](const auto& shape) {
+                           return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+                         });
 
 }  // namespace

@@ -22,10 +22,12 @@ Group newLetterBalloon(Group parent, const unit::balloon_pop::LetterBalloon& bal
   newImage(group, std::string(imagesPath) + balloon.picture)
       .scaled(scale.x / kPictureDensity, scale.y / kPictureDensity)
       .setTouchable(false);
-  // Only the body takes a touch, not its string nor the air beside it, so that a tap on a balloon further back never
-  // bursts the one whose string hangs in front of it.
-  const Shape body = newRect(group, kBodySize.x * scale.x, kBodySize.y * scale.y).at(0, -kBodyRise * scale.y).faded(0);
+  // Only the round body takes a touch, not its string nor the air beside it, so that a tap on a balloon further back
+  // never bursts the one whose string or side hangs in front of it.
+  const Shape body =
+      newCircle(group, 0.5).scaled(kBodySize.x * scale.x, kBodySize.y * scale.y).at(0, -kBodyRise * scale.y).faded(0);
   body.setHitTestable(true);
+  body.setHitInsideOutline(true);
   const bool isUpper = balloon.shown.front() < 'a';
   newImage(group,
            std::string(qoxImgPath) + "az_" + (isUpper ? "u" : "l") + "_3_" + std::to_string(balloon.letter) + ".png")

@@ -16,11 +16,26 @@ struct Area {
   double left = 0, top = 0, right = 960, bottom = 640;
 };
 
+struct Place {
+  int x = 0, y = 0;
+};
+
+// Where the balloons of a round float: rows across the sky, each set half a place aside from the one behind it and
+// drawn in front of it, so that every letter shows above the balloons below; on a screen too narrow for that at full
+// size, the balloons are drawn smaller. Back row first; the places of a row in a random order, each moved a little at
+// random, so that the sky holds a bunch rather than a grid.
+struct Bunch {
+  std::vector<Place> places;
+  double scale = 1;  // Of every balloon, letter and all.
+};
+Bunch floatingPlaces(const Area& area, int count, engine::Random& random);
+
 // A balloon of the round, with the place it rises to.
 struct FloatingBalloon {
   balloon_pop::LetterBalloon look;
   int x = 0;
   int y = 0;
+  double scale = 1;
 };
 
 // A burst balloon's card: its word is heard and paid for at once.

@@ -28,8 +28,10 @@ const Tag kRises = "tag_balloon_up";
 constexpr int kExtraCopies = 2;  // A word sounds three times at once, louder.
 constexpr Millis kLetterEvery = 900ms;
 constexpr Millis kFlight = 300ms;
-constexpr double kPictureY = -90;  // The picture's middle, from the screen's.
-constexpr double kWordGap = 12;    // At least, between the picture and its word below.
+constexpr double kPictureY = -90;   // The picture's middle, from the screen's.
+constexpr double kWordGap = 12;     // At least, between the picture and its word below.
+constexpr double kWordSpacing = 6;  // Between the word's letters.
+constexpr double kWordMargin = 24;  // At least, between the word and the screen's sides.
 
 const balloons::BalloonLook kLook{
     .familyScale = {{{2.1, 1.8}, {2.1, 2.1}, {1.8, 1.8}}}, .letterScale = 0.18, .letterRise = 130};
@@ -96,7 +98,8 @@ void BalloonWordCards::fun_makeBalloonWordCard() {
   });
 }
 
-// A round: the 26 letters in a fresh order, each balloon rising to its own place a moment after the one before.
+// A round: the 26 letters in a fresh order, each balloon rising to its own place a moment after the one before, the
+// back row first, so that each row rises in front of the one behind it.
 void BalloonWordCards::fun_make_q() {
   arrived_ = 0;
   const std::vector<unit::balloon_cards::FloatingBalloon> round = game_->makeRound(
@@ -109,8 +112,8 @@ void BalloonWordCards::fun_makeBalloon(const unit::balloon_cards::FloatingBalloo
       files({"balloon_popping_1.mp3", "balloon_popping_2.mp3", "balloon_popping_3.mp3", "balloon_popping_4.mp3"});
   static const std::vector<std::string> jumps = files({"jump01.mp3", "jump12.mp3", "jump02.mp3", "jump09.mp3"});
 
-  const Group balloon = balloons::newLetterBalloon(slot(10), floating.look, kLook);
-  balloon.at(floating.x, screenBottom + balloon.height());
+  const Group balloon = balloons::newLetterBalloon(slot(10), floating.look, kLook).scaled(floating.scale);
+  balloon.at(floating.x, screenBottom + balloon.scaledSize().y);
   const int letter = floating.look.letter;
   balloon.onTouch([this, balloon, letter](const TouchEvent& touch) {
     onBalloonTouched(balloon, letter, touch);
@@ -143,7 +146,7 @@ void BalloonWordCards::onBalloonTouched(Group balloon, int letter, const TouchEv
       files({"balloon_bursting_1.mp3", "balloon_bursting_2.mp3", "balloon_bursting_3.mp3", "balloon_bursting1.mp3"});
   f_audioPlayRandom(bursting);
   f_audioPlayLetter(letter);
-  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120}, 36, kRibbonColours);
+  balloons::burstRibbons(view(), {balloon.x(), balloon.y() - 120 * balloon.yScale()}, 36, kRibbonColours);
   fun_show(card->word);
   balloon.remove();
 }
@@ -185,7 +188,14 @@ void BalloonWordCards::fun_showPicture() {
 
 // The word's letters leave it for the card and fly in one by one, each saying itself as it sets off.
 void BalloonWordCards::fun_showWord() {
-  card_.g_words = sia_make_words(card_.word, 1, 1, 6);
+  card_.g_words = sia_make_words(card_.word, 1, 1, kWordSpacing);
+  // A long word ("Christmastree") would run off a narrow screen: it is written smaller, clear of both edges.
+  const double spaces = kWordSpacing * std::max(0.0, static_cast<double>(card_.g_words.t_g_letter.size()) - 1);
+  const double across = actualW - 2 * kWordMargin;
+  if (const double width = card_.g_words.width(); width > across && width > spaces) {
+    card_.g_words.remove();
+    card_.g_words = sia_make_words(card_.word, std::max(0.1, (across - spaces) / (width - spaces)), 1, kWordSpacing);
+  }
   card_.view.insert(card_.g_words);
   card_.g_words.at(centerX, centerY + 160);
   // A tall picture would reach down into its word: it is made smaller, about its own middle, to end above it.
@@ -211,6 +221,7 @@ void BalloonWordCards::fun_showWord() {
     const GlyphLetter glyph = letters[i];
     card_.view.insert(glyph);
     glyph.at(onCard[i]);
+    glyph.hide();  // Until it sets off: waiting beside the screen, a wide letter would peek in at its edge.
     const std::string letter = glyph.letter;
     const Millis delay = kLetterEvery * static_cast<int>(i);
     easyGoInScreen(glyph, {.delay = delay,
