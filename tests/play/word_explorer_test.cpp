@@ -21,6 +21,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace {
 
@@ -64,23 +65,12 @@ class WordExplorerPlay : public ::testing::Test {
 
  protected:
   json run(const std::string& command) const { return json::parse(session->run(command)); }
-  // One frame, in which what was just done begins, and then until the app waits for the child; the answer's sounds
-  // are those of both.
-  json settle() const {
-    const json first = run("wait 17");
-    json answer = run("settle");
-    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
-    json sounds = first["sounds"];
-    for (const json& sound : answer["sounds"]) sounds.push_back(sound);
-    answer["sounds"] = sounds;
-    return answer;
+  // The app's answers to commands, for the steps that wait.
+  auto runner() const {
+    return [this](const std::string& command) { return run(command); };
   }
-  // Runs until `scene` shows and the app has settled there; the splash moves on by its timers alone, and is settled
-  // while it waits.
-  void arriveAt(std::string_view scene) const {
-    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
-    ASSERT_EQ(settle()["scene"], scene);
-  }
+  json settle() const { return play::settle(runner()); }
+  void arriveAt(std::string_view scene) const { play::arriveAt(runner(), scene); }
   void tap(const json& box) const {
     const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
     const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
@@ -325,9 +315,8 @@ TEST_F(WordExplorerPlay, InAnOpenCategoryTheButtonsCoverNoLetterAndNoPicture) {
       const auto cover = findCover(category);
       ASSERT_TRUE(cover);
       tap(*cover);
-      run("wait 1500");
+      settle();
       closeAdvert();
-      run("wait 1500");
       // What the view shows lies over its teal panel; the strip's cards lie under it.
       const json shown = run("look")["objects"];
       std::size_t above = 0;
