@@ -60,12 +60,8 @@ class HubPlay : public ::testing::Test {
     arriveAt(kHub);
   }
 
-  // The app's answers to commands, for the steps that wait.
-  auto runner() {
-    return [this](const std::string& command) { return run(command); };
-  }
-  json settle() { return play::settle(runner()); }
-  void arriveAt(std::string_view scene) { play::arriveAt(runner(), scene); }
+  json settle() { return play::settle(commands); }
+  void arriveAt(std::string_view scene) { play::arriveAt(commands, scene); }
 
   // Every picture and sound that the hub and its menu ask for is there.
   json run(const std::string& command) {
@@ -149,6 +145,8 @@ class HubPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::int64_t clock = 1700000000;  // Calendar seconds at the next launch.
   std::unique_ptr<drive::Session> session;
 };

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -56,12 +57,8 @@ class ParentsPlay : public ::testing::Test {
     settle();
   }
 
-  // The app's answers to commands, for the steps that wait.
-  auto runner() {
-    return [this](const std::string& command) { return run(command); };
-  }
-  json settle() { return play::settle(runner()); }
-  void arriveAt(std::string_view scene) { play::arriveAt(runner(), scene); }
+  json settle() { return play::settle(commands); }
+  void arriveAt(std::string_view scene) { play::arriveAt(commands, scene); }
 
   json run(const std::string& command) {
     json answer = json::parse(session->run(command));
@@ -114,6 +111,8 @@ class ParentsPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::unique_ptr<drive::Session> session;
   std::vector<std::string> sounds;
 };

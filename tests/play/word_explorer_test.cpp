@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -65,12 +66,8 @@ class WordExplorerPlay : public ::testing::Test {
 
  protected:
   json run(const std::string& command) const { return json::parse(session->run(command)); }
-  // The app's answers to commands, for the steps that wait.
-  auto runner() const {
-    return [this](const std::string& command) { return run(command); };
-  }
-  json settle() const { return play::settle(runner()); }
-  void arriveAt(std::string_view scene) const { play::arriveAt(runner(), scene); }
+  json settle() const { return play::settle(commands); }
+  void arriveAt(std::string_view scene) const { play::arriveAt(commands, scene); }
   void tap(const json& box) const {
     const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
     const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
@@ -177,10 +174,19 @@ class WordExplorerPlay : public ::testing::Test {
     for (int x = 139; x <= 520; x += 40) run(fmt::format("move {} 66", x)), run("wait 16");
     return run("up 520 66");
   }
-  void enter() const {
+  // Opens the explorer from home; `home` is given what runs there first.
+  void enter(json* home = nullptr) const {
     arriveAt(kHome);
+    if (home) *home = run("stats");
     ASSERT_EQ(run(fmt::format("goto {}", kExplorer))["scene"], kExplorer);
     settle();
+  }
+  // Nothing more runs than in `stats`, taken before.
+  void expectRunningAsAt(const json& stats) const {
+    const json now = run("stats");
+    for (const char* count : {"timers", "tweens", "frameListeners", "objectCount"}) {
+      EXPECT_EQ(now[count], stats[count]) << count;
+    }
   }
   static std::vector<std::string> letterWordsInOrder() {
     std::vector<std::string> words;
@@ -194,6 +200,8 @@ class WordExplorerPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::unique_ptr<drive::Session> session;
 };
 
@@ -438,10 +446,8 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  arriveAt(kHome);
-  const json before = run("stats");
-  run(fmt::format("goto {}", kExplorer));
-  settle();
+  json before;
+  enter(&before);
   const auto cover = findCover(explorer::categories()[5]);
   ASSERT_TRUE(cover);
   tap(*cover);
@@ -457,11 +463,7 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   settle();
   slideBack();
   EXPECT_EQ(settle()["scene"], kHome);
-  const json stats = run("stats");
-  EXPECT_EQ(stats["timers"], before["timers"]);
-  EXPECT_EQ(stats["tweens"], before["tweens"]);
-  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
-  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+  expectRunningAsAt(before);
 }
 
 TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
@@ -481,10 +483,8 @@ TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
 
 TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  arriveAt(kHome);
-  const json before = run("stats");
-  run(fmt::format("goto {}", kExplorer));
-  settle();
+  json before;
+  enter(&before);
   tap(*findImage("images/share/girl_test_1.png"));
   settle();
   closeAdvert();
@@ -499,11 +499,7 @@ TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";  // For a second.
   run(fmt::format("goto {}", kHome));  // Another screen takes over all the same.
   EXPECT_EQ(settle()["scene"], kHome);
-  const json stats = run("stats");
-  EXPECT_EQ(stats["timers"], before["timers"]);
-  EXPECT_EQ(stats["tweens"], before["tweens"]);
-  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
-  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+  expectRunningAsAt(before);
 }
 
 // Slid back with no view open, the explorer goes home, whatever screen came before it; when it is home itself, to the
