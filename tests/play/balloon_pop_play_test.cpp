@@ -11,6 +11,8 @@ constexpr const char* kPop = "src.unit.u_01_05_0103";
 constexpr const char* kMenu = "src.unit.mu_01_05_0001";
 constexpr const char* kMenuCar = "images/share/icon_mu_01_05_0001.png";
 
+// Balloons rise all the while a letter is played, so the game never comes to rest: in it the tests wait for what it
+// shows, or for a time, and settle only once it has been left.
 class BalloonPopPlay : public LessonPlay {
  protected:
   struct Vec {
@@ -128,7 +130,7 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
   EXPECT_NE(next, first) << "no letter is the target twice before all 26 have been";
   wait(1000);
   back();
-  wait(1000);
+  settle();
   EXPECT_EQ(scene(), kMenu);
 }
 
@@ -195,6 +197,8 @@ TEST_F(BalloonPopPlay, LeavingAtAnyMomentLeavesNothingRunning) {
       wait(moment == 1 ? 3000 : 7000);  // The tenth heart lands, then the flash; or the dance has begun.
     }
     run("key back");
+    // A fixed time, not a settle: what the celebration set off on the stage, out of a settle's sight, may run out,
+    // but nothing of it may stay.
     wait(10000);
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
