@@ -50,8 +50,8 @@ class EveryResource : public ::testing::Test {
     return answer;
   }
 
-  // One frame, and then until the app waits for the child, or for at most `ms`: some screens play on by themselves
-  // while the child watches (balloons rise, cards drop), and the child taps on.
+  // One frame, and then until the app waits for the child, or for at most `ms`: some screens never come to rest while
+  // they are played (a letter's balloons rise all the while), and the child taps on.
   Json settle(int ms) {
     run("wait 17");
     return run(fmt::format("settle {}", ms));
