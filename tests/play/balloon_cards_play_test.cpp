@@ -68,8 +68,12 @@ class BalloonCardsPlay : public LessonPlay {
 };
 
 TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsItsWord) {
-  fromHub("images/share/icon_mu_01_05_0001.png", "images/share/icon_u_01_05_0104.png");
-  ASSERT_EQ(scene(), kCards);  // Rising.
+  fromHub("images/share/icon_mu_01_05_0001.png");
+  const auto menuCard = findImage("images/share/icon_u_01_05_0104.png");
+  ASSERT_TRUE(menuCard) << "the balloon cards in the unit menu";
+  tapAt(0.8 * (*menuCard)["box"][0].get<double>() + 0.2 * (*menuCard)["box"][2].get<double>(), midY(*menuCard));
+  wait(1500);  // A fixed time, not a settle: the balloons are still rising.
+  ASSERT_EQ(scene(), kCards);
   ASSERT_TRUE(topLetter());
   tap(*topLetter());
   EXPECT_TRUE(showsText("Touch later."));
@@ -188,14 +192,16 @@ TEST_F(BalloonCardsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     if (moment > 0) {
       wait(moment);
     } else {
-      wait(5000);  // The balloons set out on a timer, which a settle does not wait for.
+      settle();  // Until the balloons have risen.
       tap(*topLetter());
       ASSERT_TRUE(waitForClose());
       tap(*closeButton());
       wait(700);
     }
     back();
-    settle();
+    // A fixed time, not a settle: the fountains and fireworks on the stage, out of a settle's sight, may run out, but
+    // nothing of them may stay.
+    wait(10000);
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

@@ -11,8 +11,6 @@ constexpr const char* kPop = "src.unit.u_01_05_0103";
 constexpr const char* kMenu = "src.unit.mu_01_05_0001";
 constexpr const char* kMenuCar = "images/share/icon_mu_01_05_0001.png";
 
-// Balloons rise all the while a letter is played, so the game never comes to rest: in it the tests wait for what it
-// shows, or for a time, and settle only once it has been left.
 class BalloonPopPlay : public LessonPlay {
  protected:
   struct Vec {
@@ -105,7 +103,7 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
     ++shown[right->shown];
     EXPECT_EQ(gold(), heart);
     if (heart == 5) {
-      wait(3000);  // Its heart has flown to its place and blinked there.
+      settle();  // Its heart has flown to its place and blinked there.
       EXPECT_EQ(filledHearts(), 5);
     }
   }

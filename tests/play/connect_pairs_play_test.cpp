@@ -69,8 +69,7 @@ class ConnectPairsPlay : public LessonPlay {
     for (const std::string& topic : topics) pick(topic);
     if (!showWord) tap(textObject("Show Word"));
     ok();
-    // A fixed time, not a settle: the deal starts on a timer, which a settle does not wait for, and the hearts'
-    // countdown is timed from it.
+    // A fixed time, not a settle: the hearts' countdown is timed from the deal.
     wait(6000);
     ASSERT_EQ(cards().size(), 24u);
   }
@@ -171,8 +170,8 @@ TEST_F(ConnectPairsPlay, AWholeBoardWithMistakesPaysFortyTwoGoldAndCountsEveryWo
   ASSERT_TRUE(close) << "the word card is open";
   EXPECT_EQ(gold(), 0);
   tap(*close);
-  // Fixed times, not settles: the picture runs along its path frame by frame, which a settle does not see, and the
-  // end of the board pays on timers.
+  // Fixed times, not settles: the picture runs along its path frame by frame, which a settle does not see, and only
+  // then pays.
   wait(1500);
   EXPECT_EQ(gold(), 2);
 

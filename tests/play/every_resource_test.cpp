@@ -50,8 +50,9 @@ class EveryResource : public ::testing::Test {
     return answer;
   }
 
-  // One frame, and then until the app waits for the child, or for at most `ms`: some screens never come to rest while
-  // they are played (a letter's balloons rise all the while), and the child taps on.
+  // One frame, and then until the app waits for the child, or for at most `ms`: some screens do not come to rest while
+  // they are played (the memory game once its cards are touched), an app that has quit runs no frame at all, and the
+  // child taps on.
   Json settle(int ms) {
     run("wait 17");
     return run(fmt::format("settle {}", ms));
@@ -174,9 +175,7 @@ class EveryResource : public ::testing::Test {
       answer = tap(object);
       if (taps % 3 == 2) answer = settle(2000);  // Through an animation to its end.
     }
-    // A fixed time, not a settle: what the last taps set off on timers, which a settle does not wait for, asks for
-    // its pictures and sounds too.
-    run("wait 1500");
+    settle(1500);  // What the last taps set off asks for its pictures and sounds too.
     return wasNew;
   }
 

@@ -126,8 +126,8 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
   }
 
   json running() {
-    // A fixed time, not a settle: the scene's own start-up timers, which a settle does not wait for, have ended by
-    // then, and what still runs is counted.
+    // A fixed time, not a settle: what still runs is counted once the screens' timers, some further off than a settle
+    // waits for, have run out.
     wait(3000);
     const json stats = run("stats");
     return {stats["objectCount"], stats["timers"], stats["tweens"], stats["frameListeners"], stats["loadedSounds"]};
@@ -161,9 +161,7 @@ void playWelcome(OlderScreens& play) {
 
 void playSpaceHome(OlderScreens& play) {
   play.enter(kHome);
-  play.tap("images/share/camera_1.png");
-  // A fixed time, not a settle: the lit camera holds other presses off on a timer, which a settle does not wait for.
-  play.wait(400);
+  play.press("images/share/camera_1.png");
   EXPECT_EQ(play.scene(), kHome) << "the camera only lights its frame";
   EXPECT_EQ(play.askedOnExit("key back"), "|Exit App?") << "nothing is published for the key";
   play.press("images/share/ufo_3.png");

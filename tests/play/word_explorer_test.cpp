@@ -392,13 +392,13 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
   tap(*ok);
   settle();
   closeAdvert();
-  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
+  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
   for (int word = 1; word <= 10; ++word) {
     SCOPED_TRACE(word);
     const auto go = findText("GO");
     ASSERT_TRUE(go);
     tap(*go);
-    run("wait 3000");  // The word's clock starts on a timer.
+    settle();  // Until the word's clock has started.
     ASSERT_TRUE(traceUntilPaid(word - 1));
     if (word < 10)
       run("wait 6000");  // The star flies, flashes and bursts: effects on the stage, out of a settle's sight.
@@ -492,7 +492,7 @@ TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   tap(*findText("OK"));
   settle();
   closeAdvert();
-  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
+  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
   tap(*findText("GO"));
   run("wait 2500");  // The clock runs and the first word is being traced.
   run("key back");
