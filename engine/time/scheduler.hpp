@@ -29,12 +29,10 @@ class Scheduler {
   Timer add(Job job);
   Job* find(std::uint64_t id);
   void forTag(Tag tag, void (*action)(Job&));
-  // Whether a live job that is not paused carries the tag and `owner` answers true for its owner.
+  // Whether a live job that is not paused answers true to `matches`.
   template <class Match>
-  bool anyRunning(Tag tag, Match owner) const {
-    return std::ranges::any_of(jobs_, [&](const Job& job) {
-      return job.isLive() && !job.isPaused && job.tag.matches(tag) && owner(job.owner);
-    });
+  bool anyRunning(Match matches) const {
+    return std::ranges::any_of(jobs_, [&](const Job& job) { return job.isLive() && !job.isPaused && matches(job); });
   }
 
   void step();

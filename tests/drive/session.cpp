@@ -8,6 +8,7 @@
 
 #include "drive/look.hpp"
 #include "engine/engine.hpp"
+#include "engine/time/ambience.hpp"
 #include "engine/widgets/alert.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "launch.hpp"
@@ -15,6 +16,11 @@
 
 namespace drive {
 namespace {
+
+// How soon a timer's next run must come for the app to be waiting on it. The steps of a lesson's opening follow one
+// another by at most this much: the first question 600 ms after the scene is built, the balloon cards' after a
+// second, a word's letters spoken a second apart, the memory cards turned up 600 ms apart.
+constexpr engine::Millis kNearTimer{1000};
 
 void printLine(std::string_view line) { fmt::print(stderr, "{}\n", line); }
 
@@ -85,21 +91,31 @@ Session::~Session() {
   if (onEnd && app_) onEnd(app_->engine().staleCallCount());
 }
 
+bool Session::isInView(engine::Object owner) {
+  const engine::Group view = app_->engine().scenes.currentView();
+  for (engine::Object in = owner; in; in = in.parent()) {
+    if (in == view) return true;
+  }
+  return false;
+}
+
 bool Session::isSettled() {
   engine::Engine& engine = app_->engine();
-  if (engine.scenes.isChanging()) return false;
-  const engine::Group view = engine.scenes.currentView();
-  if (app::BusyFlag::isAnyHeldBy(view)) return false;
-  const auto isInView = [&view](engine::Object owner) {
-    for (engine::Object in = owner; in; in = in.parent()) {
-      if (in == view) return true;
-    }
-    return false;
-  };
-  if (engine.frameListeners.anyRunning(engine::kGlidingTag, isInView)) return false;
+  if (engine.scenes.isChanging() || app::BusyFlag::isAnyHeldBy(engine.scenes.currentView())) return false;
+  using Job = engine::Scheduler::Job;
+  const bool isGliding = engine.frameListeners.anyRunning(
+      [this](const Job& job) { return job.tag.matches(engine::kGlidingTag) && isInView(job.owner); });
+  // A timer that will end and runs soon is the next step of what is under way, such as a lesson's opening; one that
+  // repeats for ever, runs only after a long wait (an idle hint) or keeps the screen's ambience up is left to run.
+  const bool isTimerNear = engine.timers.anyRunning([this](const Job& job) {
+    return job.times != engine::kForever && job.remaining <= kNearTimer && !job.tag.matches(engine::kAmbienceTag) &&
+           isInView(job.owner);
+  });
+  if (isGliding || isTimerNear) return false;
   bool isMoving = false;
   engine.tweens.forEach([&](const engine::Tweener::Job& job) {
-    if (isMoving || !job.isLive() || job.isPaused || job.iterationsLeft == engine::kForever || job.continuesOnTarget) {
+    if (isMoving || !job.isLive() || job.isPaused || job.iterationsLeft == engine::kForever || job.continuesOnTarget ||
+        job.tag.matches(engine::kAmbienceTag)) {
       return;
     }
     isMoving = isInView(job.target);

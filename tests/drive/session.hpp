@@ -44,9 +44,11 @@ class Session {
   nlohmann::json obey(std::string_view verb, std::string_view rest);
   nlohmann::ordered_json answer();
   void frames(int count);
-  // No busy flag of the current scene held, no scene change under way and no tween in the current scene running,
-  // save decor: an endless tween, or one that a tween of the same object started as it completed (a loop made of legs).
+  // No scene change under way, no busy flag of the current scene held, no glide, no timer of the current scene that
+  // will end due soon, and no tween in the current scene running, save decor: an endless tween, one that a tween of
+  // the same object started as it completed (a loop made of legs), or the screen's ambience.
   bool isSettled();
+  bool isInView(engine::Object owner);
 
   std::unique_ptr<platform::FolderLock> lock_;  // Held until everything else is gone.
   platform::Files files_;

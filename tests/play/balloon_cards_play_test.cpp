@@ -71,13 +71,17 @@ class BalloonCardsPlay : public LessonPlay {
 };
 
 TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsItsWord) {
-  fromHub("images/share/icon_mu_01_05_0001.png", "images/share/icon_u_01_05_0104.png");
-  ASSERT_EQ(scene(), kCards);  // Rising.
+  fromHub("images/share/icon_mu_01_05_0001.png");
+  const auto menuCard = findImage("images/share/icon_u_01_05_0104.png");
+  ASSERT_TRUE(menuCard) << "the balloon cards in the unit menu";
+  tapAt(0.8 * (*menuCard)["box"][0].get<double>() + 0.2 * (*menuCard)["box"][2].get<double>(), midY(*menuCard));
+  wait(1500);  // A fixed time, not a settle: the balloons are still rising.
+  ASSERT_EQ(scene(), kCards);
   ASSERT_TRUE(topLetter());
   tap(*topLetter());
   EXPECT_TRUE(showsText("Touch later."));
   EXPECT_FALSE(picture()) << "no card while the balloons rise";
-  wait(3000);
+  settle();
   ASSERT_EQ(balloons().size(), 26u);
 
   for (int card = 1; card <= 26; ++card) {
@@ -85,7 +89,7 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
     ASSERT_TRUE(letter) << "card " << card;
     takeSounds();
     tap(*letter);
-    wait(50);
+    wait(50);  // A fixed time, not a settle: what the burst does at once, while its card opens.
     EXPECT_EQ(balloons().size(), static_cast<std::size_t>(26 - card));
     EXPECT_EQ(gold(), card);
     EXPECT_EQ(recordedWords(), card);
@@ -93,6 +97,7 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
       const auto said = takeSounds();
       EXPECT_TRUE(std::ranges::count(said, "sounds/se/coin05.mp3"));
       EXPECT_FALSE(closeButton()) << "the close button waits for the last letter";
+      // Fixed times, not settles, while a card is open: the card keeps the app busy until it is closed.
       wait(400);  // The picture has flown in.
       ASSERT_TRUE(picture());
       tap(*picture());
@@ -100,7 +105,7 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
       EXPECT_TRUE(std::ranges::none_of(takeSounds(), isWord)) << "the picture is mute until the word is spoken";
     }
     ASSERT_TRUE(waitForClose()) << "card " << card;
-    wait(700);
+    wait(700);  // The word is spoken 600 ms after it has landed.
     EXPECT_TRUE(std::ranges::any_of(takeSounds(), isWord)) << "the whole word is spoken";
     tap(*closeButton());
     EXPECT_FALSE(picture());
@@ -112,9 +117,9 @@ TEST_F(BalloonCardsPlay, EachOfTheTwentySixBalloonsOpensACardThatPaysAndSpellsIt
   EXPECT_TRUE(showsText("Touch later."));
   for (int tries = 0; tries < 60 && balloons().size() < 26; ++tries) wait(500);
   EXPECT_EQ(balloons().size(), 26u);
-  wait(3000);
+  settle();
   back();
-  wait(1000);
+  settle();
   EXPECT_EQ(scene(), "src.unit.mu_01_05_0001") << "back to the menu it was opened from";
 }
 
@@ -129,7 +134,7 @@ class BalloonCardsOfTwoWords : public BalloonCardsPlay {
 TEST_F(BalloonCardsOfTwoWords, AWordOfTwoTapsAtItsSpace) {
   enter(kAside);
   enter(kCards);
-  wait(4000);
+  settle();
   std::string spaced;
   for (int card = 1; card <= 26 && spaced.empty(); ++card) {
     const Json before = recorded();
@@ -154,9 +159,9 @@ TEST_F(BalloonCardsOfTwoWords, AWordOfTwoTapsAtItsSpace) {
       for (const char c : word) expected.push_back(c == '_' ? "tap" : std::string(1, lower(c)));
       EXPECT_EQ(spelt, expected) << word;
     }
-    wait(700);
+    wait(700);  // The card stays open until its word has been spoken, and keeps the app busy meanwhile.
     tap(*closeButton());
-    wait(1500);
+    settle();
   }
   EXPECT_FALSE(spaced.empty()) << "a round of this seed holds a word of two";
 }
@@ -166,14 +171,14 @@ TEST_F(BalloonCardsOfTwoWords, AWordOfTwoTapsAtItsSpace) {
 TEST_F(BalloonCardsPlay, TheLastCardsVoiceNeverSpeaksForTheNext) {
   enter(kAside);
   enter(kCards);
-  wait(4000);
+  settle();
   tap(*topLetter());
   ASSERT_TRUE(waitForClose());
   tap(*closeButton());
   ASSERT_TRUE(topLetter());
   tap(*topLetter());
   takeSounds();
-  wait(700);
+  wait(700);  // A fixed time, not a settle: past the moment the last card's voice was due.
   ASSERT_TRUE(picture());
   tap(*picture());
   wait(50);
@@ -190,13 +195,15 @@ TEST_F(BalloonCardsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     if (moment > 0) {
       wait(moment);
     } else {
-      wait(5000);
+      settle();  // Until the balloons have risen.
       tap(*topLetter());
       ASSERT_TRUE(waitForClose());
       tap(*closeButton());
       wait(700);
     }
     back();
+    // A fixed time, not a settle: the fountains and fireworks on the stage, out of a settle's sight, may run out, but
+    // nothing of them may stay.
     wait(10000);
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;

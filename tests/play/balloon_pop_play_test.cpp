@@ -103,7 +103,7 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
     ++shown[right->shown];
     EXPECT_EQ(gold(), heart);
     if (heart == 5) {
-      wait(3000);  // Its heart has flown to its place and blinked there.
+      settle();  // Its heart has flown to its place and blinked there.
       EXPECT_EQ(filledHearts(), 5);
     }
   }
@@ -128,7 +128,7 @@ TEST_F(BalloonPopPlay, AWrongBalloonIsOnlyHeardAndTenRightOnesPayAndBringTheNext
   EXPECT_NE(next, first) << "no letter is the target twice before all 26 have been";
   wait(1000);
   back();
-  wait(1000);
+  settle();
   EXPECT_EQ(scene(), kMenu);
 }
 
@@ -195,6 +195,8 @@ TEST_F(BalloonPopPlay, LeavingAtAnyMomentLeavesNothingRunning) {
       wait(moment == 1 ? 3000 : 7000);  // The tenth heart lands, then the flash; or the dance has begun.
     }
     run("key back");
+    // A fixed time, not a settle: what the celebration set off on the stage, out of a settle's sight, may run out,
+    // but nothing of it may stay.
     wait(10000);
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;

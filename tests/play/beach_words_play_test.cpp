@@ -39,7 +39,7 @@ class BeachPlay : public LessonPlay {
     const auto button = find([&](const Json& o) { return o.value("text", "") == names[level - 1]; });
     ASSERT_TRUE(button) << "no level " << level;
     tap(*button);
-    wait(1500);
+    settle();
   }
 
   Json picture() {
@@ -55,7 +55,7 @@ class BeachPlay : public LessonPlay {
   std::string learnWord() {
     takeSounds();
     tap(picture());
-    wait(700);
+    settle();
     std::string spoken;
     for (const std::string& sound : takeSounds()) {
       if (sound.starts_with("sounds/os/os_p002_")) spoken = sound.substr(18, sound.size() - 22);
@@ -126,7 +126,7 @@ class BeachPlay : public LessonPlay {
         wait(16);
       }
       run("up " + std::to_string(to) + " " + std::to_string(kStripY));
-      wait(800);
+      settle();
     }
     ADD_FAILURE() << "no tile " << (wantSame ? "for " : "other than ") << letter;
   }
@@ -170,14 +170,16 @@ class BeachPlay : public LessonPlay {
   }
 
   bool penguinWaits() { return showsText("Next"); }
-  // The penguin cannot be reached while a celebration covers the screen: the child tries again.
+  // The penguin cannot be reached while a celebration covers the screen: the child tries again a moment later. The
+  // celebration lies on the stage, out of a settle's sight.
   void tapNext() {
     for (int tries = 0; tries < 10 && !penguinWaits(); ++tries) wait(500);
     ASSERT_TRUE(penguinWaits());
     for (int tries = 0; tries < 20 && penguinWaits(); ++tries) {
       const auto penguin = findImage("images/share/penguin_3.png");
       if (penguin) tap(*penguin);
-      wait(1500);
+      settle();
+      if (penguinWaits()) wait(1500);
     }
     EXPECT_FALSE(penguinWaits());
   }
@@ -197,14 +199,14 @@ TEST_F(BeachPlay, TheHubsTrainOpensTheBeachWithItsWavesAndLevels) {
     run("down 800 300");
     for (int x = 760; x >= 200; x -= 40) run("move " + std::to_string(x) + " 300"), wait(16);
     run("up 200 300");
-    wait(500);
+    settle();
   }
   const auto car = findImage("images/share/icon_u_01_05_0107.png");
   ASSERT_TRUE(car);
   takeSounds();
   tapAt(midX(*car), (*car)["box"][1].get<double>() + 30);
-  wait(1500);
-  if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), wait(500);
+  settle();
+  if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), settle();
   EXPECT_EQ(scene(), kBeach);
   EXPECT_TRUE(std::ranges::count(takeSounds(), kWaves)) << "the waves";
   for (const char* level : {"EASY", "NORMAL", "HARD"}) EXPECT_TRUE(showsText(level)) << level;
@@ -215,16 +217,15 @@ TEST_F(BeachPlay, AnEasyWordTakesItsLettersInOrderAndPaysOneGoldOnce) {
   open(1);
   const std::string word = learnWord();
   EXPECT_EQ(rowLettersShown(), static_cast<int>(word.size()));
-  wait(600);
   tapWrongTile(word[0]);
   tapWrongTile(word[0]);
   tapWrongTile(word[0]);
-  wait(600);
+  settle();
   EXPECT_EQ(rowLettersShown(), static_cast<int>(word.size())) << "easy never drops";
   spell(word);
   EXPECT_EQ(gold(), 0) << "paid only when the celebration starts";
   EXPECT_EQ(heard(word), 1);
-  wait(2500);
+  settle();
   EXPECT_EQ(gold(), 1);
   EXPECT_TRUE(penguinWaits());
   tapNext();
@@ -236,24 +237,23 @@ TEST_F(BeachPlay, HardDropsToButtonsAfterThreeMissesThenToTilesAfterTwoAndPaysOn
   open(3);
   const std::string word = learnWord();
   EXPECT_EQ(rowLettersShown(), 0);
-  wait(600);
   tapTile(word[0]);
   EXPECT_EQ(rowLettersShown(), 1);
   for (int miss = 0; miss < 3; ++miss) tapWrongTile(word[1]);
-  wait(1000);
+  settle();
   EXPECT_TRUE(tiles().empty());
   EXPECT_EQ(buttons().size(), 4u);
   ASSERT_TRUE(rightButton(word));
   std::vector<Json> wrong = wrongButtons(word);
   ASSERT_GE(wrong.size(), 2u);
   tap(wrong[0]);
-  wait(700);
+  settle();
   tap(wrong[1]);
-  wait(1500);
+  settle();
   EXPECT_TRUE(buttons().empty());
   EXPECT_EQ(rowLettersShown(), static_cast<int>(word.size())) << "easy, from the first letter";
   spell(word);
-  wait(2000);
+  settle();
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(heard(word), 1);
   tapNext();
@@ -263,22 +263,20 @@ TEST_F(BeachPlay, HardDropsToButtonsAfterThreeMissesThenToTilesAfterTwoAndPaysOn
 TEST_F(BeachPlay, ANormalWordPaysTwoAndItsOtherButtonsAreInertOnceSolved) {
   open(2);
   const std::string word = learnWord();
-  wait(600);
   const auto right = rightButton(word);
   ASSERT_TRUE(right);
   const std::vector<Json> wrong = wrongButtons(word);
   ASSERT_FALSE(wrong.empty());
   tap(wrong[0]);
-  wait(1500);
+  settle();
   EXPECT_EQ(buttons().size(), 3u) << "a wrong button goes";
   tap(*right);
-  wait(2500);
+  settle();
   EXPECT_EQ(gold(), 2);
   EXPECT_TRUE(penguinWaits());
   for (const auto& [shown, box] : buttons()) {
-    if (qox::wordKey(shown) != qox::wordKey(word)) tap(box), wait(700);
+    if (qox::wordKey(shown) != qox::wordKey(word)) tap(box), settle();
   }
-  wait(1500);
   EXPECT_TRUE(tiles().empty()) << "misses after the solve built the word again";
   EXPECT_EQ(buttons().size(), 3u);
   EXPECT_EQ(gold(), 2);
@@ -288,9 +286,9 @@ TEST_F(BeachPlay, ANormalWordPaysTwoAndItsOtherButtonsAreInertOnceSolved) {
 TEST_F(BeachPlay, AShortHoldEndingDuringThePaymentDoesNotReleaseIt) {
   open(1);
   const std::string word = learnWord();
-  wait(600);
   tap(picture());  // Busy for a moment, and the tiles do not wait for it.
   spell(word);
+  // Fixed times, not settles: each touch comes while the payment runs.
   wait(800);
   EXPECT_EQ(scene(), kBeach);
   takeSounds();
@@ -299,7 +297,7 @@ TEST_F(BeachPlay, AShortHoldEndingDuringThePaymentDoesNotReleaseIt) {
   slideBack();
   wait(1000);
   EXPECT_EQ(scene(), kBeach) << "left before the gold was paid";
-  wait(500);
+  settle();
   EXPECT_EQ(gold(), 1);
 }
 
@@ -307,10 +305,9 @@ TEST_F(BeachPlay, TheSixthPaidWordBringsTheSeaCelebrationInsteadOfFireworks) {
   open(1);
   for (int word = 1; word <= 6; ++word) {
     const std::string spelled = learnWord();
-    wait(600);
     takeSounds();
     spell(spelled);
-    wait(2500);
+    settle();
     const std::vector<std::string> sounds = takeSounds();
     EXPECT_EQ(played(sounds, "sounds/se/bgm_funenotabi_m_1.mp3"), word == 6 ? 1 : 0) << word;
     EXPECT_EQ(played(sounds, "sounds/se/se_m_right_1.mp3") > 0, word != 6) << word;
@@ -333,20 +330,19 @@ TEST_F(BeachPlay, LeavingAtAnyMomentLeavesNothingRunningAndStopsTheWaves) {
     if (moment > 0) {
       chooseLevel(1);
       const std::string word = learnWord();
-      wait(600);
       if (moment == 1) tapTile(word[0]);
       if (moment >= 2) spell(word);
-      if (moment == 2) wait(2500);
+      if (moment == 2) settle();
     }
     if (moment == 3) {
       run(std::string("goto ") + kAside);
     } else {
       slideBack();
     }
-    wait(3000);
+    settle();
     ASSERT_EQ(scene(), kAside) << "moment " << moment;
     takeSounds();
-    wait(7000);  // The fireworks end.
+    wait(7000);  // A fixed time, not a settle: the fireworks end, and the waves would have had time to start again.
     EXPECT_EQ(played(takeSounds(), kWaves), 0) << "the waves started again after moment " << moment;
     EXPECT_EQ(leftOver(), before) << "moment " << moment;
   }
@@ -390,7 +386,7 @@ class BeachWithoutMusic : public BeachPlay {
 TEST_F(BeachWithoutMusic, TheTapSoundSaysSoOnceAndDoesNotLoop) {
   takeSounds();
   enter(kBeach);
-  wait(20000);
+  wait(20000);  // A fixed time, not a settle: long enough for a sound that loops to be heard again.
   EXPECT_EQ(played(takeSounds(), "sounds/se/poka01.mp3"), 1);
   EXPECT_EQ(scene(), kBeach);
 }

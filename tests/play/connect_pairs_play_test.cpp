@@ -69,6 +69,7 @@ class ConnectPairsPlay : public LessonPlay {
     for (const std::string& topic : topics) pick(topic);
     if (!showWord) tap(textObject("Show Word"));
     ok();
+    // A fixed time, not a settle: the hearts' countdown is timed from the deal.
     wait(6000);
     ASSERT_EQ(cards().size(), 24u);
   }
@@ -81,7 +82,7 @@ class ConnectPairsPlay : public LessonPlay {
     for (const std::string& sound : takeSounds()) {
       if (sound.starts_with("sounds/os/")) return true;
     }
-    wait(700);  // A miss: the frames go.
+    settle();  // A miss: the frames go.
     return false;
   }
   // Connects every pair a path joins, closing each word card, until the board is empty.
@@ -94,6 +95,7 @@ class ConnectPairsPlay : public LessonPlay {
         ++connected;
         any = true;
         if (const auto close = findImage(kClose)) tap(*close);
+        // A fixed time, not a settle: the picture runs along its path frame by frame, which a settle does not see.
         wait(1000);
         break;
       }
@@ -163,11 +165,13 @@ TEST_F(ConnectPairsPlay, AWholeBoardWithMistakesPaysFortyTwoGoldAndCountsEveryWo
     }
   }
   ASSERT_TRUE(joined);
-  wait(2000);
+  settle();
   const auto close = findImage(kClose);
   ASSERT_TRUE(close) << "the word card is open";
   EXPECT_EQ(gold(), 0);
   tap(*close);
+  // Fixed times, not settles: the picture runs along its path frame by frame, which a settle does not see, and only
+  // then pays.
   wait(1500);
   EXPECT_EQ(gold(), 2);
 
@@ -214,6 +218,8 @@ TEST_F(ConnectPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     } else {
       run(std::string("goto ") + kAside);
     }
+    // A fixed time, not a settle: what was set off on the stage, out of a settle's sight, may run out, but nothing of
+    // it may stay.
     wait(30000);
     EXPECT_EQ(scene(), kAside);
     EXPECT_EQ(running(), before);
@@ -235,7 +241,7 @@ TEST_F(ConnectPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     tap(second);
     wait(17);  // The word is heard as the next frame starts.
     if (std::ranges::any_of(takeSounds(), [](const std::string& s) { return s.starts_with("sounds/os/"); })) break;
-    wait(700);
+    settle();
   }
   leave(false);
   EXPECT_EQ(gold(), 0) << "the run was cut short";
@@ -264,9 +270,9 @@ TEST_F(HubPlay, TheLastCarOfTheTrainOpensConnectThePairs) {
   const std::string_view car = "images/share/icon_u_01_05_0108.png";
   for (int presses = 0; presses < 12 && !findImage(car); ++presses) pushTrain();
   ASSERT_TRUE(findImage(car));
-  tapImage(car, 1500, 0.5, 0.25);
+  tapImage(car, kSettle, 0.5, 0.25);
   closeAdvert();
-  EXPECT_EQ(run("wait 1000")["scene"], kPairs);
+  EXPECT_EQ(settle()["scene"], kPairs);
   EXPECT_TRUE(shows("Show Word"));
 }
 

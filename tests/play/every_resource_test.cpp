@@ -50,6 +50,14 @@ class EveryResource : public ::testing::Test {
     return answer;
   }
 
+  // One frame, and then until the app waits for the child, or for at most `ms`: some screens do not come to rest while
+  // they are played (the memory game once its cards are touched), an app that has quit runs no frame at all, and the
+  // child taps on.
+  Json settle(int ms) {
+    run("wait 17");
+    return run(fmt::format("settle {}", ms));
+  }
+
   // A wide, shaky finger somewhere off the middle of the object, then a little time; an alert is answered.
   Json tap(const Json& object) {
     const auto& box = object["box"];
@@ -63,7 +71,7 @@ class EveryResource : public ::testing::Test {
     Json answer = run("wait 400");  // Another tap comes while the first one's animation plays.
     for (int tries = 0; !answer["alert"].is_null() && !answer["quit"].get<bool>() && tries < 3; ++tries) {
       answer = run("answer " + answer["alert"]["buttons"].back().get<std::string>());
-      answer = run("wait 800");
+      answer = settle(800);
     }
     return answer;
   }
@@ -75,7 +83,7 @@ class EveryResource : public ::testing::Test {
     for (int x = 660; x >= 460; x -= 40) run(fmt::format("move {} {}", x, 300 + x % 7)), run("wait 16");
     run("wait 400");
     run("up 460 303");
-    return run("wait 800");
+    return settle(800);
   }
 
   // Where a target is and what it shows, with what it holds, without alpha and tint, which change as it moves: a
@@ -134,9 +142,9 @@ class EveryResource : public ::testing::Test {
   bool playALife(const std::string& scene) {
     relaunch();
     if (!session_) return false;
-    run("wait 300");
+    run("wait 300");  // The splash under way: it is settled while it waits.
     run("goto " + scene);
-    Json answer = run("wait 1500");
+    Json answer = settle(1500);
     bool wasNew = false;
     std::set<std::string> before;  // What the last look showed.
     for (int taps = 0; taps < kTaps && !answer["quit"].get<bool>(); ++taps) {
@@ -165,9 +173,9 @@ class EveryResource : public ::testing::Test {
       const Json& object = untried.empty() ? objects[pick(random_)] : *untried[pick(random_)];
       tried_.insert(placeOf(object, look));
       answer = tap(object);
-      if (taps % 3 == 2) answer = run("wait 2000");  // Through an animation to its end.
+      if (taps % 3 == 2) answer = settle(2000);  // Through an animation to its end.
     }
-    run("wait 1500");
+    settle(1500);  // What the last taps set off asks for its pictures and sounds too.
     return wasNew;
   }
 

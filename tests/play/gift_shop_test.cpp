@@ -12,11 +12,16 @@
 
 #include "drive/session.hpp"
 #include "qox/storage/local_num_data.hpp"
+#include "tests/play/shop_steps.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using shop_steps::find;
+using shop_steps::run;
+using shop_steps::settle;
+using shop_steps::tap;
 
 class GiftShopPlay : public ::testing::Test {
  public:
@@ -40,49 +45,14 @@ class GiftShopPlay : public ::testing::Test {
   // The shop, entered once the start flow has passed.
   std::unique_ptr<drive::Session> openShop(int width = 960, int height = 640) {
     std::ofstream(folder / "data" / "support" / "privacyPolicy") << "agree";
-    platform::DesktopOptions options{.dataFolder = (folder / "data").string(),
-                                     .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
-                                     .width = width,
-                                     .height = height,
-                                     .homeScene = "src.unit.u_00_00_0000",
-                                     .settings = {"adTestMode=true"}};
-    auto opened = drive::Session::open(options);
-    if (auto* complaint = std::get_if<std::string>(&opened)) ADD_FAILURE() << *complaint;
-    if (!std::holds_alternative<std::unique_ptr<drive::Session>>(opened)) return nullptr;
-    auto session = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    run(*session, "wait 4000");
-    run(*session, "goto src.scene_other.scene_gift_shop");
-    run(*session, "wait 1500");
-    return session;
+    return shop_steps::openShop(folder / "data", 1, {"adTestMode=true"}, width, height);
   }
 
-  static json run(drive::Session& session, const std::string& command) { return json::parse(session.run(command)); }
-  // The topmost shown object with that picture or text.
-  static std::optional<json> find(drive::Session& session, const std::string& key, const std::string& value) {
-    const json answer = run(session, "look");
-    std::optional<json> found;
-    for (const json& object : answer["objects"]) {
-      if (object.value(key, "") == value) found = object;
-    }
-    return found;
-  }
-  static void tapAt(drive::Session& session, double x, double y) {
-    run(session, fmt::format("down {} {}", x, y));
-    run(session, fmt::format("up {} {}", x, y));
-  }
-  // Taps the middle of what shows that picture or text; false when nothing does.
-  static bool tap(drive::Session& session, const std::string& key, const std::string& value) {
-    const std::optional<json> object = find(session, key, value);
-    if (!object) return false;
-    const json& box = (*object)["box"];
-    tapAt(session, (box[0].get<double>() + box[2].get<double>()) / 2,
-          (box[1].get<double>() + box[3].get<double>()) / 2);
-    return true;
-  }
-  static bool tapTab(drive::Session& session, const std::string& label) {
-    const bool tapped = tap(session, "text", label);
-    run(session, "wait 800");
-    return tapped;
+  // A finger down and up at that point, and then until the app has come to rest.
+  static bool tapAt(drive::Session& session, double x, double y, std::vector<std::string>* heard = nullptr) {
+    run(session, fmt::format("down {} {}", x, y), heard);
+    run(session, fmt::format("up {} {}", x, y), heard);
+    return settle(session, heard);
   }
 
   fs::path folder;
@@ -122,7 +92,7 @@ TEST_F(GiftShopPlay, AnAlbumStartsClearOfTheBackButtonAndItsFirstPictureTakesATa
          {std::pair{"STICKER", "qox/qox_images/btn_yes_1.png"}, {"MONSTER", "images/share/gashapon_1.png"}}) {
       const auto shop = openShop(width, height);
       ASSERT_TRUE(shop);
-      ASSERT_TRUE(tapTab(*shop, tab));
+      ASSERT_TRUE(tap(*shop, "text", tab));
       const json shown = run(*shop, "look")["objects"];
       std::optional<json> back, first;
       for (const json& object : shown) {
@@ -144,8 +114,7 @@ TEST_F(GiftShopPlay, AnAlbumStartsClearOfTheBackButtonAndItsFirstPictureTakesATa
       ASSERT_TRUE(first) << tab;
       const double x = (*first)[0].get<double>() * 0.7 + (*first)[2].get<double>() * 0.3;
       const double y = (*first)[1].get<double>() * 0.7 + (*first)[3].get<double>() * 0.3;
-      tapAt(*shop, x, y);
-      run(*shop, "wait 800");
+      ASSERT_TRUE(tapAt(*shop, x, y));
       EXPECT_EQ(run(*shop, "look")["scene"], "src.scene_other.scene_gift_shop")
           << tab << " at " << width << "x" << height;
       EXPECT_TRUE(find(*shop, "image", opened)) << tab << " at " << width << "x" << height;
@@ -158,20 +127,18 @@ TEST_F(GiftShopPlay, TheChestMovesPendingGoldIntoTheTotalAndKeepsARewardPaidDuri
   store("p1_gold_inTheGame", "25");
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
-  run(*shop, "wait 1000");
+  // A fixed time, not a settle: what follows comes while the coins fly.
+  ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png", 1000));
   qox::fst_addLocalNumData(qox::kGoldInTheGame, 200);  // A video watched while the coins fly.
-  EXPECT_TRUE(tapTab(*shop, "STICKER")) << "a tab during the run";
-  run(*shop, "wait 3000");
+  EXPECT_TRUE(tap(*shop, "text", "STICKER")) << "a tab during the run";
   EXPECT_EQ(stored("p1_gold_total"), "125");
   EXPECT_EQ(stored("p1_gold_inTheGame"), "200");
   EXPECT_TRUE(find(*shop, "text", "GOLD"));
   EXPECT_FALSE(find(*shop, "image", "images/share/airplane_.png")) << "the tab waited for the run";
 
   // Afterwards the shop answers again, and the next visit of the page finds the reward in the chest.
-  ASSERT_TRUE(tapTab(*shop, "GOLD"));
+  ASSERT_TRUE(tap(*shop, "text", "GOLD"));
   ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
-  run(*shop, "wait 4000");
   EXPECT_EQ(stored("p1_gold_total"), "325");
   EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
 }
@@ -183,10 +150,9 @@ TEST_F(GiftShopPlay, AChestOfLessThanOneCoinStillEmptiesAndLetsTheShopGoOn) {
   const auto shop = openShop();
   ASSERT_TRUE(shop);
   ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
-  run(*shop, "wait 2000");
   EXPECT_EQ(stored("p1_gold_total"), "100.5");
   EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
-  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  ASSERT_TRUE(tap(*shop, "text", "STICKER"));
   EXPECT_TRUE(find(*shop, "image", "images/share/airplane_.png")) << "the tabs answer again";
 }
 
@@ -194,14 +160,12 @@ TEST_F(GiftShopPlay, ABoughtStickerShowsInFullColourAndCostsItsPrice) {
   store("p1_gold_total", "150");
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  ASSERT_TRUE(tap(*shop, "text", "STICKER"));
   const std::optional<json> before = find(*shop, "image", "images/share/airplane_.png");
   ASSERT_TRUE(before);
   EXPECT_EQ((*before)["tint"][0], 0.0) << "a silhouette until bought";
   ASSERT_TRUE(tap(*shop, "image", "images/share/airplane_.png"));
-  run(*shop, "wait 300");
   ASSERT_TRUE(tap(*shop, "image", "qox/qox_images/btn_yes_1.png"));
-  run(*shop, "wait 300");
   EXPECT_EQ(stored("p1_gold_total"), "50");
   EXPECT_NE(stored("p1_sticker_data").find(R"("airplane":{"imgName":"airplane_.png","isBuy":true})"),
             std::string::npos);
@@ -213,7 +177,7 @@ TEST_F(GiftShopPlay, ABoughtStickerShowsInFullColourAndCostsItsPrice) {
 TEST_F(GiftShopPlay, AStickerWhoseIdIsNotItsWordShowsAndSaysItsWord) {
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  ASSERT_TRUE(tap(*shop, "text", "STICKER"));
   const std::string horse = "images/share/horse_c3_1.png";
   const auto isInView = [&] {
     const std::optional<json> shown = find(*shop, "image", horse);
@@ -227,15 +191,11 @@ TEST_F(GiftShopPlay, AStickerWhoseIdIsNotItsWordShowsAndSaysItsWord) {
     }
     run(*shop, "wait 400");
     run(*shop, "up 500 250");
-    run(*shop, "wait 800");
+    ASSERT_TRUE(settle(*shop)) << "the album glides to rest";
   }
   ASSERT_TRUE(tap(*shop, "image", horse));
-  run(*shop, "wait 300");
   std::vector<std::string> played;
-  for (const std::string command : {"down 480 320", "up 480 320", "wait 100"}) {  // On the popup's picture.
-    const json answer = run(*shop, command);
-    for (const json& sound : answer["sounds"]) played.push_back(sound["file"]);
-  }
+  ASSERT_TRUE(tapAt(*shop, 480, 320, &played));  // On the popup's picture.
   EXPECT_NE(std::ranges::find(played, "sounds/os/os_p002_horse.mp3"), played.end()) << json(played).dump();
   EXPECT_EQ(std::ranges::find(played, "sounds/os/os_p002_house.mp3"), played.end());
 }
@@ -245,11 +205,7 @@ TEST_F(GiftShopPlay, AStickerThatCannotBeSavedChargesNothing) {
   fs::create_directory(documents() / "p1_sticker_data");  // Can be neither read nor replaced.
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "STICKER"));
-  ASSERT_TRUE(tap(*shop, "image", "images/share/airplane_.png"));
-  run(*shop, "wait 300");
-  ASSERT_TRUE(tap(*shop, "image", "qox/qox_images/btn_yes_1.png"));
-  run(*shop, "wait 300");
+  ASSERT_TRUE(shop_steps::buySticker(*shop, "images/share/airplane_.png"));
   EXPECT_EQ(stored("p1_gold_total"), "150");
   EXPECT_TRUE(find(*shop, "image", "qox/qox_images/btn_yes_1.png")) << "the popup stays to say no";
 }
@@ -258,25 +214,13 @@ TEST_F(GiftShopPlay, AThrowOfTheCaptureGameEndsInAResultThatCostsThePrice) {
   store("p1_gold_total", "230");
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
-  ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
-  run(*shop, "wait 300");
-  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png")) << "the capsule of the detail";
-  run(*shop, "wait 1200");
+  ASSERT_TRUE(shop_steps::openCapture(*shop)) << "the capsule of the detail";
   ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png")) << "a ball";
-  run(*shop, "wait 1200");
   // The ball is picked up and let go where it lies.
   ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png"));
-  std::optional<json> result;
-  for (int second = 0; second < 15 && !result; ++second) {
-    run(*shop, "wait 1000");
-    result = find(*shop, "text", "Get: Yes!");
-    if (!result) result = find(*shop, "text", "Get: No!");
-  }
-  ASSERT_TRUE(result) << "the throw ends in a result";
+  ASSERT_TRUE(shop_steps::resultOfThrow(*shop)) << "the throw ends in a result";
   EXPECT_EQ(stored("p1_gold_total"), "230") << "paid only at OK";
   ASSERT_TRUE(tap(*shop, "text", "OK"));
-  run(*shop, "wait 300");
   EXPECT_EQ(stored("p1_gold_total"), "30");
 }
 
@@ -285,31 +229,19 @@ TEST_F(GiftShopPlay, APriceThatCannotBeTakenFromAnUnreadableTotalLeavesItAndRing
   store("p1_gold_total", "230");
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
-  ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
-  run(*shop, "wait 300");
-  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
-  run(*shop, "wait 1200");
+  ASSERT_TRUE(shop_steps::openCapture(*shop));
   ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png"));
-  run(*shop, "wait 1200");
   ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_2.png"));
-  std::optional<json> ok;
-  for (int second = 0; second < 15 && !ok; ++second) {
-    run(*shop, "wait 1000");
-    if (find(*shop, "text", "Get: Yes!") || find(*shop, "text", "Get: No!")) ok = find(*shop, "text", "OK");
-  }
-  ASSERT_TRUE(ok) << "the throw ends in a result";
+  ASSERT_TRUE(shop_steps::resultOfThrow(*shop)) << "the throw ends in a result";
+  const std::optional<json> ok = find(*shop, "text", "OK");
+  ASSERT_TRUE(ok) << "the result is closed by its OK";
   ASSERT_FALSE(find(*shop, "text", "Price: 0")) << "this seed's throw has a price to take";
   shop->files().injectReadFault("p1_gold_total");
   const json& box = (*ok)["box"];
   const double x = (box[0].get<double>() + box[2].get<double>()) / 2 - 9,
                y = (box[1].get<double>() + box[3].get<double>()) / 2 + 6;
   std::vector<std::string> heard;
-  for (const std::string& command :
-       {fmt::format("down {} {}", x, y), fmt::format("up {} {}", x, y), std::string("wait 1500")}) {
-    const json answer = run(*shop, command);
-    for (const json& sound : answer["sounds"]) heard.push_back(sound["file"]);
-  }
+  ASSERT_TRUE(tapAt(*shop, x, y, &heard));
   EXPECT_GT(shop->files().readFaultsInjected(), 0) << "the OK read no total, so the fault was never met";
   EXPECT_FALSE(find(*shop, "text", "OK")) << "the result is closed all the same";
   EXPECT_EQ(stored("p1_gold_total"), "230");
@@ -318,51 +250,7 @@ TEST_F(GiftShopPlay, APriceThatCannotBeTakenFromAnUnreadableTotalLeavesItAndRing
 
 // A whole visit and the next: gold earned by a video, the chest opened, a sticker bought and a monster caught; after a
 // restart the shop shows all of it again.
-class GiftShopJourney : public GiftShopPlay {
- protected:
-  // Picks a ball, carries it onto the middle of the rings, holds it still there and lets go.
-  static void throwAtTheRings(drive::Session& shop) {
-    ASSERT_TRUE(tap(shop, "image", "images/share/gashapon_2.png")) << "a ball";
-    run(shop, "wait 1200");
-    const std::optional<json> ball = find(shop, "image", "images/share/gashapon_2.png");
-    ASSERT_TRUE(ball);
-    const json& at = (*ball)["box"];
-    const double x = (at[0].get<double>() + at[2].get<double>()) / 2,
-                 y = (at[1].get<double>() + at[3].get<double>()) / 2;
-    run(shop, fmt::format("down {} {}", x, y));
-    run(shop, "wait 50");
-    std::optional<json> widest;  // The outer ring.
-    const json seen = run(shop, "look");
-    for (const json& object : seen["objects"]) {
-      if (object.value("shape", "") != "circle") continue;
-      const auto width = [](const json& box) { return box[2].get<double>() - box[0].get<double>(); };
-      if (!widest || width(object["box"]) > width(*widest)) widest = object["box"];
-    }
-    ASSERT_TRUE(widest) << "the rings show while the ball is held";
-    const double toX = ((*widest)[0].get<double>() + (*widest)[2].get<double>()) / 2;
-    const double toY = ((*widest)[1].get<double>() + (*widest)[3].get<double>()) / 2;
-    for (int step = 1; step <= 10; ++step) {
-      run(shop, fmt::format("move {} {}", x + (toX - x) * step / 10, y + (toY - y) * step / 10));
-      run(shop, "wait 17");
-    }
-    for (int still = 0; still < 10; ++still) {
-      run(shop, fmt::format("move {} {}", toX, toY));
-      run(shop, "wait 17");
-    }
-    run(shop, "wait 300");
-    run(shop, fmt::format("up {} {}", toX, toY));
-  }
-  // The result of the throw under way, once it shows.
-  static std::optional<std::string> result(drive::Session& shop) {
-    for (int second = 0; second < 20; ++second) {
-      run(shop, "wait 1000");
-      for (const std::string text : {"Get: Yes!", "Get: No!"}) {
-        if (find(shop, "text", text)) return text;
-      }
-    }
-    return std::nullopt;
-  }
-};
+class GiftShopJourney : public GiftShopPlay {};
 
 TEST_F(GiftShopJourney, GoldEarnedAndSpentOnAStickerAndAMonsterIsAllThereAfterARestart) {
   store("p1_gold_total", "9000");  // Enough for thirty throws, so that luck cannot fail the test.
@@ -370,43 +258,32 @@ TEST_F(GiftShopJourney, GoldEarnedAndSpentOnAStickerAndAMonsterIsAllThereAfterAR
     const auto shop = openShop();
     ASSERT_TRUE(shop);
     ASSERT_TRUE(tap(*shop, "text", "Get 200P"));
-    run(*shop, "wait 300");
     run(*shop, "answer OK");
     bool isEarned = false;
     for (int second = 0; second < 60 && !isEarned; ++second)
       isEarned = (run(*shop, "wait 1000"), find(*shop, "text", "Reward earned")).has_value();
     ASSERT_TRUE(isEarned) << "the video runs to its reward";
     ASSERT_TRUE(tap(*shop, "text", "Close"));
-    run(*shop, "wait 500");
     EXPECT_EQ(stored("p1_gold_inTheGame"), "200");
 
-    ASSERT_TRUE(tapTab(*shop, "GOLD")) << "as the shop asks, so that the page counts the reward";
+    ASSERT_TRUE(tap(*shop, "text", "GOLD")) << "as the shop asks, so that the page counts the reward";
     ASSERT_TRUE(tap(*shop, "image", "images/share/treasure_chest_11.png"));
-    run(*shop, "wait 4000");
     EXPECT_EQ(stored("p1_gold_total"), "9200");
     EXPECT_EQ(stored("p1_gold_inTheGame"), "0");
 
-    ASSERT_TRUE(tapTab(*shop, "STICKER"));
-    ASSERT_TRUE(tap(*shop, "image", "images/share/airplane_.png"));
-    run(*shop, "wait 300");
-    ASSERT_TRUE(tap(*shop, "image", "qox/qox_images/btn_yes_1.png"));
-    run(*shop, "wait 300");
+    ASSERT_TRUE(shop_steps::buySticker(*shop, "images/share/airplane_.png"));
     EXPECT_EQ(stored("p1_gold_total"), "9100");
 
-    ASSERT_TRUE(tapTab(*shop, "MONSTER"));
-    ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
-    run(*shop, "wait 300");
-    ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
-    run(*shop, "wait 1200");
+    ASSERT_TRUE(shop_steps::openCapture(*shop));
     int throws = 0;
     std::optional<std::string> outcome;
     while (throws < 30 && outcome != "Get: Yes!") {
       ++throws;
-      throwAtTheRings(*shop);
-      outcome = result(*shop);
-      ASSERT_TRUE(outcome) << "throw " << throws << " ends in a result";
+      ASSERT_TRUE(shop_steps::throwAtTheRings(*shop)) << "throw " << throws;
+      const auto thrown = shop_steps::resultOfThrow(*shop);
+      ASSERT_TRUE(thrown) << "throw " << throws << " ends in a result";
+      outcome = thrown->outcome;
       ASSERT_TRUE(tap(*shop, "text", "OK"));
-      run(*shop, "wait 1200");
     }
     ASSERT_EQ(outcome, "Get: Yes!") << "caught within " << throws << " throws";
     EXPECT_EQ(stored("p1_gold_total"), std::to_string(9100 - 200 * throws)) << "each throw costs the price";
@@ -417,9 +294,9 @@ TEST_F(GiftShopJourney, GoldEarnedAndSpentOnAStickerAndAMonsterIsAllThereAfterAR
   ASSERT_TRUE(shop);
   EXPECT_TRUE(find(*shop, "image", "qox/qox_images/num_3_" + std::string(1, total.front()) + ".png"));
   EXPECT_EQ(stored("p1_gold_total"), total);
-  ASSERT_TRUE(tapTab(*shop, "STICKER"));
+  ASSERT_TRUE(tap(*shop, "text", "STICKER"));
   EXPECT_EQ((*find(*shop, "image", "images/share/airplane_.png"))["tint"][0], 1.0) << "the sticker is still bought";
-  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
+  ASSERT_TRUE(tap(*shop, "text", "MONSTER"));
   const std::optional<json> monster = find(*shop, "image", "images/share/monster_1_1.png");
   ASSERT_TRUE(monster);
   EXPECT_EQ((*monster)["tint"][0], 1.0) << "the monster is still caught";
@@ -437,22 +314,17 @@ TEST_F(GiftShopJourney, ACatchThatCannotBeSavedIsNeitherShownNorPaid) {
   fs::create_directory(documents() / "p1_monster_data.writing");
   const auto shop = openShop();
   ASSERT_TRUE(shop);
-  ASSERT_TRUE(tapTab(*shop, "MONSTER"));
-  ASSERT_TRUE(tap(*shop, "image", "images/share/monster_1_1.png"));
-  run(*shop, "wait 300");
-  ASSERT_TRUE(tap(*shop, "image", "images/share/gashapon_1.png"));
-  run(*shop, "wait 1200");
+  ASSERT_TRUE(shop_steps::openCapture(*shop));
   int paid = 0;
   bool isCatchLost = false;
   for (int throws = 1; throws <= 20 && !isCatchLost; ++throws) {
-    throwAtTheRings(*shop);
-    const std::optional<std::string> outcome = result(*shop);
-    ASSERT_TRUE(outcome) << "throw " << throws << " ends in a result";
-    ASSERT_NE(outcome, "Get: Yes!") << "throw " << throws << ": a catch not on file is no catch";
+    ASSERT_TRUE(shop_steps::throwAtTheRings(*shop)) << "throw " << throws;
+    const auto thrown = shop_steps::resultOfThrow(*shop);
+    ASSERT_TRUE(thrown) << "throw " << throws << " ends in a result";
+    ASSERT_NE(thrown->outcome, "Get: Yes!") << "throw " << throws << ": a catch not on file is no catch";
     isCatchLost = find(*shop, "text", "Price: 0").has_value();
     if (!isCatchLost) paid += 200;
     ASSERT_TRUE(tap(*shop, "text", "OK"));
-    run(*shop, "wait 1200");
     EXPECT_EQ(stored("p1_gold_total"), std::to_string(9000 - paid)) << "throw " << throws;
   }
   EXPECT_TRUE(isCatchLost) << "some throw is drawn a catch";

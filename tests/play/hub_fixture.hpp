@@ -16,6 +16,7 @@
 #include "drive/session.hpp"
 #include "src/scene_table.hpp"
 #include "src/unit/u_00_00_0000_frame_alone/scene.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace hub_play {
 
@@ -59,24 +60,8 @@ class HubPlay : public ::testing::Test {
     arriveAt(kHub);
   }
 
-  // One frame, in which what was just done begins, and then until the app waits for the child; the answer's sounds
-  // are those of both.
-  json settle() {
-    const json first = run("wait 17");
-    json answer = run("settle");
-    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
-    json sounds = first["sounds"];
-    for (const json& sound : answer["sounds"]) sounds.push_back(sound);
-    answer["sounds"] = sounds;
-    return answer;
-  }
-
-  // Runs until `scene` shows and the app has settled there. The splash moves on by its timers alone, and is settled
-  // while it waits, so a settle is asked again until the scene is there.
-  void arriveAt(std::string_view scene) {
-    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
-    ASSERT_EQ(settle()["scene"], scene);
-  }
+  json settle() { return play::settle(commands); }
+  void arriveAt(std::string_view scene) { play::arriveAt(commands, scene); }
 
   // Every picture and sound that the hub and its menu ask for is there.
   json run(const std::string& command) {
@@ -160,6 +145,8 @@ class HubPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::int64_t clock = 1700000000;  // Calendar seconds at the next launch.
   std::unique_ptr<drive::Session> session;
 };

@@ -39,7 +39,7 @@ class LessonPlay : public ::testing::Test {
                                         .seed = seed_});
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    wait(500);  // The splash is settled while it waits, so a settle would not let it get under way.
+    settle();  // Through the splash, whose steps follow closely, to the first screen; the welcome has gone by then.
   }
   void TearDown() override {
     session_.reset();
@@ -60,7 +60,7 @@ class LessonPlay : public ::testing::Test {
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
     sounds_.clear();
-    wait(500);  // As at the start: the splash under way.
+    settle();  // As at the start.
   }
   std::filesystem::path documents() const { return folder_ / "data" / "documents"; }
   drive::Session& session() { return *session_; }
@@ -80,9 +80,7 @@ class LessonPlay : public ::testing::Test {
   }
   void enter(const std::string& scene) {
     run("goto " + scene);
-    // A fixed time, not a settle: it is also the baseline of what runs, and the scene's own start-up timers, which a
-    // settle does not wait for, have ended by then.
-    wait(1000);
+    settle();  // The change and the scene's opening over.
   }
   std::string scene() { return run("wait 0")["scene"]; }
 
@@ -150,7 +148,7 @@ class LessonPlay : public ::testing::Test {
     closeAdvert();
   }
   void closeAdvert() {
-    wait(1500);  // Also the lesson's opening, which runs on timers that a settle does not wait for.
+    settle();  // The change of scene and the lesson's opening, or the advert's arrival.
     if (const auto close = find([](const Json& o) { return o.value("text", "") == "Close"; })) tap(*close), settle();
   }
 

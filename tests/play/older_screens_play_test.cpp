@@ -13,6 +13,7 @@
 
 #include "drive/session.hpp"
 #include "src/scene_table.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
                                         .homeScene = kAside});
     if (auto* complaint = std::get_if<std::string>(&opened)) FAIL() << *complaint;
     session_ = std::move(std::get<std::unique_ptr<drive::Session>>(opened));
-    run("wait 6000");
+    play::arriveAt(commands_, kAside);
   }
   void TearDown() override {
     session_.reset();
@@ -64,10 +65,11 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
     return answer;
   }
   void wait(int ms) { run(fmt::format("wait {}", ms)); }
+  void settle() { play::settle(commands_); }
   std::string scene() { return run("wait 0")["scene"]; }
   void enter(const std::string& name) {
     run("goto " + name);
-    wait(1500);
+    settle();
   }
   std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
 
@@ -95,13 +97,19 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
     run("down " + at(*found));
     run("up " + at(*found));
   }
-  // A finger that starts on the picture and drags sideways 150 before it lifts there.
+  // A tap, and then until the app has come to rest.
+  void press(const std::string& path) {
+    tap(path);
+    settle();
+  }
+  // A finger that starts on the picture and drags sideways 150 before it lifts there, and the app comes to rest.
   void drag(const std::string& path) {
     const std::optional<json> found = image(path);
     ASSERT_TRUE(found) << path << " is not on " << scene();
     run("down " + at(*found));
     for (int step = 1; step <= 5; ++step) run("move " + at(*found, -30 * step)), wait(16);
     run("up " + at(*found, -150));
+    settle();
   }
   void slideBack() {
     run("down 99 66");
@@ -118,6 +126,8 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
   }
 
   json running() {
+    // A fixed time, not a settle: what still runs is counted once the screens' timers, some further off than a settle
+    // waits for, have run out.
     wait(3000);
     const json stats = run("stats");
     return {stats["objectCount"], stats["timers"], stats["tweens"], stats["frameListeners"], stats["loadedSounds"]};
@@ -127,59 +137,51 @@ class OlderScreens : public ::testing::TestWithParam<Row> {
   fs::path folder_;
   std::unique_ptr<drive::Session> session_;
   std::vector<std::string> sounds_;
+  std::function<json(const std::string&)> commands_ = [this](const std::string& command) { return run(command); };
 };
 
 void playWelcome(OlderScreens& play) {
   app::goToScene(kWelcome, {.homeScene = kAside, .welcomeSceneTitle = "Fablewick"});
-  play.wait(1500);
+  play.settle();
   play.tap("images/share/book_8.png");
   EXPECT_TRUE(play.shows("No record."));
   EXPECT_EQ(play.scene(), kWelcome);
 
-  play.tap("qox/qox_images/gift_6.png");
-  play.wait(500);
-  play.tap("qox/qox_images/x.png");  // The grown-ups' gate, closed.
-  play.wait(500);
+  play.press("qox/qox_images/gift_6.png");
+  play.press("qox/qox_images/x.png");  // The grown-ups' gate, closed.
   EXPECT_FALSE(play.image("qox/qox_images/x.png"));
 
   EXPECT_EQ(play.askedOnExit("key back"), "Title|Exit App!?") << "the key presses the page's own button";
-  play.wait(700);
+  play.settle();
   play.takeSounds();
-  play.tap("qox/qox_images/arrow_43.png");
-  play.wait(1000);
+  play.press("qox/qox_images/arrow_43.png");
   EXPECT_EQ(play.scene(), kAside);
   EXPECT_EQ(play.takeSounds().front(), "sounds/se/bell_m_2.mp3");
 }
 
 void playSpaceHome(OlderScreens& play) {
   play.enter(kHome);
-  play.tap("images/share/camera_1.png");
-  play.wait(400);
+  play.press("images/share/camera_1.png");
   EXPECT_EQ(play.scene(), kHome) << "the camera only lights its frame";
   EXPECT_EQ(play.askedOnExit("key back"), "|Exit App?") << "nothing is published for the key";
-  play.tap("images/share/ufo_3.png");
-  play.wait(1000);
+  play.press("images/share/ufo_3.png");
   EXPECT_EQ(play.scene(), kSubject);
 }
 
 void playSubjectMenu(OlderScreens& play) {
   play.enter(kSubject);
   play.drag("images/share/classroom_students_1.png");
-  play.wait(1000);
   EXPECT_EQ(play.scene(), kSubject) << "a drag opens no bubble";
-  play.tap("images/share/girl_boy_learn_2.png");
-  play.wait(1000);
+  play.press("images/share/girl_boy_learn_2.png");
   EXPECT_EQ(play.scene(), kTheme);
 }
 
 void playThemeMenu(OlderScreens& play) {
   play.enter(kTheme);
-  play.tap("images/share/abc_2.png");
-  play.wait(300);
+  play.press("images/share/abc_2.png");
   EXPECT_TRUE(play.shows("Temporary closed!"));
   EXPECT_EQ(play.scene(), kTheme);
-  play.tap(kBackIcon);
-  play.wait(1000);
+  play.press(kBackIcon);
   EXPECT_EQ(play.scene(), kSubject);
 }
 
@@ -187,19 +189,18 @@ void playTemplate(OlderScreens& play) {
   play.enter("src.scene_");
   play.takeSounds();
   play.run("key back");
-  play.wait(1500);
+  play.settle();
   EXPECT_EQ(play.scene(), "src.scene_") << "the key gives the slide button's press and confirms nothing";
   EXPECT_EQ(play.takeSounds(), std::vector<std::string>{"sounds/se/select10.mp3"});
   play.slideBack();
-  play.wait(1000);
+  play.settle();
   EXPECT_EQ(play.scene(), kAside);
 }
 
 void playOldTemplate(OlderScreens& play) {
   play.enter("src.scene_old");
   EXPECT_EQ(play.askedOnExit("key back"), "|Exit App?");
-  play.tap(kBackIcon);
-  play.wait(1000);
+  play.press(kBackIcon);
   EXPECT_EQ(play.scene(), kHome);
   EXPECT_TRUE(play.shows("480")) << "the screen reference lines stay";
 }

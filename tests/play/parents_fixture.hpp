@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "drive/session.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace play {
 
@@ -55,19 +57,8 @@ class ParentsPlay : public ::testing::Test {
     settle();
   }
 
-  // One frame, in which what was just done begins, and then until the app waits for the parent.
-  json settle() {
-    run("wait 17");
-    json answer = run("settle");
-    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
-    return answer;
-  }
-  // Runs until `scene` shows and the app has settled there; the splash moves on by its timers alone, and is settled
-  // while it waits.
-  void arriveAt(std::string_view scene) {
-    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
-    ASSERT_EQ(settle()["scene"], scene);
-  }
+  json settle() { return play::settle(commands); }
+  void arriveAt(std::string_view scene) { play::arriveAt(commands, scene); }
 
   json run(const std::string& command) {
     json answer = json::parse(session->run(command));
@@ -120,6 +111,8 @@ class ParentsPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::unique_ptr<drive::Session> session;
   std::vector<std::string> sounds;
 };

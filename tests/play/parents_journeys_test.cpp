@@ -32,6 +32,16 @@ class ParentJourney : public HubPlay {
     ASSERT_TRUE(box) << '"' << text << "\" is not on screen";
     tap(*box, ms);
   }
+  // A child's wrong digits at the password pad leave the hub as it was; erased, the parent's open the settings.
+  void enterPassword(std::string_view wrong, std::string_view right) {
+    typeDigits(wrong);
+    tapText("OK", kSettle);
+    EXPECT_EQ(scene(), kHub);
+    while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(*erase);
+    typeDigits(right);
+    tapText("OK");
+    EXPECT_EQ(arrive(), kSettings);
+  }
   void typeDigits(std::string_view digits) {
     for (const char digit : digits) tapImage(fmt::format("qox/qox_images/num_7_{}.png", digit));
   }
@@ -81,12 +91,12 @@ class ParentJourney : public HubPlay {
     run(fmt::format("down {} {}", x, y));
     for (int step = 1; step <= 10; ++step) run(fmt::format("move {} {}", x - step * 40, y));
     run(fmt::format("up {} {}", x - 400, y));
-    run("wait 1500");
-    tapImage(kGear);
+    settle();  // Until the strip has glided to rest.
+    tapImage(kGear, kSettle);
   }
   // Arrives at a scene, with the advert that may come first closed.
   std::string arrive() {
-    run("wait 1500");
+    settle();
     closeAdvert();
     return scene();
   }
@@ -114,8 +124,8 @@ TEST_F(ParentJourney, TheGateOpensTheSettingsWhereALanguageAndAPasswordAreChosen
   solveGate();
   ASSERT_EQ(arrive(), kSettings);
 
-  tapText("Settings", 700);
-  tapText("简", 700);
+  tapText("Settings", kSettle);
+  tapText("简", kSettle);
   EXPECT_EQ(text("languageCode"), "cn");
   tapText("密码设定");
   ASSERT_EQ(arrive(), kPassword);
@@ -128,21 +138,15 @@ TEST_F(ParentJourney, TheGateOpensTheSettingsWhereALanguageAndAPasswordAreChosen
   open();
   tapGear();
   EXPECT_TRUE(findText("请输入密码")) << "the password pad, not the grown-ups challenge";
-  typeDigits("580315");
-  tapText("OK", 1500);
-  EXPECT_EQ(scene(), kHub);
-  while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(*erase);
-  typeDigits("580314");
-  tapText("OK");
-  EXPECT_EQ(arrive(), kSettings);
+  enterPassword("580315", "580314");
 }
 
 // The hub's soap bubbles rise above every screen, but a parent answering the gate sees none drift over its numbers.
 TEST_F(ParentJourney, NoBubbleFloatsOverTheOpenGate) {
   open();
-  tapImage(kEyeCare);
+  tapImage(kEyeCare, kSettle);
   ASSERT_TRUE(findImage(kGateFrame));
-  run("wait 8000");  // A dozen bubbles or more set out meanwhile.
+  run("wait 8000");  // A fixed time, not a settle: a dozen bubbles or more set out meanwhile.
   const json seen = run("look");
   bool gateDrawn = false;
   int bubblesOverGate = 0;
@@ -162,13 +166,7 @@ TEST_F(ParentJourney, APasswordStoredWithALineEndAfterItStillOpensTheSettings) {
   open();
   tapGear();
   ASSERT_TRUE(findText("Please enter password.")) << "the password pad, not the grown-ups challenge";
-  typeDigits("4321");
-  tapText("OK", 1500);
-  EXPECT_EQ(scene(), kHub);
-  while (const std::optional<json> erase = findImage("qox/qox_images/arrow_1.png")) tap(*erase);
-  typeDigits("1234");
-  tapText("OK");
-  EXPECT_EQ(arrive(), kSettings);
+  enterPassword("4321", "1234");
 }
 
 // An empty password file is no password, and one that holds none is set aside: the gate then asks the grown-ups
@@ -184,7 +182,7 @@ TEST_F(ParentJourney, APasswordFileThatHoldsNoPasswordBringsTheGrownUpsQuestionB
     typeDigits("123456");
     EXPECT_EQ(scene(), kHub) << "the wrong answer opens nothing";
     ASSERT_TRUE(findImage(kGateFrame));
-    tapImage("qox/qox_images/x.png");
+    tapImage("qox/qox_images/x.png", kSettle);
     tapGear();
     solveGate();
     EXPECT_EQ(arrive(), kSettings);
@@ -193,11 +191,11 @@ TEST_F(ParentJourney, APasswordFileThatHoldsNoPasswordBringsTheGrownUpsQuestionB
 
 TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   open();
-  tapImage(kEyeCare);
+  tapImage(kEyeCare, kSettle);
   solveGate();
   ASSERT_EQ(arrive(), kEyeCareScene);
   tapText("--");
-  tapText("OK", 700);
+  tapText("OK", kSettle);
   const json set = document("eyeCare");
   ASSERT_EQ(set.value("isOnOrOff", ""), "on");
   const long long playTime = set["playTime"], restTime = set["restTime"];
@@ -213,9 +211,9 @@ TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   EXPECT_NEAR(static_cast<double>(restEnd), seconds() + static_cast<double>(restTime), 10);
 
   // A child's tap on the arrow only brings the gate; closed, the rest goes on.
-  tapImage(kLeaveArrow);
+  tapImage(kLeaveArrow, kSettle);
   EXPECT_TRUE(findImage(kGateFrame));
-  tapImage("qox/qox_images/x.png");
+  tapImage("qox/qox_images/x.png", kSettle);
   EXPECT_TRUE(findImage(kSleepingChicken));
 
   // Started again near its end, the rest keeps its end, wakes the animals, and the arrow then lets the child go.
@@ -223,10 +221,10 @@ TEST_F(ParentJourney, EyeCareSetOneDayRestsTheChildTheNextUntilTheRestIsOver) {
   open();
   ASSERT_TRUE(findImage(kSleepingChicken)) << "the rest outlives a restart";
   EXPECT_EQ(document("eyeCare")["restRecordOsTime"], restEnd);
-  run("wait 20000");
+  run("wait 20000");  // A fixed time, not a settle: the rest runs to its end.
   EXPECT_FALSE(findImage(kSleepingChicken));
   EXPECT_TRUE(findImage(kAwakeChicken));
-  tapImage(kLeaveArrow, 700);
+  tapImage(kLeaveArrow, kSettle);
   EXPECT_FALSE(findImage(kAwakeChicken));
   EXPECT_EQ(scene(), kHub);
   const json played = document("eyeCare");
@@ -245,20 +243,20 @@ TEST_F(ParentJourney, AClockSetBackDuringARestEndsTheRestAfterItsOwnLength) {
                                        clock - 60));
     open();
     ASSERT_TRUE(findImage(kSleepingChicken));
-    run("wait 120000");  // Two minutes into the rest.
+    run("wait 120000");  // A fixed time, not a settle: two minutes into the rest.
 
     clock -= jump;
     open();
     ASSERT_TRUE(findImage(kSleepingChicken)) << "the rest outlives a restart";
     EXPECT_LE(document("eyeCare")["restRecordOsTime"].get<double>(), seconds() + 600);
-    run("wait 590000");
-    tapImage(kLeaveArrow, 300, 0.3, 0.7);  // A child tries early, off-centre: only the gate comes.
+    run("wait 590000");                        // A fixed time, not a settle: near the rest's end, but before it.
+    tapImage(kLeaveArrow, kSettle, 0.3, 0.7);  // A child tries early, off-centre: only the gate comes.
     EXPECT_TRUE(findImage(kGateFrame));
-    tapImage("qox/qox_images/x.png");
-    run("wait 11000");
+    tapImage("qox/qox_images/x.png", kSettle);
+    run("wait 11000");  // A fixed time, not a settle: past the rest's end.
     EXPECT_FALSE(findImage(kSleepingChicken));
     ASSERT_TRUE(findImage(kAwakeChicken));
-    tapImage(kLeaveArrow, 700, 0.7, 0.35);
+    tapImage(kLeaveArrow, kSettle, 0.7, 0.35);
     EXPECT_FALSE(findImage(kAwakeChicken));
     EXPECT_EQ(scene(), kHub);
   }

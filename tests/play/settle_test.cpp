@@ -1,5 +1,5 @@
-// The driver's word on whether the app waits for the child: not while a scene changes or a press holds the busy
-// flag, and yes on a screen whose only motion is endless decor.
+// The driver's word on whether the app waits for the child: not while a scene changes, a press holds the busy flag or
+// a timer of the scene is about to run, and yes on a screen whose only motion is endless decor.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,6 +32,44 @@ TEST_F(Settle, TheBreathingHubSettlesAndAChangeOfSceneDoesNotUntilItIsDone) {
   const nlohmann::json again = run("settle 10000");
   EXPECT_EQ(again["ms"], arrived["ms"]) << "a settled app runs no frame";
   EXPECT_EQ(run("settle -1")["error"], "a time cannot be negative");
+}
+
+// The find-the-word quiz asks its first question a moment after it is built, by a timer: the app waits for the child
+// only once the question is asked and its pictures are in.
+TEST_F(Settle, ALessonIsNotSettledUntilItsOpeningTimerHasRun) {
+  open();
+  run("goto src.unit.u_01_05_0011");
+  const json asked = settle();
+  EXPECT_EQ(asked["scene"], "src.unit.u_01_05_0011");
+  const auto isFind = [](const json& sound) { return sound["file"].get<std::string>().ends_with("_find.mp3"); };
+  EXPECT_TRUE(std::ranges::any_of(asked["sounds"], isFind)) << asked["sounds"].dump();
+  int pictures = 0;
+  const json seen = run("look");
+  for (const json& object : seen["objects"]) {
+    const std::string image = object.value("image", "");
+    pictures += image.starts_with("images/share/") && !image.starts_with("images/share/bg_");
+  }
+  EXPECT_EQ(pictures, 3) << "the three pictures to choose from";
+}
+
+// Only a timer that will end and runs soon holds a settle: not one far off, as an idle hint's, nor one that repeats
+// for ever, nor a paused one.
+TEST_F(Settle, ANearTimerHoldsItAndAFarEndlessOrPausedOneDoesNot) {
+  open();
+  run("goto src.unit.u_00_00_0000");
+  const std::int64_t start = settle()["ms"];
+  const engine::Group view = engine::scenes::currentView();
+  int near = 0, far = 0, endless = 0, paused = 0;
+  view.after(std::chrono::milliseconds(800), [&near] { ++near; });
+  view.after(std::chrono::milliseconds(5000), [&far] { ++far; });
+  view.every(std::chrono::milliseconds(300), [&endless] { ++endless; });
+  view.after(std::chrono::milliseconds(300), [&paused] { ++paused; }).pause();
+  const std::int64_t end = settle()["ms"];
+  EXPECT_EQ(near, 1);
+  EXPECT_LT(end - start, 1000) << "it stopped once the near timer had run";
+  EXPECT_EQ(far, 0);
+  EXPECT_EQ(paused, 0);
+  EXPECT_GT(endless, 0) << "the endless one ran on meanwhile";
 }
 
 // A flung train glides on after the finger has gone, and the app is not settled until it rests.

@@ -61,11 +61,15 @@ inline bool tap(drive::Session& session, const std::string& key, const std::stri
   return true;
 }
 
-// The app on `data`, through the start flow, with the gift shop in view; nothing when it does not start.
+// The app on `data` on a screen of that many pixels, through the start flow, with the gift shop in view; nothing
+// when it does not start.
 inline std::unique_ptr<drive::Session> openShop(const std::filesystem::path& data, unsigned seed = 1,
-                                                std::vector<std::string> settings = {}) {
+                                                std::vector<std::string> settings = {}, int width = 960,
+                                                int height = 640) {
   auto opened = drive::Session::open({.dataFolder = data.string(),
                                       .resourceFolder = std::getenv("FABLEWICK_RESOURCES"),
+                                      .width = width,
+                                      .height = height,
                                       .homeScene = "src.unit.u_00_00_0000",
                                       .settings = std::move(settings),
                                       .seed = seed});

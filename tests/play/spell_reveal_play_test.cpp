@@ -50,15 +50,14 @@ class SpellRevealPlay : public LessonPlay {
       if (offered.empty()) return wrong;
       takeSounds();
       tapChoice(offered.front());
-      wait(50);
+      wait(50);  // What the choice says at once.
       const auto said = takeSounds();
       if (std::ranges::count(said, "sounds/se/stamp.mp3")) {
         ++wrong;
-        wait(1200);  // The shake ends, and the wrong choice goes.
       } else {
         EXPECT_TRUE(std::ranges::count(said, "sounds/se/flashing.mp3")) << "a choice is right or wrong";
-        wait(2000);  // The nod, then the flight into the word box.
       }
+      settle();  // The shake ends and the wrong choice goes, or the right one nods and flies into the word box.
     }
     ADD_FAILURE() << "the word never ended";
     return wrong;
@@ -67,23 +66,17 @@ class SpellRevealPlay : public LessonPlay {
 
 TEST_F(SpellRevealPlay, AWordSpeltLetterByLetterClearsTheBoardPaysAndCountsAndTheArrowBringsTheNext) {
   fromHub("images/share/icon_u_01_05_0106.png");
-  ASSERT_EQ(scene(), kSpell);  // The blocks are still flying in.
-  const auto early = choices();
-  ASSERT_FALSE(early.empty());
-  tapChoice(early.front());
-  EXPECT_TRUE(showsText("Touch later."));
-  takeSounds();
-  wait(3000);
+  ASSERT_EQ(scene(), kSpell);
   const int landed = blocksShown();
   EXPECT_LT(landed, 76) << "one batch has fallen once the blocks landed";
   EXPECT_EQ(choices().size(), 4u);
 
   const int wrong = spellByTrying();
   EXPECT_EQ(gold(), 0) << "the reward waits a moment after the last letter";
-  wait(1500);
+  wait(1500);  // That moment.
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(heardInAll(), 1);
-  wait(1000);
+  settle();
   EXPECT_EQ(blocksShown(), 0) << "a finished word clears the board";
   if (wrong > 0) {
     EXPECT_GT(landed, 0) << "a wrong try had blocks to knock away";
@@ -93,13 +86,18 @@ TEST_F(SpellRevealPlay, AWordSpeltLetterByLetterClearsTheBoardPaysAndCountsAndTh
   ASSERT_TRUE(next);
   takeSounds();
   tap(*next);
-  wait(3500);
+  wait(500);  // The blocks still flying in.
+  const auto early = choices();
+  ASSERT_FALSE(early.empty());
+  tapChoice(early.front());
+  EXPECT_TRUE(showsText("Touch later."));
+  settle();
   const auto said = takeSounds();
   EXPECT_TRUE(std::ranges::any_of(said, [](const std::string& s) { return s.find("anime_flying_m_") != s.npos; }));
   EXPECT_FALSE(findImage("images/share/next_1.png"));
   EXPECT_EQ(choices().size(), 4u);
   spellByTrying();
-  wait(1500);
+  wait(1500);  // The reward's moment.
   EXPECT_EQ(gold(), 2);
 }
 
@@ -110,7 +108,6 @@ class WideSpellRevealPlay : public SpellRevealPlay {
 
 TEST_F(WideSpellRevealPlay, AVeryWideScreenOffersSixChoices) {
   enter(kSpell);
-  wait(3000);
   EXPECT_EQ(choices().size(), 6u);
 }
 
@@ -152,7 +149,7 @@ TEST_F(WideSpellRevealPlay, APlanetSaysItsNameAndGivesWayToTheNextAfterTheLastTa
   ASSERT_TRUE((*sun)["image"].get<std::string>().find("sun_") != std::string::npos) << "the sun first";
   takeSounds();
   tapAt(1120, 60);
-  wait(2000);
+  wait(2000);  // Less than the planet's wait, as the next one is.
   EXPECT_EQ(std::ranges::count(takeSounds(), "sounds/os/os_p002_sun.mp3"), 3);
   tapAt(1120, 60);
   wait(2000);
@@ -168,23 +165,27 @@ TEST_F(SpellRevealPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   const Json before = running();
   for (const int moment : {0, 1, 2, 3}) {
     run(std::string("goto ") + kSpell);
-    wait(moment == 0 ? 1000 : 3500);
+    if (moment == 0) {
+      wait(1000);  // The blocks still flying in.
+    } else {
+      settle();
+    }
     if (moment == 1) {
       for (int tries = 0; tries < 12; ++tries) {
         takeSounds();
         tapChoice(choices().front());
-        wait(50);
+        wait(50);  // What the choice says at once.
         if (std::ranges::count(takeSounds(), "sounds/se/stamp.mp3")) break;
-        wait(2000);
+        settle();
       }
       wait(700);  // The wrong choice has shaken; its blocks are still falling.
     }
     if (moment >= 2) {
       spellByTrying();
-      if (moment == 3) wait(2000);
+      if (moment == 3) wait(2000);  // The reward's moment, and the arrow shows.
     }
     back();
-    wait(10000);
+    wait(10000);  // Long enough for what it left to have ended: the time is what this tests.
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

@@ -10,6 +10,7 @@
 
 #include "drive/session.hpp"
 #include "tests/play/consent_steps.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace {
 
@@ -43,6 +44,18 @@ class StartFlowPlay : public ::testing::Test {
     run(session, fmt::format("down {} {}", x, y));
     run(session, fmt::format("up {} {}", x, y));
   }
+  // Until the splash has moved on by its timers to `scene` and the app has settled there; the sounds of the way.
+  static json arriveAt(drive::Session& session, std::string_view scene) {
+    json sounds = json::array();
+    play::arriveAt(
+        [&](const std::string& command) {
+          json answer = run(session, command);
+          for (const json& sound : answer["sounds"]) sounds.push_back(sound);
+          return answer;
+        },
+        scene);
+    return {{"sounds", sounds}};
+  }
   static bool played(const json& answer, std::string_view file) {
     for (const json& sound : answer["sounds"]) {
       if (sound["file"] == file) return true;
@@ -57,7 +70,7 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
   {
     const auto session = open();
     ASSERT_TRUE(session);
-    EXPECT_EQ(run(*session, "wait 4500")["scene"], "src.scene_privacyPolicy");
+    arriveAt(*session, "src.scene_privacyPolicy");
     const auto runHere = [&session](const std::string& command) { return run(*session, command); };
     for (int push = 0; push < 20 && !play::agreeButton(runHere); ++push) play::pushPolicy(runHere);
     const std::optional<json> agree = play::agreeButton(runHere);
@@ -66,7 +79,7 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
     ASSERT_TRUE(tickBox);
     tap(*session, (*tickBox)["box"]);
     tap(*session, (*agree)["box"]);
-    EXPECT_EQ(run(*session, "wait 600")["scene"], kHome);
+    EXPECT_EQ(play::settle(runHere)["scene"], kHome);
     std::ifstream consent(folder / "data" / "support" / "privacyPolicy");
     std::string stored;
     std::getline(consent, stored);
@@ -74,7 +87,7 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
 
     // The home scene's back button must be slid: the key only gives its press.
     run(*session, "key back");
-    const json after = run(*session, "wait 2000");
+    const json after = play::settle(runHere);
     EXPECT_TRUE(played(after, "sounds/se/select10.mp3"));
     EXPECT_EQ(after["scene"], kHome);
 
@@ -88,12 +101,12 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
     ASSERT_TRUE(asked["alert"].is_object());
     EXPECT_EQ(asked["alert"]["message"], "Exit App!?");
     EXPECT_EQ(run(*session, "answer NO")["scene"], kHome);
+    // A fixed time, not a settle: long enough for a quit that the answer had set off.
     EXPECT_FALSE(run(*session, "wait 1000")["quit"].get<bool>());
   }
   const auto again = open();
   ASSERT_TRUE(again);
-  const json started = run(*again, "wait 4500");
-  EXPECT_EQ(started["scene"], kHome);
+  const json started = arriveAt(*again, kHome);
   EXPECT_TRUE(played(started, "sounds/os/os_p002_sorvanta.mp3"));
 }
 
@@ -102,7 +115,7 @@ TEST_F(StartFlowPlay, AgreeingOnceLeadsHomeAndTheNextStartSkipsThePolicy) {
 TEST_F(StartFlowPlay, TheWheelReadsThePolicyToItsEnd) {
   const auto session = open();
   ASSERT_TRUE(session);
-  ASSERT_EQ(run(*session, "wait 4500")["scene"], "src.scene_privacyPolicy");
+  arriveAt(*session, "src.scene_privacyPolicy");
   const auto runHere = [&session](const std::string& command) { return run(*session, command); };
   const auto shown = [&](std::string_view text) {
     return play::findShown(runHere, [text](const json& object) { return object.value("text", "") == text; });

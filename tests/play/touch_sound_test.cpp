@@ -16,7 +16,7 @@ class TouchSounds : public LessonPlay, public ::testing::WithParamInterface<Touc
 TEST_P(TouchSounds, StartInTheFrameOfTheTouch) {
   const TouchSound& asked = GetParam();
   enter(asked.scene);
-  wait(1500);
+  settle();
   const auto target = findImage(asked.image);
   ASSERT_TRUE(target) << asked.image << " on " << asked.scene;
   const std::string at = std::to_string(midX(*target)) + " " + std::to_string(midY(*target));

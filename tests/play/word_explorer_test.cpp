@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -21,6 +22,7 @@
 #include "src/unit/u_01_05_0010_word_explorer/categories.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/letter_words.hpp"
 #include "src/unit/u_01_05_0010_word_explorer/trace_reward.hpp"
+#include "tests/play/settle_steps.hpp"
 
 namespace {
 
@@ -64,23 +66,8 @@ class WordExplorerPlay : public ::testing::Test {
 
  protected:
   json run(const std::string& command) const { return json::parse(session->run(command)); }
-  // One frame, in which what was just done begins, and then until the app waits for the child; the answer's sounds
-  // are those of both.
-  json settle() const {
-    const json first = run("wait 17");
-    json answer = run("settle");
-    EXPECT_TRUE(answer["settled"].get<bool>()) << "the app never settled";
-    json sounds = first["sounds"];
-    for (const json& sound : answer["sounds"]) sounds.push_back(sound);
-    answer["sounds"] = sounds;
-    return answer;
-  }
-  // Runs until `scene` shows and the app has settled there; the splash moves on by its timers alone, and is settled
-  // while it waits.
-  void arriveAt(std::string_view scene) const {
-    for (int step = 0; step < 200 && run("settle")["scene"] != scene; ++step) run("wait 100");
-    ASSERT_EQ(settle()["scene"], scene);
-  }
+  json settle() const { return play::settle(commands); }
+  void arriveAt(std::string_view scene) const { play::arriveAt(commands, scene); }
   void tap(const json& box) const {
     const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
     const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
@@ -187,10 +174,19 @@ class WordExplorerPlay : public ::testing::Test {
     for (int x = 139; x <= 520; x += 40) run(fmt::format("move {} 66", x)), run("wait 16");
     return run("up 520 66");
   }
-  void enter() const {
+  // Opens the explorer from home; `home` is given what runs there first.
+  void enter(json* home = nullptr) const {
     arriveAt(kHome);
+    if (home) *home = run("stats");
     ASSERT_EQ(run(fmt::format("goto {}", kExplorer))["scene"], kExplorer);
     settle();
+  }
+  // Nothing more runs than in `stats`, taken before.
+  void expectRunningAsAt(const json& stats) const {
+    const json now = run("stats");
+    for (const char* count : {"timers", "tweens", "frameListeners", "objectCount"}) {
+      EXPECT_EQ(now[count], stats[count]) << count;
+    }
   }
   static std::vector<std::string> letterWordsInOrder() {
     std::vector<std::string> words;
@@ -204,6 +200,8 @@ class WordExplorerPlay : public ::testing::Test {
   }
 
   fs::path folder;
+  // The app's answer to a command, for the steps that wait.
+  std::function<json(const std::string&)> commands = [this](const std::string& command) { return run(command); };
   std::unique_ptr<drive::Session> session;
 };
 
@@ -374,9 +372,8 @@ TEST_F(WordExplorerPlay, InAnOpenCategoryTheButtonsCoverNoLetterAndNoPicture) {
       const auto cover = findCover(category);
       ASSERT_TRUE(cover);
       tap(*cover);
-      run("wait 1500");
+      settle();
       closeAdvert();
-      run("wait 1500");
       // What the view shows lies over its teal panel; the strip's cards lie under it.
       const json shown = run("look")["objects"];
       std::size_t above = 0;
@@ -444,13 +441,13 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
   tap(*ok);
   settle();
   closeAdvert();
-  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
+  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
   for (int word = 1; word <= 10; ++word) {
     SCOPED_TRACE(word);
     const auto go = findText("GO");
     ASSERT_TRUE(go);
     tap(*go);
-    run("wait 3000");  // The word's clock starts on a timer.
+    settle();  // Until the word's clock has started.
     ASSERT_TRUE(traceUntilPaid(word - 1));
     if (word < 10)
       run("wait 6000");  // The star flies, flashes and bursts: effects on the stage, out of a settle's sight.
@@ -498,10 +495,8 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
 
 TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  arriveAt(kHome);
-  const json before = run("stats");
-  run(fmt::format("goto {}", kExplorer));
-  settle();
+  json before;
+  enter(&before);
   const auto cover = findCover(explorer::categories()[5]);
   ASSERT_TRUE(cover);
   tap(*cover);
@@ -517,11 +512,7 @@ TEST_F(WordExplorerPlay, LeavingDuringAWalkLeavesNothingRunning) {
   settle();
   slideBack();
   EXPECT_EQ(settle()["scene"], kHome);
-  const json stats = run("stats");
-  EXPECT_EQ(stats["timers"], before["timers"]);
-  EXPECT_EQ(stats["tweens"], before["tweens"]);
-  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
-  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+  expectRunningAsAt(before);
 }
 
 TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
@@ -541,10 +532,8 @@ TEST_F(WordExplorerPlay, ItsSettingsLeftOpenGoWithIt) {
 
 TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   ASSERT_TRUE(session);
-  arriveAt(kHome);
-  const json before = run("stats");
-  run(fmt::format("goto {}", kExplorer));
-  settle();
+  json before;
+  enter(&before);
   tap(*findImage("images/share/girl_test_1.png"));
   settle();
   closeAdvert();
@@ -552,18 +541,14 @@ TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   tap(*findText("OK"));
   settle();
   closeAdvert();
-  run("wait 3000");  // The test's opening runs on timers, which a settle does not wait for.
+  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
   tap(*findText("GO"));
   run("wait 2500");  // The clock runs and the first word is being traced.
   run("key back");
   EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";  // For a second.
   run(fmt::format("goto {}", kHome));  // Another screen takes over all the same.
   EXPECT_EQ(settle()["scene"], kHome);
-  const json stats = run("stats");
-  EXPECT_EQ(stats["timers"], before["timers"]);
-  EXPECT_EQ(stats["tweens"], before["tweens"]);
-  EXPECT_EQ(stats["frameListeners"], before["frameListeners"]);
-  EXPECT_EQ(stats["objectCount"], before["objectCount"]);
+  expectRunningAsAt(before);
 }
 
 // Slid back with no view open, the explorer goes home, whatever screen came before it; when it is home itself, to the

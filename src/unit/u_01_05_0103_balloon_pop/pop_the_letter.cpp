@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/time/ambience.hpp"
 #include "qox/extensions/transition_arcMove.hpp"
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/audio_words.hpp"
@@ -31,7 +32,6 @@ using unit::balloon_pop::LetterBalloon;
 namespace {
 
 const Tag kMoves = "tag_1";  // The hearts' entry, the target letter's moves, the stars' and hearts' flights.
-const Tag kRises = "tag_balloon";
 
 const balloons::BalloonLook kLook{
     .familyScale = {{{1.7, 1.5}, {1.7, 1.7}, {1.4, 1.5}}}, .letterScale = 0.15, .letterRise = 100};
@@ -181,12 +181,16 @@ void PopTheLetter::fun_newTarget() {
                     }});
 }
 
+// The balloons go on rising for as long as the round waits for the child: the screen's ambience.
 void PopTheLetter::fun_nextBalloon() {
-  make_balloon_ = after(Millis(game_.nextBalloonDelay()), [this] {
-    f_audioPlayRandom(risingSounds());
-    fun_makeBalloon();
-    fun_nextBalloon();
-  });
+  make_balloon_ = after(
+      Millis(game_.nextBalloonDelay()),
+      [this] {
+        f_audioPlayRandom(risingSounds());
+        fun_makeBalloon();
+        fun_nextBalloon();
+      },
+      kAmbienceTag);
 }
 
 void PopTheLetter::fun_makeBalloon() {
@@ -196,8 +200,9 @@ void PopTheLetter::fun_makeBalloon() {
   balloon.at(randomInt(static_cast<int>(screenLeft + 1.4 * size.x), static_cast<int>(screenRight - 1.4 * size.x)),
              screenBottom + size.y);
   // Out of the top it is out of play: it goes rather than float on unseen.
-  tween::to(balloon,
-            {.time = 6000ms, .y = screenTop - size.y, .tag = kRises, .onComplete = [balloon] { balloon.remove(); }});
+  tween::to(balloon, {.time = 6000ms, .y = screenTop - size.y, .tag = kAmbienceTag, .onComplete = [balloon] {
+                        balloon.remove();
+                      }});
   balloon.onTouch([this, balloon, look](const TouchEvent& touch) {
     if (game_.hearts() >= BalloonPop::kHearts) {
       busy().hold();  // Until the celebration ends.
