@@ -18,8 +18,9 @@ struct Kit {
   Textures textures;
   Fonts& fonts;
   GlyphAtlas atlas;
-  Program basic, composite;
-  std::map<std::string, Program, std::less<>> effects;
+  Program basic;
+  LazyProgram composite;
+  std::map<std::string, LazyProgram, std::less<>> effects;
   gl::Texture white;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/render/shaders.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace platform::render {
@@ -52,7 +53,10 @@ vec4 effectColor(vec4 first) {
 }
 )";
 
+bool isCompilerHeld = false;  // Since the last release. One compiler serves every context of the process.
+
 std::variant<gl::Shader, std::string> compile(GLenum stage, const std::vector<std::string_view>& parts) {
+  isCompilerHeld = true;
   std::string source;
   for (const auto part : parts) source += part;
   gl::Shader shader(glCreateShader(stage));
@@ -106,6 +110,27 @@ std::variant<Program, std::string> buildProgram(const Kernels& kernels) {
               kernels.fragment.empty() ? kSameColor : kernels.fragment);
 }
 
-std::variant<Program, std::string> buildCompositeProgram() { return link(kSamePosition, kComposite); }
+bool releaseCompiler() {
+  if (!std::exchange(isCompilerHeld, false)) return false;
+  glReleaseShaderCompiler();
+  return true;
+}
+
+Kernels compositeKernels() { return {.fragment = kComposite}; }
+
+LazyProgram::LazyProgram(const Kernels& kernels, Complaint complain)
+    : vertex_(kernels.vertex), fragment_(kernels.fragment), complain_(std::move(complain)) {}
+
+const Program* LazyProgram::get() {
+  if (program_) return &*program_;
+  if (isBroken_) return nullptr;
+  auto built = buildProgram({vertex_, fragment_});
+  if (auto* problem = std::get_if<std::string>(&built)) {
+    isBroken_ = true;
+    complain_(*problem);
+    return nullptr;
+  }
+  return &program_.emplace(std::move(std::get<Program>(built)));
+}
 
 }  // namespace platform::render

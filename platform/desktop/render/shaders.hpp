@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +43,28 @@ struct Program {
 std::variant<Program, std::string> buildProgram(const Kernels& kernels);
 
 // Two pictures blended: mode 0 adds the second's colour to the first's, 1 multiplies, 2 takes it away.
-std::variant<Program, std::string> buildCompositeProgram();
+Kernels compositeKernels();
+
+// Lets the GL's shader compiler give back what it keeps between builds (a software GL holds megabytes of built-in
+// functions) when a program has been built since the last call; the next build takes it up again. Says whether it did.
+bool releaseCompiler();
+
+// A program built when it is first drawn with. A screen uses few of the renderer's programs, and a software GL
+// spends a mebibyte and more on each that is linked, and start-up time; those never drawn cost neither.
+class LazyProgram {
+ public:
+  using Complaint = std::function<void(const std::string& problem)>;
+  // Keeps copies of the kernels; `complain` hears, once, why they do not build.
+  LazyProgram(const Kernels& kernels, Complaint complain);
+
+  // The program, built now if it was not yet; null when it does not build. It stays at one address.
+  const Program* get();
+
+ private:
+  std::string vertex_, fragment_;
+  Complaint complain_;
+  std::optional<Program> program_;
+  bool isBroken_ = false;
+};
 
 }  // namespace platform::render
