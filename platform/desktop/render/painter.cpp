@@ -114,7 +114,7 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   setup.paint = {.toLocal = toLocal, .width = item.width, .height = item.height, .from = item.color, .to = item.color};
   if (!item.effect.empty()) {
     const auto effect = kit_.effects.find(item.effect);
-    const Program* program = effect != kit_.effects.end() ? effect->second.get() : nullptr;
+    const Program* program = effect != kit_.effects.end() ? effect->second.get(kit_.programs) : nullptr;
     if (program) setup.state.program = program;
   }
   if (!item.fill) return true;
@@ -129,7 +129,7 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   } else if (const auto* composite = std::get_if<CompositeFill>(item.fill)) {
     const Picture* first = kit_.textures.get(composite->first, frame_.isDense);
     const Picture* second = kit_.textures.get(composite->second, frame_.isDense);
-    const Program* program = kit_.composite.get();
+    const Program* program = kit_.composite.get(kit_.programs);
     if (!first || !second || !program) return false;
     setup.state.program = program;
     setup.state.texture = first->texture(texelsPerPixel(*first, item, toPixels));

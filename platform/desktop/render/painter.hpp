@@ -15,6 +15,7 @@ namespace platform::render {
 // What the renderer owns and every item is drawn with.
 struct Kit {
   Batch batch;
+  ProgramStore programs;
   Textures textures;
   Fonts& fonts;
   GlyphAtlas atlas;

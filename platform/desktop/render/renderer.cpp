@@ -210,13 +210,15 @@ std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const Render
   auto fonts = Fonts::load();
   if (auto* problem = std::get_if<std::string>(&fonts)) return *problem;
   // Every frame draws with the plain program, so it is built now; the others wait until they are drawn with.
-  auto basic = buildProgram({});
+  ProgramStore programs(&options.files);
+  auto basic = programs.build({});
   if (auto* problem = std::get_if<std::string>(&basic)) return "The renderer's shaders do not compile: " + *problem;
   auto& faces = *std::get<std::unique_ptr<Fonts>>(fonts);
   const auto complain = [console = options.console](const std::string& problem) {
     console("The renderer's composite shader does not compile: " + problem);
   };
-  auto kit = std::unique_ptr<Kit>(new Kit{.textures = Textures(options.files, options.console, options.textureBudget),
+  auto kit = std::unique_ptr<Kit>(new Kit{.programs = programs,
+                                          .textures = Textures(options.files, options.console, options.textureBudget),
                                           .fonts = faces,
                                           .atlas = GlyphAtlas(faces),
                                           .basic = std::move(std::get<Program>(basic)),
@@ -267,7 +269,7 @@ bool Renderer::registerEffect(const FillEffect& effect) {
   // Built once to answer whether the kernels compile, and let go: it is built again when first drawn with, so that
   // an effect that the screens shown never use holds nothing.
   const Kernels kernels{effect.vertexKernel, effect.fragmentKernel};
-  if (auto checked = buildProgram(kernels); auto* problem = std::get_if<std::string>(&checked)) {
+  if (auto checked = kit_->programs.build(kernels); auto* problem = std::get_if<std::string>(&checked)) {
     complain(*problem);
     return false;
   }
