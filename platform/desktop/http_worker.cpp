@@ -117,9 +117,7 @@ class HttpWorker::Transfers {
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
 
-HttpWorker::HttpWorker() : transfers_(std::make_unique<Transfers>()) {
-  if (transfers_->isReady()) worker_ = std::thread([this] { run(); });
-}
+HttpWorker::HttpWorker() = default;
 
 HttpWorker::~HttpWorker() {
   if (!worker_.joinable()) return;
@@ -134,6 +132,12 @@ HttpWorker::~HttpWorker() {
 void HttpWorker::start(Request request) {
   {
     const std::lock_guard lock(mutex_);
+    // The transfer engine and its thread come with the first request: setting up TLS costs a start-up time and
+    // memory that a run which fetches nothing would never use.
+    if (!transfers_) {
+      transfers_ = std::make_unique<Transfers>();
+      if (transfers_->isReady()) worker_ = std::thread([this] { run(); });
+    }
     // Without a transfer engine every request fails, answered on the next collection like any other.
     if (!worker_.joinable()) {
       finished_.push_back({.id = request.id});

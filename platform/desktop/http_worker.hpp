@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// HTTP GETs on one worker thread of its own. The app's thread hands requests in and collects what has finished;
-// nothing here calls the app back.
+// HTTP GETs on one worker thread of its own, started by the first request. The app's thread hands requests in and
+// collects what has finished; nothing here calls the app back.
 class HttpWorker {
  public:
   struct Request {
@@ -39,7 +39,7 @@ class HttpWorker {
 
   void run();
 
-  std::unique_ptr<Transfers> transfers_;
+  std::unique_ptr<Transfers> transfers_;  // From the first request on.
   std::mutex mutex_;
   std::vector<Request> waiting_;    // Guarded by mutex_, as are the two below.
   std::vector<Finished> finished_;  //

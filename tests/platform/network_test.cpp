@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -71,6 +73,21 @@ TEST_F(NetworkTest, AnAnswerComesOnThePollingThreadNeverDuringTheCall) {
   EXPECT_TRUE(answer->ok);
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(answer->body, "apple");
+}
+
+// Setting up TLS costs start-up time and memory that a run which fetches nothing would waste.
+TEST_F(NetworkTest, TheWorkerStartsWithTheFirstRequest) {
+  const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+  network_.reset();
+  const auto before = threads();
+  network_.emplace();
+  network_->poll();
+  EXPECT_EQ(threads(), before) << "no thread before a request";
+  EXPECT_EQ(fetch(server_.url("/word")).body, "apple");
+  EXPECT_EQ(fetch(server_.url("/missing")).status, 404);
+  EXPECT_EQ(threads(), before + 1) << "one worker for every request";
+  network_.reset();
+  EXPECT_EQ(threads(), before);
 }
 
 TEST_F(NetworkTest, AnyStatusIsAWholeAnswer) {

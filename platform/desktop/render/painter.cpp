@@ -114,7 +114,8 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   setup.paint = {.toLocal = toLocal, .width = item.width, .height = item.height, .from = item.color, .to = item.color};
   if (!item.effect.empty()) {
     const auto effect = kit_.effects.find(item.effect);
-    if (effect != kit_.effects.end()) setup.state.program = &effect->second;
+    const Program* program = effect != kit_.effects.end() ? effect->second.get(kit_.programs) : nullptr;
+    if (program) setup.state.program = program;
   }
   if (!item.fill) return true;
   if (const auto* image = std::get_if<ImageFill>(item.fill)) {
@@ -128,8 +129,9 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   } else if (const auto* composite = std::get_if<CompositeFill>(item.fill)) {
     const Picture* first = kit_.textures.get(composite->first, frame_.isDense);
     const Picture* second = kit_.textures.get(composite->second, frame_.isDense);
-    if (!first || !second) return false;
-    setup.state.program = &kit_.composite;
+    const Program* program = kit_.composite.get(kit_.programs);
+    if (!first || !second || !program) return false;
+    setup.state.program = program;
     setup.state.texture = first->texture(texelsPerPixel(*first, item, toPixels));
     setup.state.second = second->texture(texelsPerPixel(*second, item, toPixels));
     setup.state.mode = static_cast<float>(composite->mode);

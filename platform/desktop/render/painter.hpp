@@ -15,11 +15,13 @@ namespace platform::render {
 // What the renderer owns and every item is drawn with.
 struct Kit {
   Batch batch;
+  ProgramStore programs;
   Textures textures;
   Fonts& fonts;
   GlyphAtlas atlas;
-  Program basic, composite;
-  std::map<std::string, Program, std::less<>> effects;
+  Program basic;
+  LazyProgram composite;
+  std::map<std::string, LazyProgram, std::less<>> effects;
   gl::Texture white;
 };
 

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/render/fonts.hpp"
 #include "platform/desktop/render/painter.hpp"
 
@@ -205,17 +209,20 @@ std::uint64_t signOf(const DrawItem& item, std::span<const Area> clips) {
 std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const RendererOptions& options) {
   auto fonts = Fonts::load();
   if (auto* problem = std::get_if<std::string>(&fonts)) return *problem;
-  auto basic = buildProgram({});
-  auto composite = buildCompositeProgram();
-  for (auto* built : {&basic, &composite}) {
-    if (auto* problem = std::get_if<std::string>(built)) return "The renderer's shaders do not compile: " + *problem;
-  }
+  // Every frame draws with the plain program, so it is built now; the others wait until they are drawn with.
+  ProgramStore programs(&options.files);
+  auto basic = programs.build({});
+  if (auto* problem = std::get_if<std::string>(&basic)) return "The renderer's shaders do not compile: " + *problem;
   auto& faces = *std::get<std::unique_ptr<Fonts>>(fonts);
-  auto kit = std::unique_ptr<Kit>(new Kit{.textures = Textures(options.files, options.console, options.textureBudget),
+  const auto complain = [console = options.console](const std::string& problem) {
+    console("The renderer's composite shader does not compile: " + problem);
+  };
+  auto kit = std::unique_ptr<Kit>(new Kit{.programs = programs,
+                                          .textures = Textures(options.files, options.console, options.textureBudget),
                                           .fonts = faces,
                                           .atlas = GlyphAtlas(faces),
                                           .basic = std::move(std::get<Program>(basic)),
-                                          .composite = std::move(std::get<Program>(composite)),
+                                          .composite = LazyProgram(compositeKernels(), complain),
                                           .white = whiteTexture()});
   return std::unique_ptr<Renderer>(
       new Renderer(std::move(std::get<std::unique_ptr<Fonts>>(fonts)), std::move(kit), options.console));
@@ -256,17 +263,31 @@ Extent Renderer::measureText(std::string_view text, const TextStyle& style) {
 }
 
 bool Renderer::registerEffect(const FillEffect& effect) {
-  auto program = buildProgram({effect.vertexKernel, effect.fragmentKernel});
-  if (auto* problem = std::get_if<std::string>(&program)) {
-    console_("The fill effect \"" + effect.name + "\" does not compile: " + *problem);
+  const auto complain = [console = console_, name = effect.name](const std::string& problem) {
+    console("The fill effect \"" + name + "\" does not compile: " + problem);
+  };
+  // Built once to answer whether the kernels compile, and let go: it is built again when first drawn with, so that
+  // an effect that the screens shown never use holds nothing.
+  const Kernels kernels{effect.vertexKernel, effect.fragmentKernel};
+  if (auto checked = kit_->programs.build(kernels); auto* problem = std::get_if<std::string>(&checked)) {
+    complain(*problem);
     return false;
   }
   kit_->batch.flush();  // Nothing pending may point at a program that is replaced.
-  kit_->effects.insert_or_assign(effect.name, std::move(std::get<Program>(program)));
+  kit_->effects.insert_or_assign(effect.name, LazyProgram(kernels, complain));
   return true;
 }
 
+void Renderer::giveBackMemory() {
+  const bool isCompilerReleased = releaseCompiler();
+  if (!kit_->textures.takeChanges() && !isCompilerReleased) return;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void Renderer::draw(const DrawList& list) {
+  giveBackMemory();
   if (target_ == Target::Framebuffer && !framebuffer_) setScreen(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());  // None, for a window: its own.
   glDisable(GL_SCISSOR_TEST);

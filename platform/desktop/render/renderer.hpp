@@ -64,6 +64,9 @@ class Renderer final : public Graphics {
   void chooseBackdrop(const DrawList& list, int width, int height, std::size_t& from, std::size_t& keep);
   void keepBackdrop(std::size_t count, int width, int height, const Color& background);
   void drawBackdrop(int width, int height);
+  // What the frames before left freed, given back to the system once they have been shown, so that no frame waits for
+  // it: a software GL builds pictures and programs in the heap, whose freed pages the allocator keeps unless asked.
+  void giveBackMemory();
 
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Kit> kit_;

@@ -1,6 +1,14 @@
 #include "platform/desktop/render/shaders.hpp"
 
-#include <vector>
+#include <GLES2/gl2ext.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
 
 namespace platform::render {
 namespace {
@@ -52,9 +60,10 @@ vec4 effectColor(vec4 first) {
 }
 )";
 
-std::variant<gl::Shader, std::string> compile(GLenum stage, const std::vector<std::string_view>& parts) {
-  std::string source;
-  for (const auto part : parts) source += part;
+bool isCompilerHeld = false;  // Since the last release. One compiler serves every context of the process.
+
+std::variant<gl::Shader, std::string> compile(GLenum stage, const std::string& source) {
+  isCompilerHeld = true;
   gl::Shader shader(glCreateShader(stage));
   const char* text = source.c_str();
   glShaderSource(shader.get(), 1, &text, nullptr);
@@ -67,45 +76,150 @@ std::variant<gl::Shader, std::string> compile(GLenum stage, const std::vector<st
   return std::string(stage == GL_VERTEX_SHADER ? "vertex kernel: " : "fragment kernel: ") + log;
 }
 
-std::variant<Program, std::string> link(std::string_view vertexKernel, std::string_view fragmentKernel) {
-  auto vertex = compile(GL_VERTEX_SHADER, {kPrecision, kShared, kVertexHead, vertexKernel, kVertexMain});
+// The whole sources of a program's two stages.
+struct Sources {
+  std::string vertex, fragment;
+};
+
+Sources sourcesOf(const Kernels& kernels) {
+  const auto join = [](std::initializer_list<std::string_view> parts) {
+    std::string source;
+    for (const auto part : parts) source += part;
+    return source;
+  };
+  const std::string_view vertex = kernels.vertex.empty() ? kSamePosition : kernels.vertex;
+  const std::string_view fragment = kernels.fragment.empty() ? kSameColor : kernels.fragment;
+  return {join({kPrecision, kShared, kVertexHead, vertex, kVertexMain}),
+          join({kPrecision, kShared, kFragmentHead, fragment, kFragmentMain})};
+}
+
+bool isLinked(GLuint name) {
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  return linked == GL_TRUE;
+}
+
+// Finds the locations the renderer sets in a linked program and points its samplers at their texture units.
+Program located(gl::Program name) {
+  Program program{.name = std::move(name)};
+  const GLuint id = program.name.get();
+  program.view = glGetUniformLocation(id, "u_view");
+  program.time = glGetUniformLocation(id, "fw_time");
+  program.texture = glGetUniformLocation(id, "fw_texture");
+  program.second = glGetUniformLocation(id, "u_second");
+  program.mode = glGetUniformLocation(id, "u_mode");
+  glUseProgram(id);
+  glUniform1i(program.texture, 0);
+  if (program.second >= 0) glUniform1i(program.second, 1);
+  return program;
+}
+
+std::variant<Program, std::string> link(const Sources& sources) {
+  auto vertex = compile(GL_VERTEX_SHADER, sources.vertex);
   if (auto* error = std::get_if<std::string>(&vertex)) return *error;
-  auto fragment = compile(GL_FRAGMENT_SHADER, {kPrecision, kShared, kFragmentHead, fragmentKernel, kFragmentMain});
+  auto fragment = compile(GL_FRAGMENT_SHADER, sources.fragment);
   if (auto* error = std::get_if<std::string>(&fragment)) return *error;
 
-  Program program{.name = gl::Program(glCreateProgram())};
-  const GLuint name = program.name.get();
+  gl::Program program(glCreateProgram());
+  const GLuint name = program.get();
   glAttachShader(name, std::get<gl::Shader>(vertex).get());
   glAttachShader(name, std::get<gl::Shader>(fragment).get());
   glBindAttribLocation(name, kPosition, "a_position");
   glBindAttribLocation(name, kTexCoord, "a_texCoord");
   glBindAttribLocation(name, kColor, "a_color");
   glLinkProgram(name);
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) {
+  if (!isLinked(name)) {
     char log[1024] = {};
     glGetProgramInfoLog(name, sizeof log, nullptr, log);
     return std::string("link: ") + log;
   }
-  program.view = glGetUniformLocation(name, "u_view");
-  program.time = glGetUniformLocation(name, "fw_time");
-  program.texture = glGetUniformLocation(name, "fw_texture");
-  program.second = glGetUniformLocation(name, "u_second");
-  program.mode = glGetUniformLocation(name, "u_mode");
-  glUseProgram(name);
-  glUniform1i(program.texture, 0);
-  if (program.second >= 0) glUniform1i(program.second, 1);
-  return program;
+  return located(std::move(program));
+}
+
+// FNV-1a over the sources and the GL that builds them.
+std::string keyOf(const Sources& sources) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&](std::string_view text) {
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    hash = (hash ^ 0xff) * 1099511628211ULL;  // Ends each part, so that parts cannot run into each other.
+  };
+  add(sources.vertex), add(sources.fragment);
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    add(text ? text : "");
+  }
+  char hex[17] = {};
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("program-") + hex + ".bin";
 }
 
 }  // namespace
 
-std::variant<Program, std::string> buildProgram(const Kernels& kernels) {
-  return link(kernels.vertex.empty() ? kSamePosition : kernels.vertex,
-              kernels.fragment.empty() ? kSameColor : kernels.fragment);
+ProgramStore::ProgramStore(const Files* files) : files_(files) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
+  // An extension's entry points are not among the library's own: the window's GL hands them out.
+  if (files_ && formats > 0) {
+    load_ = reinterpret_cast<LoadBinary>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
+    save_ = reinterpret_cast<SaveBinary>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
+  }
 }
 
-std::variant<Program, std::string> buildCompositeProgram() { return link(kSamePosition, kComposite); }
+bool ProgramStore::isKeeping() const { return load_ && save_; }
+
+std::variant<Program, std::string> ProgramStore::build(const Kernels& kernels) {
+  const Sources sources = sourcesOf(kernels);
+  if (!isKeeping()) return link(sources);
+  const std::string file = keyOf(sources);
+  // A format word, then the GL's own bytes. Bytes that the GL does not take, from another driver or damaged, are
+  // built afresh and written over.
+  const ReadResult stored = files_->read(Folder::Support, file);
+  if (stored.ok() && stored.bytes.size() > sizeof(std::uint32_t)) {
+    std::uint32_t format = 0;
+    std::memcpy(&format, stored.bytes.data(), sizeof format);
+    gl::Program program(glCreateProgram());
+    load_(program.get(), format, stored.bytes.data() + sizeof format,
+          static_cast<GLint>(stored.bytes.size() - sizeof format));
+    if (isLinked(program.get())) return located(std::move(program));
+  }
+  auto built = link(sources);
+  if (auto* program = std::get_if<Program>(&built)) {
+    GLint length = 0;
+    glGetProgramiv(program->name.get(), GL_PROGRAM_BINARY_LENGTH_OES, &length);
+    std::string bytes(sizeof(std::uint32_t) + std::size_t(std::max(0, length)), '\0');
+    GLenum format = 0;
+    GLsizei written = 0;
+    save_(program->name.get(), length, &written, &format, bytes.data() + sizeof(std::uint32_t));
+    const auto word = static_cast<std::uint32_t>(format);
+    std::memcpy(bytes.data(), &word, sizeof word);
+    // Kept for the next start when it can be; a start that cannot keep it only builds it again.
+    if (written > 0)
+      (void)files_->write(Folder::Support, file, std::string_view(bytes).substr(0, sizeof word + written));
+  }
+  return built;
+}
+
+bool releaseCompiler() {
+  if (!std::exchange(isCompilerHeld, false)) return false;
+  glReleaseShaderCompiler();
+  return true;
+}
+
+Kernels compositeKernels() { return {.fragment = kComposite}; }
+
+LazyProgram::LazyProgram(const Kernels& kernels, Complaint complain)
+    : vertex_(kernels.vertex), fragment_(kernels.fragment), complain_(std::move(complain)) {}
+
+const Program* LazyProgram::get(ProgramStore& store) {
+  if (program_) return &*program_;
+  if (isBroken_) return nullptr;
+  auto built = store.build({vertex_, fragment_});
+  if (auto* problem = std::get_if<std::string>(&built)) {
+    isBroken_ = true;
+    complain_(*problem);
+    return nullptr;
+  }
+  return &program_.emplace(std::move(std::get<Program>(built)));
+}
 
 }  // namespace platform::render

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "platform/desktop/render/gl.hpp"
+#include "platform/files.hpp"
 
 namespace platform::render {
 
@@ -37,10 +40,50 @@ struct Program {
   GLint mode = -1;
 };
 
-// The program, or the compiler's complaint.
-std::variant<Program, std::string> buildProgram(const Kernels& kernels);
-
 // Two pictures blended: mode 0 adds the second's colour to the first's, 1 multiplies, 2 takes it away.
-std::variant<Program, std::string> buildCompositeProgram();
+Kernels compositeKernels();
+
+// Linked programs kept from one run to the next in the support folder, so that a start which finds them there builds
+// nothing: a software GL spends ten milliseconds and megabytes setting up its compiler before the first build. What
+// the GL no longer takes, from another driver or damaged, is built again and written over. Without files, or with a GL
+// that cannot hand its programs out, every build compiles.
+class ProgramStore {
+ public:
+  explicit ProgramStore(const Files* files);
+
+  // The program, from the store when it holds it, else compiled and kept there; or the compiler's complaint.
+  std::variant<Program, std::string> build(const Kernels& kernels);
+  bool isKeeping() const;  // Whether it keeps programs at all.
+
+ private:
+  using LoadBinary = void (*)(GLuint program, GLenum format, const void* binary, GLint length);
+  using SaveBinary = void (*)(GLuint program, GLsizei size, GLsizei* length, GLenum* format, void* binary);
+
+  const Files* files_;
+  LoadBinary load_ = nullptr;
+  SaveBinary save_ = nullptr;
+};
+
+// Lets the GL's shader compiler give back what it keeps between builds (a software GL holds megabytes of built-in
+// functions) when a program has been built since the last call; the next build takes it up again. Says whether it did.
+bool releaseCompiler();
+
+// A program built when it is first drawn with. A screen uses few of the renderer's programs, and a software GL
+// spends a mebibyte and more on each that is linked, and start-up time; those never drawn cost neither.
+class LazyProgram {
+ public:
+  using Complaint = std::function<void(const std::string& problem)>;
+  // Keeps copies of the kernels; `complain` hears, once, why they do not build.
+  LazyProgram(const Kernels& kernels, Complaint complain);
+
+  // The program, built now if it was not yet; null when it does not build. It stays at one address.
+  const Program* get(ProgramStore& store);
+
+ private:
+  std::string vertex_, fragment_;
+  Complaint complain_;
+  std::optional<Program> program_;
+  bool isBroken_ = false;
+};
 
 }  // namespace platform::render

@@ -5,10 +5,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/desktop/render/outline.hpp"
 #include "platform/desktop/render/png.hpp"
 
@@ -209,6 +205,7 @@ Picture* Textures::load(const std::string& file) {
     if (auto* pixels = std::get_if<png::Pixels>(&decoded)) {
       Picture& picture = pictures_[file] = upload(pixels->width, pixels->height, pixels->rgba.data());
       bytes_ += picture.bytes;
+      isChanged_ = true;
       return &picture;
     }
     problem = std::get<std::string>(decoded);
@@ -225,17 +222,12 @@ void Textures::endFrame() {
     if (entry->second.lastFrame != frame_) idle.push_back(entry);
   }
   std::sort(idle.begin(), idle.end(), [](auto x, auto y) { return x->second.lastFrame < y->second.lastFrame; });
-  bool isDropped = false;
   for (auto entry : idle) {
     if (bytes_ <= budget_) break;
     bytes_ -= entry->second.bytes;
     pictures_.erase(entry);
-    isDropped = true;
+    isChanged_ = true;
   }
-#ifdef __GLIBC__
-  // A software GL keeps pictures in the heap, and the allocator keeps what they freed unless asked to give it back.
-  if (isDropped) malloc_trim(0);
-#endif
 }
 
 }  // namespace platform::render

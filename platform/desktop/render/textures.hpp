@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/render/gl.hpp"
@@ -60,6 +61,8 @@ class Textures {
   void endFrame();
 
   std::size_t bytes() const { return bytes_; }
+  // Whether pictures were made or let go since the last call.
+  bool takeChanges() { return std::exchange(isChanged_, false); }
 
  private:
   std::optional<std::string> denseSibling(const std::string& path);
@@ -70,6 +73,7 @@ class Textures {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  bool isChanged_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;                  // By resource path of the file drawn.
   std::map<std::string, std::optional<std::string>, std::less<>> dense_;  // Path to its "@2x" file, if any.
   std::map<std::string, bool, std::less<>> failed_;                       // Files already reported.
