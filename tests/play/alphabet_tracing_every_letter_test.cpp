@@ -67,22 +67,21 @@ class EveryLetterTraced : public LessonPlay, public ::testing::WithParamInterfac
     const auto panel = findImage("images/share/arrow_19.png");
     ASSERT_TRUE(panel) << "no case panel";
     tap(*panel);
-    wait(1000);
+    settle();
   }
 };
 
 TEST_P(EveryLetterTraced, PaysAndIsWrittenOnce) {
   const auto [upper, wobble] = GetParam();
-  enter(kBoard);
-  wait(2500);    // The tiles fly in.
-  if (!upper) {  // The case panel shows with a board: it switches the board and the tiles under it.
+  enter(kBoard);  // The tiles fly in.
+  if (!upper) {   // The case panel shows with a board: it switches the board and the tiles under it.
     const auto first = tile(1, true);
     ASSERT_TRUE(first);
     tap(*first);
-    wait(3500);
+    settle();
     switchCase();
     back();
-    wait(2500);
+    settle();
   }
   for (int letter = 1; letter <= 26; ++letter) {
     const std::string name(1, static_cast<char>((upper ? 'A' : 'a') + letter - 1));
@@ -91,13 +90,14 @@ TEST_P(EveryLetterTraced, PaysAndIsWrittenOnce) {
     const auto found = tile(letter, upper);
     ASSERT_TRUE(found) << "no tile";
     tap(*found);
-    wait(3500);  // The board drops in and shows its letter first.
+    settle();  // The board drops in and shows its letter first.
     EXPECT_GT(traceLetter(wobble), 0);
-    wait(4000);
+    settle();
     EXPECT_EQ(gold(), before + 1);
     EXPECT_EQ(heard(name, "write"), 1);
-    back();  // The board closes; the tiles come back.
-    wait(2500);
+    if (letter == 15) wait(kBigCelebration);  // The fifteenth letter learned.
+    back();                                   // The board closes; the tiles come back.
+    settle();
     ASSERT_EQ(scene(), kBoard);
   }
 }

@@ -18,7 +18,7 @@ class AlphabetTracingPlay : public LessonPlay {
   }
   void openLetter(int letter) {
     tap(tile(letter));
-    wait(3500);  // The board drops in and shows its letter first.
+    settle();  // The board drops in and shows its letter first.
   }
 
   void switchAutoplay() {
@@ -36,7 +36,7 @@ TEST_F(AlphabetTracingPlay, ALetterTracedByFingerPaysAndCountsAsHeardAndWritten)
   enter(kBoard);
   openLetter(15);  // O, one stroke.
   traceBoard();
-  wait(4000);
+  settle();
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(heard("O"), 1);
   EXPECT_EQ(heard("O", "write"), 1);
@@ -45,10 +45,10 @@ TEST_F(AlphabetTracingPlay, ALetterTracedByFingerPaysAndCountsAsHeardAndWritten)
 TEST_F(AlphabetTracingPlay, ALetterAutoplayDrewCountsAsHeardOnlyWhenAutoplayIsSwitchedOffMeanwhile) {
   enter(kBoard);
   switchAutoplay();
-  wait(1000);
+  wait(1000);  // Autoplay drawing the letter.
   switchAutoplay();
   takeSounds();
-  wait(20000);
+  wait(20000);  // Long enough for autoplay to have gone on, were it still on: the time is what this tests.
   EXPECT_EQ(heard("A"), 1);
   EXPECT_EQ(heard("A", "write"), 0);
   EXPECT_EQ(gold(), 0);
@@ -58,14 +58,14 @@ TEST_F(AlphabetTracingPlay, ALetterAutoplayDrewCountsAsHeardOnlyWhenAutoplayIsSw
 TEST_F(AlphabetTracingPlay, ATileTappedWhileTheTilesFlyReplacesTheBoard) {
   enter(kBoard);
   tap(tile(1));
-  wait(650);
+  wait(650);  // The tiles still flying.
   const auto flying =
       find([](const Json& object) { return object.value("image", "").starts_with("qox/qox_images/az_u_6_"); });
   ASSERT_TRUE(flying) << "every tile has flown off";
   tap(*flying);
-  wait(3500);
+  settle();
   back();
-  wait(1500);
+  settle();
   EXPECT_EQ(scene(), kBoard);
   EXPECT_TRUE(tracePoints().empty()) << "a board was left behind on the tile board";
 }
@@ -85,7 +85,7 @@ TEST_F(AlphabetTracingPlay, AutoplaySwitchedOnOpensTheCurrentLetterAsItsTileDoes
          const auto mode = findImage("images/share/btn_126.png");
          ASSERT_TRUE(mode);
          tapAt(midX(*mode) + 11, midY(*mode) - 8);  // Off-centre, as a child presses.
-         wait(2000);
+         settle();
        }},
   };
   for (const Start& start : starts) {
@@ -96,17 +96,17 @@ TEST_F(AlphabetTracingPlay, AutoplaySwitchedOnOpensTheCurrentLetterAsItsTileDoes
     const long long heardBefore = heard(start.letter == 1 ? "A" : "Z");
     takeSounds();
     switchAutoplay();
-    wait(3000);
+    wait(3000);  // Autoplay goes on from letter to letter by itself, so it never settles: a time into its first.
     const std::vector<std::string> switched = takeSounds();
     EXPECT_EQ(std::ranges::count(switched, "sounds/se/se_button_1.mp3"), 1) << "the tile's sound";
     EXPECT_TRUE(spoke(switched, start.letter == 1 ? "a" : "z")) << "the letter's board is made";
     EXPECT_TRUE(findImage("qox/qox_images/az_u_3_" + std::to_string(start.letter) + ".png")) << "the case panel";
-    wait(12000);
+    wait(12000);  // The time autoplay takes to draw it.
     EXPECT_EQ(heard(start.letter == 1 ? "A" : "Z"), heardBefore + 1) << "drawn by itself and heard";
     back();
-    wait(1500);
+    settle();
     back();
-    wait(1500);
+    settle();
   }
 }
 
@@ -123,19 +123,19 @@ TEST_F(WideAlphabetTracingPlay, EmptyingTheWordPanelStopsItsReading) {
   });
   ASSERT_TRUE(picture);
   tap(*picture);
-  wait(1000);
+  wait(1000);  // The word being read.
   const auto letter = find([](const Json& object) {
     const std::string image = object.value("image", "");
     return image.starts_with("qox/qox_images/az_u_1_") || image.starts_with("qox/qox_images/az_l_1_");
   });
   ASSERT_TRUE(letter) << "no word under the board";
   tap(*letter);
-  wait(1500);
+  wait(1500);  // Its letters being read.
   const auto close = findImage("qox/qox_images/x.png");
   ASSERT_TRUE(close);
   tap(*close);
   takeSounds();
-  wait(12000);
+  wait(12000);  // Long enough for the reading to have gone on, had it not stopped: the time is what this tests.
   for (const std::string& sound : takeSounds()) EXPECT_FALSE(sound.starts_with("sounds/os/")) << sound;
   EXPECT_EQ(document("recordWordEnglish_v1").find("sound"), std::string::npos);
 }
@@ -190,19 +190,17 @@ TEST_F(AlphabetTracingPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   enter(kAside);
   const Json before = running();
   const std::vector<std::function<void()>> moments = {
-      [] {},
-      [this] { openLetter(1); },
-      [this] { switchAutoplay(), wait(5000); },
-      [this] { openLetter(1), traceBoard(), wait(300); },
+      [] {}, [this] { openLetter(1); }, [this] { switchAutoplay(), wait(5000); },  // Autoplay under way.
+      [this] { openLetter(1), traceBoard(), wait(300); },                          // The letter's celebration.
   };
   for (std::size_t moment = 0; moment < moments.size(); ++moment) {
     enter(kBoard);
     moments[moment]();
     for (int press = 0; press < 2 && scene() == kBoard; ++press) {
       back();
-      wait(1200);
+      settle();
     }
-    wait(10000);
+    wait(10000);  // Long enough for what it left to have ended: the time is what this tests.
     EXPECT_EQ(scene(), kAside) << "moment " << moment;
     EXPECT_EQ(running(), before) << "moment " << moment;
   }

@@ -14,13 +14,12 @@ class FindTheWordPlay : public LessonPlay {};
 
 TEST_F(FindTheWordPlay, AWrongPictureShakesAndARightOnePaysAndCounts) {
   enter(kQuiz);
-  wait(2000);
   const Question asked = question();
   ASSERT_EQ(asked.options.size(), 3u);
   ASSERT_FALSE(asked.spoken.empty());
 
   tap(asked.wrong().picture);
-  wait(100);
+  wait(100);  // Soon enough to be within the wrong answer's moment.
   const auto said = takeSounds();
   EXPECT_TRUE(std::ranges::count(said, "sounds/os/os_p002_" + qox::wordKey(asked.wrong().word) + ".mp3"));
   EXPECT_EQ(gold(), 0);
@@ -29,7 +28,7 @@ TEST_F(FindTheWordPlay, AWrongPictureShakesAndARightOnePaysAndCounts) {
   EXPECT_TRUE(showsText("Touch later."));
   EXPECT_EQ(gold(), 0);
 
-  wait(1500);
+  settle();
   tap(asked.right().picture);
   EXPECT_EQ(gold(), 1);
   if (!asked.right().word.empty()) {
@@ -37,7 +36,7 @@ TEST_F(FindTheWordPlay, AWrongPictureShakesAndARightOnePaysAndCounts) {
   }
 
   // The celebration keeps every control shut, the back button too.
-  wait(200);
+  wait(200);  // Within it.
   back();
   EXPECT_EQ(scene(), kQuiz);
   EXPECT_TRUE(showsText("Touch later."));
@@ -56,14 +55,14 @@ TEST_F(FindTheWordPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   for (const int moment : {550, 2500, 0}) {
     run(std::string("goto ") + kQuiz);
     if (moment > 0) {
-      wait(moment);
+      wait(moment);  // Before the first question, or while one is asked.
     } else {
-      wait(2500);
+      settle();
       tap(question().right().picture);
       ASSERT_TRUE(waitForQuestion());
     }
     back();
-    wait(10000);
+    wait(10000);  // Long enough for what it left to have ended: the time is what this tests.
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

@@ -18,36 +18,34 @@ class FirstDay : public LessonPlay {
       });
       ASSERT_TRUE(arrow);
       tapAt(midX(*arrow), midY(*arrow));
-      wait(400);
+      settle();
     }
     const auto car = findImage(icon);
     ASSERT_TRUE(car) << icon;
     tapAt(midX(*car), (*car)["box"][1].get<double>() * 0.75 + (*car)["box"][3].get<double>() * 0.25);
-    wait(1500);
+    settle();
     ASSERT_EQ(scene(), "src.unit." + lesson);
   }
 };
 
 TEST_F(FirstDay, AgreeTraceAnswerAndComeHomeWithGoldAndWordsOnFile) {
-  wait(4000);
   ASSERT_EQ(scene(), "src.scene_privacyPolicy");
   agreeToPolicy();
-  wait(1500);
+  settle();
   ASSERT_EQ(scene(), kHub);
 
-  openCar("u_01_05_0101");
-  wait(2500);  // The letter tiles fly in.
+  openCar("u_01_05_0101");  // The letter tiles fly in.
   const auto tileO = findImage("qox/qox_images/az_u_6_15.png");
   ASSERT_TRUE(tileO);
   tap(*tileO);
-  wait(3500);
+  settle();
   traceBoard();
-  wait(4000);
+  settle();
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(heard("O", "write"), 1);
   for (int press = 0; press < 2 && scene() != kHub; ++press) {  // The first closes the board.
     back();
-    wait(1500);
+    settle();
   }
   ASSERT_EQ(scene(), kHub);
 
@@ -56,13 +54,13 @@ TEST_F(FirstDay, AgreeTraceAnswerAndComeHomeWithGoldAndWordsOnFile) {
   const Question asked = question();
   ASSERT_EQ(asked.options.size(), 3u);
   tap(asked.wrong().picture);
-  wait(1500);
+  settle();
   EXPECT_EQ(gold(), 1) << "a wrong picture pays nothing";
   tap(asked.right().picture);
   EXPECT_EQ(gold(), 2);
   ASSERT_TRUE(waitForQuestion());
   back();
-  wait(1500);
+  settle();
   ASSERT_EQ(scene(), kHub);
 
   const Json record = Json::parse(document("recordWordEnglish_v1"));

@@ -26,6 +26,9 @@ class LessonPlay : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
   static constexpr const char* kAside = "src.unit.u_00_00_0000";  // Somewhere to come back to.
+  // The tracing board's celebration of fifteen letters learned covers the screen from the stage, which a settle does
+  // not look at: its length.
+  static constexpr int kBigCelebration = 12000;
 
   void SetUp() override {
     folder_ =
@@ -271,14 +274,14 @@ class LessonPlay : public ::testing::Test {
     return asked;
   }
 
+  // Until the quiz has asked its next question: "find" heard since the last `question`, and the asking over. The
+  // sounds are kept for `question`, which reads the word from them.
   bool waitForQuestion() {
-    for (int tries = 0; tries < 40; ++tries) {
-      wait(500);
-      for (const std::string& sound : takeSounds()) {
-        if (sound.ends_with("_find.mp3")) return wait(2000), true;
-      }
-    }
-    return false;
+    const auto isFind = [](const std::string& sound) { return sound.ends_with("_find.mp3"); };
+    for (int tries = 0; tries < 40 && !std::ranges::any_of(sounds_, isFind); ++tries) wait(500);
+    if (!std::ranges::any_of(sounds_, isFind)) return false;
+    settle();
+    return true;
   }
 
   int width_ = 960, height_ = 640;

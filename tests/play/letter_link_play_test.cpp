@@ -50,8 +50,7 @@ class LetterLinkPlay : public LessonPlay {
   }
 
   void enterGame() {
-    run(std::string("goto ") + kGame);
-    wait(1500);  // The first round starts and its balloons land.
+    enter(kGame);  // The first round starts and its balloons land.
     takeSounds();
   }
   static std::string at(double x, double y) { return std::to_string(x) + " " + std::to_string(y); }
@@ -66,7 +65,9 @@ class LetterLinkPlay : public LessonPlay {
   }
   void link(const Balloon& from, const Balloon& to) {
     drag(from.x, from.y, to.x, to.y);
-    wait(700);  // A right link's pop is over before the next drag.
+    // A right link's pop is over before the next drag. A fixed time: the pop and a wrong link's shake are made of
+    // legs, one started as the last ends, which a settle cannot tell from a loop of decor.
+    wait(700);
   }
   int links() {
     int count = 0;
@@ -74,6 +75,7 @@ class LetterLinkPlay : public LessonPlay {
     for (const Json& object : shown["objects"]) count += object.value("shape", "") == "line";
     return count;
   }
+  // The last link starts the celebration, in which the tests go on at moments of their own.
   void linkAll() {
     const auto all = balloons();
     for (int top = 0; top < 3; ++top) link(all[top], partnerOf(all, all[top]));
@@ -83,16 +85,16 @@ class LetterLinkPlay : public LessonPlay {
 TEST_F(LetterLinkPlay, TheHubReachesItThroughTheMenuAndBackKeepsTheWayHome) {
   const std::string hub(app::SceneGameAlphabet::kName);
   app::goToScene(hub, {.homeScene = hub});  // As the start hands it over.
-  wait(3000);
+  settle();
   const auto car = findImage("images/share/icon_mu_01_05_0001.png");
   ASSERT_TRUE(car);
   tap(*car);
-  wait(2000);
+  settle();
   ASSERT_EQ(scene(), kMenu);
   const auto card = findImage("images/share/icon_u_01_05_0102.png");
   ASSERT_TRUE(card);
   tap(*card);
-  wait(2000);
+  settle();
   ASSERT_EQ(scene(), kGame);
 
   // A whole round with a miss on the way: each right link pays and counts both its cases, the miss nothing.
@@ -103,16 +105,16 @@ TEST_F(LetterLinkPlay, TheHubReachesItThroughTheMenuAndBackKeepsTheWayHome) {
   linkAll();
   EXPECT_EQ(gold(), 3);
   for (const Balloon& balloon : all) EXPECT_EQ(heard(balloon.shown()), 1) << balloon.shown();
-  wait(6000);  // The celebration, and the next letters fly in.
+  settle();  // The celebration, and the next letters fly in.
   EXPECT_EQ(balloons().size(), 6u);
 
   back();
-  wait(1500);
+  settle();
   ASSERT_EQ(scene(), kMenu);
   run("down 99 66");  // The menu's back button, slid onto its target.
   for (int x = 110; x <= 480; x += 20) run("move " + std::to_string(x) + " 66"), wait(16);
   run("up 480 66");
-  wait(2000);
+  settle();
   EXPECT_EQ(scene(), app::SceneGameAlphabet::kName);
 }
 
@@ -146,7 +148,7 @@ TEST_F(LetterLinkPlay, EachCaseStandsOnceInEachRowAndOnlyThePartnerLinks) {
   for (const auto& [from, to] : misses) {
     const std::string before = document("recordWordEnglish_v1");
     link(from, to);
-    wait(700);  // The shake.
+    wait(700);  // The shake, which a settle takes for decor as the pop.
     EXPECT_EQ(gold(), 1) << from.shown() << " to " << to.shown();
     EXPECT_EQ(document("recordWordEnglish_v1"), before) << from.shown() << " to " << to.shown();
     EXPECT_EQ(links(), 1) << from.shown() << " to " << to.shown();
@@ -168,7 +170,7 @@ TEST_F(LetterLinkPlay, ATapKeepsItsStartUntilAFingerIsLiftedOverTheSky) {
   tapAt(all[0].x, all[0].y);
   const Balloon& partner = partnerOf(all, all[0]);
   drag(partner.x - 130, 260, partner.x, partner.y);
-  wait(700);
+  wait(700);  // The pop.
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(links(), 1);
 
@@ -178,7 +180,7 @@ TEST_F(LetterLinkPlay, ATapKeepsItsStartUntilAFingerIsLiftedOverTheSky) {
   EXPECT_EQ(links(), 1);
   const Balloon& next = partnerOf(all, all[1]);
   drag(next.x - 130, 260, next.x, next.y);
-  wait(700);
+  wait(700);  // Where a pop would be.
   EXPECT_EQ(gold(), 1);
   EXPECT_EQ(links(), 1);
 }
@@ -197,13 +199,12 @@ TEST_F(LetterLinkPlay, AWholeRoundCelebratesRefusingTouchesThenDealsNewLetters) 
     // The celebration: every touch waits, the back button's too.
     tapAt(all[3].x, all[3].y);
     EXPECT_TRUE(showsText("Touch later."));
-    wait(1500);
+    wait(1500);  // Back, later in the celebration,
     back();
-    wait(100);
+    wait(100);  // does not begin to leave.
     EXPECT_EQ(scene(), kGame);
-    wait(3500);
+    settle();  // Out and back in.
     EXPECT_EQ(links(), 0);
-    wait(1000);  // Out and back in.
   }
 }
 
@@ -222,7 +223,7 @@ TEST_F(LetterLinkPlay, ABalloonTappedAsItFliesInRestsWhereItLands) {
   }
   ASSERT_TRUE(flying) << "no balloon seen in flight";
   tapAt(flying->x, flying->y);
-  wait(1500);
+  settle();
   const auto landed = balloons();
   const auto same = std::ranges::find_if(
       landed, [&](const Balloon& b) { return b.letter == flying->letter && b.isCapital == flying->isCapital; });
@@ -238,7 +239,11 @@ TEST_F(LetterLinkPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   const Json before = running();
   for (const int moment : {0, 1, 2, 3}) {
     run(std::string("goto ") + kGame);
-    wait(moment == 0 ? 300 : 1500);
+    if (moment == 0) {
+      wait(300);  // Before the first round.
+    } else {
+      settle();
+    }
     if (moment == 1) {
       const auto all = balloons();
       link(all[0], partnerOf(all, all[0]));
@@ -252,7 +257,7 @@ TEST_F(LetterLinkPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     } else {
       if (moment > 0) {
         linkAll();
-        wait(moment == 2 ? 1500 : 4400);
+        wait(moment == 2 ? 1500 : 4400);  // Those moments of the celebration.
       }
       run(std::string("goto ") + kAside);
     }

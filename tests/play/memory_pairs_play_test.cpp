@@ -29,7 +29,7 @@ class MemoryPairsPlay : public LessonPlay {
   // Watches the preview and gives every card with the face it showed. Ends once the cards take taps.
   std::vector<Card> watchPreview(int cards) {
     std::map<std::pair<int, int>, std::string> faces;
-    for (int ms = 0; ms < 18000; ms += 150) {
+    for (int look = 0; look < 200 && !(look > 0 && run("wait 0")["settled"].get<bool>()); ++look) {
       wait(150);
       for (const Json& object : touchable()) {
         const std::string image = object.value("image", "");
@@ -54,6 +54,15 @@ class MemoryPairsPlay : public LessonPlay {
 
   void tapCard(const Card& card) { tapAt(card.x, card.y); }
   std::optional<Json> closeButton() { return findImage("images/share/x.png"); }
+  // A found pair's word holds every other control until it is closed, so the app never settles under it: this waits
+  // for its close button instead.
+  std::optional<Json> awaitClose() {
+    for (int frame = 0; frame < 120; ++frame) {
+      if (auto close = closeButton()) return close;
+      wait(17);
+    }
+    return std::nullopt;
+  }
 
   long long heardInAll() const {
     const std::string text = document("recordWordEnglish_v1");
@@ -78,15 +87,14 @@ class MemoryPairsPlay : public LessonPlay {
       if (both.size() != 2) continue;
       tapCard(both[0]);
       tapCard(both[1]);
-      wait(700);
+      const auto close = awaitClose();
       ++found;
       EXPECT_EQ(gold(), found);
-      const auto close = closeButton();
       EXPECT_TRUE(close) << "the found word shows until it is closed";
       if (!close) return found;
       tapCard(both[0]);  // The overlay keeps the cards below from touches.
       tap(*close);
-      wait(found == static_cast<int>(pairs.size()) ? 0 : 1500);
+      if (found < static_cast<int>(pairs.size())) settle();  // The last one's firework goes on into the next deal.
     }
     return found;
   }
@@ -108,7 +116,7 @@ TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsA
   fromHub(kCar);
   ASSERT_EQ(scene(), kMemory);
   chooseLevel("EASY");
-  wait(2500);
+  wait(2500);  // Into the preview.
   tapAt(480, 275);
   EXPECT_TRUE(showsText("Touch later.")) << "no card takes a tap during the preview";
   const std::vector<Card> cards = watchPreview(9);
@@ -125,14 +133,14 @@ TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsA
     tapCard(first);
     tapCard(first);  // A card already turning ignores the tap.
     tapCard(second);
-    wait(100);
+    wait(100);  // What the cards said at once, and the two still up.
     const auto said = takeSounds();
     EXPECT_EQ(std::ranges::count_if(said, [](const std::string& s) { return s.starts_with("sounds/os/"); }),
               first.face.empty() ? 3 : 6)
         << "each word card says its word three times at once";
     tapCard(*mismatch);
     EXPECT_TRUE(showsText("Touch later.")) << "no third card while two are up";
-    wait(2200);
+    settle();
     EXPECT_EQ(gold(), 0);
   }
 
@@ -141,7 +149,7 @@ TEST_F(MemoryPairsPlay, AnEasyRoundWithAMissAndTheBlankCardPaysEachPairAndDealsA
   EXPECT_EQ(heardInAll(), 4);
 
   // The closing firework keeps the child here until the next round is dealt.
-  wait(300);
+  wait(300);  // Within the firework.
   back();
   EXPECT_EQ(scene(), kMemory);
   ASSERT_TRUE(waitForDeal());
@@ -159,7 +167,7 @@ TEST_F(MemoryPairsPlay, AHardRoundIsEightPairsOnSixteenCardsAndAMissTurnsBack) {
   ASSERT_NE(mismatch, cards.end());
   tapCard(cards[0]);
   tapCard(*mismatch);
-  wait(2200);
+  settle();
   EXPECT_EQ(gold(), 0) << "a miss pays nothing";
   EXPECT_EQ(findEveryPair(cards), 8);
   EXPECT_EQ(gold(), 8);
@@ -173,11 +181,10 @@ TEST_F(MemoryPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
   enter(kAside);
   const Json before = running();
   for (const int moment : {0, 1, 2, 3}) {
-    run(std::string("goto ") + kMemory);
-    wait(1000);
+    enter(kMemory);
     if (moment > 0) {
       chooseLevel("EASY");
-      wait(moment == 1 ? 3000 : 0);
+      if (moment == 1) wait(3000);  // Into the preview.
     }
     if (moment >= 2) {
       const std::vector<Card> cards = watchPreview(9);
@@ -190,15 +197,14 @@ TEST_F(MemoryPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
       tapCard(pair[0]);
       if (moment == 3) {
         tapCard(pair[1]);
-        wait(700);
-        const auto close = closeButton();
+        const auto close = awaitClose();
         ASSERT_TRUE(close);
         tap(*close);
       }
-      wait(300);
+      wait(300);  // The card still turning, or the firework going.
     }
     back();
-    wait(10000);
+    wait(10000);  // Long enough for what it left to have ended: the time is what this tests.
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

@@ -121,18 +121,17 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
   };
   if (row.screen == Screen::Board) {
     enter(kBoard);
-    wait(2500);
     if (!row.upper) {  // The case panel shows with a board: it switches the board and the tiles under it.
       const auto first = tile(1, true);
       ASSERT_TRUE(first);
       tap(*first);
-      wait(3500);
+      settle();
       const auto panel = findImage("images/share/arrow_19.png");
       ASSERT_TRUE(panel);
       tap(*panel);
-      wait(1000);
+      settle();
       back();
-      wait(2500);
+      settle();
     }
     int learned = 0;
     for (int letter = 1; letter <= 26; ++letter) {
@@ -142,12 +141,12 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
       const auto found = tile(letter, row.upper);
       ASSERT_TRUE(found);
       tap(*found);
-      wait(3500);  // The board drops in and shows its letter first.
+      settle();  // The board drops in and shows its letter first.
       if (row.mode > 1) {
         const auto button = findImage(std::string("images/share/") + (row.mode == 2 ? "btn_140.png" : "btn_126.png"));
         ASSERT_TRUE(button);
         tap(*button);
-        wait(2500);
+        settle();
       }
       std::string how;
       EXPECT_GT(traceLetter(random, how), 0);
@@ -158,42 +157,39 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
         return;
       }
       EXPECT_TRUE(paidBy(before + 1, 6000)) << how;
-      wait(500);
+      settle();
       EXPECT_EQ(gold(), before + 1) << "paid once";
       EXPECT_EQ(heard(name, "write"), 1) << how;
-      if (++learned == 15) wait(12000);  // Fifteen letters learned: the big celebration covers the screen.
+      if (++learned == 15) wait(kBigCelebration);
       back();
-      wait(2500);
+      settle();
       ASSERT_EQ(scene(), kBoard);
     }
     return;
   }
 
   storeLevel(row.mode);
-  wait(4000);
   enter(kExplorer);
-  wait(500);
   if (row.screen == Screen::Overlay) {  // The numbers, whose first word is "one": one gold for it.
     for (int drag = 0; drag < 40 && !findImage("images/share/math_teacher_1.png"); ++drag) {
       run("down 700 200");
       for (int x = 660; x >= 460; x -= 40) run("move " + std::to_string(x) + " 200"), wait(16);
-      wait(400);
+      wait(400);  // Held still before it lifts.
       run("up 460 200");
-      wait(800);
+      settle();
     }
     const auto cover = findImage("images/share/math_teacher_1.png");
     ASSERT_TRUE(cover);
     tap(*cover);
-    wait(700);
     closeAdvert();
     const auto trace = findImage("images/share/cat_writing_1.png");
     ASSERT_TRUE(trace);
     tap(*trace);
-    wait(3000);
+    settle();
     std::string how;
-    for (int letter = 0; letter < 3 && gold() < 1; ++letter) traceLetter(random, how), wait(2500);
+    for (int letter = 0; letter < 3 && gold() < 1; ++letter) traceLetter(random, how), settle();
     EXPECT_TRUE(paidBy(1, 6000)) << how;
-    wait(1000);
+    settle();
     EXPECT_EQ(gold(), 1) << "paid once";
     EXPECT_EQ(heard("one", "write"), 1);
     return;
@@ -202,28 +198,27 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
   const auto test = findImage("images/share/girl_test_1.png");
   ASSERT_TRUE(test);
   tap(*test);
-  wait(800);
   closeAdvert();
   const auto letters = findImage("images/share/abc_1.png");
   ASSERT_TRUE(letters);
   tap(*letters);
-  wait(300);
+  settle();
   const auto ok = find([](const Json& object) { return object.value("text", "") == "OK"; });
   ASSERT_TRUE(ok);
   tap(*ok);
-  wait(800);
   closeAdvert();
-  wait(3000);
   for (int word = 1; word <= 10; ++word) {
     SCOPED_TRACE("word " + std::to_string(word));
-    const auto go = find([](const Json& object) { return object.value("text", "") == "GO"; });
+    const auto isGo = [](const Json& object) { return object.value("text", "") == "GO"; };
+    std::optional<Json> go;
+    for (int tries = 0; tries < 40 && !(go = find(isGo)); ++tries) wait(250);
     ASSERT_TRUE(go);
     tap(*go);
-    wait(3000);
+    settle();
     std::string how;
     EXPECT_GT(traceLetter(random, how), 0);
     ASSERT_TRUE(paidBy(word, 6000)) << how;
-    wait(6000);  // The star flies, flashes and bursts.
+    settle();  // The star flies, flashes and bursts.
     EXPECT_EQ(gold(), word) << "paid once";
   }
 }

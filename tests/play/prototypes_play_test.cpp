@@ -16,6 +16,11 @@ class PrototypesPlay : public LessonPlay {
     EXPECT_TRUE(answer["missing"].empty()) << command << ": " << answer["missing"].dump();
     return answer;
   }
+  // As `settle`, and nothing that shows meanwhile is missing.
+  void checkedSettle() {
+    checked("wait 17");
+    EXPECT_TRUE(checked("settle 10000")["settled"].get<bool>()) << "the app never settled";
+  }
   void drag(double x, double y, double dx, double dy) {
     checked("down " + std::to_string(x) + " " + std::to_string(y));
     for (int step = 1; step <= 10; ++step) {
@@ -74,13 +79,13 @@ const std::vector<Prototype>& prototypes() {
       {"src.scene_subject.scene_subject_science_old",
        [](PrototypesPlay& p) {
          p.drag(480, 400, 0, -250);
-         p.checked("wait 5000");
+         p.checkedSettle();
        }},
       {"src.scene_subject.scene_subject_social_old",
        [](PrototypesPlay& p) { EXPECT_EQ(p.countImages("images/share/grass_[0-9]\\.png"), 400); }},
       {"src.unit.u_12_34_5678",
        [](PrototypesPlay& p) {
-         p.checked("wait 2500");
+         p.checked("wait 2500");  // Its letters fall on a clock of their own and never rest: a time into the first.
          EXPECT_GE(p.countImages("qox/qox_images/az_[ul]_1_[0-9]+\\.png"), 1);  // A letter on its way.
          p.takeSounds();
          p.press("175 490", 1, 400);  // Right.
@@ -92,7 +97,7 @@ const std::vector<Prototype>& prototypes() {
          EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
                                  [](const std::string& file) { return file.starts_with("sounds/se/jump0"); }),
                    1);
-         p.checked("wait 8000");
+         p.checked("wait 8000");  // Letters go on falling, and those it made have landed.
        },
        true},
   };
@@ -110,12 +115,12 @@ TEST_F(PrototypesPlay, EachOpensByNamePlaysAndLeavesNothingRunning) {
     wait(kPetalsLand);
     const Json before = running();
     checked(std::string("goto ") + prototype.scene);
-    checked("wait 1500");
+    checkedSettle();
     ASSERT_EQ(scene(), prototype.scene);
     prototype.play(*this);
 
     back();
-    checked("wait 1000");
+    checkedSettle();
     if (prototype.backLeaves) {
       EXPECT_NE(scene(), prototype.scene);
     } else {
@@ -138,7 +143,7 @@ TEST_F(PrototypesPlay, EachOpensByNamePlaysAndLeavesNothingRunning) {
 TEST_F(PrototypesPlay, TheBackKeyOffersToExitSinceNoneIsPublished) {
   enter(kAside);
   checked("goto src.scene_subject.scene_subject_science_old");
-  checked("wait 1500");
+  checkedSettle();
   const Json answer = run("key back");
   ASSERT_TRUE(answer["alert"].is_object()) << answer.dump();
   EXPECT_EQ(answer["alert"]["message"], "Exit App?");

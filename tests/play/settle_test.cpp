@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "tests/play/hub_fixture.hpp"
@@ -59,17 +60,20 @@ TEST_F(Settle, ANearTimerHoldsItAndAFarEndlessOrPausedOneDoesNot) {
   run("goto src.unit.u_00_00_0000");
   const std::int64_t start = settle()["ms"];
   const engine::Group view = engine::scenes::currentView();
-  int near = 0, far = 0, endless = 0, paused = 0;
-  view.after(std::chrono::milliseconds(800), [&near] { ++near; });
-  view.after(std::chrono::milliseconds(5000), [&far] { ++far; });
-  view.every(std::chrono::milliseconds(300), [&endless] { ++endless; });
-  view.after(std::chrono::milliseconds(300), [&paused] { ++paused; }).pause();
+  struct Runs {
+    int near = 0, far = 0, endless = 0, paused = 0;
+  };
+  const auto runs = std::make_shared<Runs>();  // The timers keep it for as long as the app keeps them.
+  view.after(std::chrono::milliseconds(800), [runs] { ++runs->near; });
+  view.after(std::chrono::milliseconds(5000), [runs] { ++runs->far; });
+  view.every(std::chrono::milliseconds(300), [runs] { ++runs->endless; });
+  view.after(std::chrono::milliseconds(300), [runs] { ++runs->paused; }).pause();
   const std::int64_t end = settle()["ms"];
-  EXPECT_EQ(near, 1);
+  EXPECT_EQ(runs->near, 1);
   EXPECT_LT(end - start, 1000) << "it stopped once the near timer had run";
-  EXPECT_EQ(far, 0);
-  EXPECT_EQ(paused, 0);
-  EXPECT_GT(endless, 0) << "the endless one ran on meanwhile";
+  EXPECT_EQ(runs->far, 0);
+  EXPECT_EQ(runs->paused, 0);
+  EXPECT_GT(runs->endless, 0) << "the endless one ran on meanwhile";
 }
 
 // A flung train glides on after the finger has gone, and the app is not settled until it rests.

@@ -60,7 +60,6 @@ class StoredLives : public LessonPlay {
   void start(std::int64_t clock, const std::string& failWrite = "") {
     clock_ = clock;
     restart(clock, failWrite);
-    wait(5000);  // The splash.
   }
 
   // Letter O, one stroke, traced by a finger.
@@ -69,7 +68,7 @@ class StoredLives : public LessonPlay {
     if (showsImage(kAsleep)) {
       // The play time ran out while the device was off: the child rests, no longer than the rest is.
       expectEyeCareWithinItsLengths(Json::parse(document("eyeCare")), now());
-      wait(static_cast<int>(kRestTime) * 1000 + 11000);
+      wait(static_cast<int>(kRestTime) * 1000 + 11000);  // The rest's length: the time is what this tests.
       EXPECT_FALSE(showsImage(kAsleep)) << "the rest outlasts its length";
       ASSERT_TRUE(tapPicture(kLeave));
       enter(kBoard);
@@ -77,9 +76,9 @@ class StoredLives : public LessonPlay {
     const auto tile = findImage("qox/qox_images/az_u_6_15.png");
     ASSERT_TRUE(tile) << "the tiles of the board, in " << scene();
     tap(*tile);
-    wait(3500);
+    settle();
     traceBoard();
-    wait(4000);
+    settle();
   }
 
   // Taps the middle of the topmost picture with that path, a little off as a child's finger is; false when none.
@@ -91,7 +90,7 @@ class StoredLives : public LessonPlay {
     }
     if (!found) return false;
     tapAt(midX(*found) + 6, midY(*found) - 4);
-    wait(1500);
+    settle();
     return true;
   }
 
@@ -134,7 +133,7 @@ TEST_F(StoredLives, AClockSetBackOrOnBetweenLivesLosesNothingAndNeverStretchesAR
       EXPECT_GT(eyeCare.value("playRecordOsTime", 0LL), now()) << "no play time left";
     } else if (c.jump < 0) {
       EXPECT_TRUE(isAsleep) << "the rest goes on";
-      wait(static_cast<int>(kRestTime) * 1000 + 11000);
+      wait(static_cast<int>(kRestTime) * 1000 + 11000);  // The rest's length: the time is what this tests.
       EXPECT_FALSE(showsImage(kAsleep)) << "the rest outlasts its length";
     } else {
       EXPECT_TRUE(isAwake) << "the rest ran out while the app was closed";
@@ -166,14 +165,13 @@ TEST_F(StoredLives, AReadOnlyFolderKeepsEveryFileAndTellsNoFailureAsSuccess) {
   EXPECT_EQ(scene(), kBoard) << "the lesson goes on";
 
   enter(kShop);
-  wait(500);
   ASSERT_TRUE(tapPicture("images/share/treasure_chest_11.png"));
-  wait(5000);
+  settle();
   const Json tabs = run("look");
   for (const Json& object : tabs["objects"]) {
     if (object.value("text", "") != "STICKER") continue;
     tapAt(midX(object), midY(object));
-    wait(800);
+    settle();
     break;
   }
   takeSounds();
@@ -189,11 +187,11 @@ TEST_F(StoredLives, AReadOnlyFolderKeepsEveryFileAndTellsNoFailureAsSuccess) {
   ASSERT_TRUE(ok);
   takeSounds();
   tap(*ok);
-  wait(50);
+  wait(50);  // Into the shake.
   const auto shaken = find([](const Json& object) { return object.value("text", "") == "OK"; });
   ASSERT_TRUE(shaken) << "OK stays for another try";
   EXPECT_NE(midX(*shaken), midX(*ok)) << "OK shakes";
-  wait(1500);
+  settle();
   EXPECT_EQ(std::ranges::count(takeSounds(), "sounds/se/blip01.mp3"), 1);
   EXPECT_EQ(scene(), kEyeCareScene);
 
@@ -208,7 +206,6 @@ TEST_F(StoredLives, AReadOnlyFolderKeepsEveryFileAndTellsNoFailureAsSuccess) {
   EXPECT_EQ(during.size(), kept.size()) << "a file appeared";
 
   restart(1700000000 + 2 * kDay);  // The folder writable again: the app starts on what was kept.
-  wait(5000);
   const endurance::StoredProgress after = endurance::readProgress(documents());
   EXPECT_EQ(after.faults, std::vector<std::string>{});
   EXPECT_EQ(endurance::whatFell(before, after.progress), std::vector<std::string>{});

@@ -48,12 +48,12 @@ TEST_F(UnitMenuPlay, ATapChoosesACardOnceAndADragChoosesNone) {
   for (int step = 1; step <= 4; ++step)
     run("move " + std::to_string(midX(first) + 15 * step) + " " + std::to_string(midY(first))), wait(16);
   run("up " + std::to_string(midX(first) + 60) + " " + std::to_string(midY(first)));
-  wait(100);
+  settle();
   EXPECT_TRUE(takeSounds().empty()) << "a drag chose a card";
   EXPECT_NE(cardColour(1), kChosen);
 
   tap(card(2));
-  wait(100);
+  wait(100);  // Within the moment the lesson takes to open.
   EXPECT_EQ(cardColour(2), kChosen);
   EXPECT_EQ(takeSounds(), std::vector<std::string>{"sounds/se/poka01.mp3"});
   tap(card(3));  // Within the moment a lesson takes to open: refused, and without a word.

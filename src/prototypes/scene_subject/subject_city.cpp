@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/time/ambience.hpp"
 #include "qox/extensions/transition_arcMove.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/globals/var_palette.hpp"
@@ -139,7 +140,8 @@ void SubjectCity::buildSun() {
                                       .time = kSunCrossing,
                                       .rangeDegree = 10,
                                       .isClockwise = true,
-                                      .circleCenterOffset = -2});
+                                      .circleCenterOffset = -2,
+                                      .tag = kAmbienceTag});  // A minute's crossing, over whatever is played.
 }
 
 void SubjectCity::buildBlackboard() {
