@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kMostCovers = 32;  // Enough for the layers of a scene; each more costs every item a look.
 constexpr double kLeastCover = 1024;     // Pixels: a smaller cover hides too little to be worth a look.
 constexpr std::size_t kMostParts = 64;   // Into which an item is cut; past that it is drawn whole.
-constexpr double kLeastCut = 4096;       // Pixels that cutting an item must save.
+constexpr double kLeastCut = 1024;       // Pixels that cutting an item must save.
 
 bool meets(const PixelBox& p, const PixelBox& q) {
   return p.xMin < q.xMax && q.xMin < p.xMax && p.yMin < q.yMax && q.yMin < p.yMax;
@@ -79,9 +79,10 @@ void addOpaqueParts(const DrawItem& item, const Affine& toPixels, const Frame& f
   const Picture* picture = image ? textures.get(image->path, frame.isDense) : nullptr;
   if (!picture) return;
   if (picture->isOpaque) return parts.push_back(wholePixels(box, toPixels, frame));
-  // A band's run shows opaque where every texel filtering reads is opaque in the copy drawn: a few texels in from
-  // its ends, save where it reaches the picture's own edge, which the texture's clamping carries on.
-  const double spare = 2.5 * double(1 << picture->level(texelsPerPixel(*picture, item, toPixels)));
+  // A band's run shows opaque where every texel filtering reads is opaque in the copy drawn, whose texels are blocks
+  // of 2^level and are read from up to one and a half blocks away (and a texel more where its sides do not halve
+  // evenly): that far in from its ends, save where it reaches the picture's own edge, which clamping carries on.
+  const double spare = 1.5 * double(1 << picture->level(texelsPerPixel(*picture, item, toPixels))) + 1;
   const double w = picture->width, h = picture->height;
   for (const TexelBox& band : picture->opaqueBands) {
     const double x0 = band.x0 > 0 ? band.x0 + spare : 0, x1 = band.x1 < w ? band.x1 - spare : w;

@@ -198,10 +198,21 @@ void cutToBoxes(const Mesh& mesh, std::span<const PixelBox> boxes, Mesh& cut) {
       around = {std::min(around.xMin, double(p->x)), std::min(around.yMin, double(p->y)),
                 std::max(around.xMax, double(p->x)), std::max(around.yMax, double(p->y))};
     }
+    const auto meets = [&](const PixelBox& box) {
+      return box.xMin < around.xMax && box.xMax > around.xMin && box.yMin < around.yMax && box.yMax > around.yMin;
+    };
+    // A fringe, fading across a pixel, is left whole where it shows at all: cut, its new corners would round its
+    // colours and the rasteriser set up its slopes afresh, changing the pixels along the cut by a level or two.
+    if (corners[0]->color.a != corners[1]->color.a || corners[0]->color.a != corners[2]->color.a) {
+      if (std::ranges::none_of(boxes, meets)) continue;
+      const auto first = static_cast<std::uint32_t>(cut.vertices.size());
+      for (const Vertex* p : corners) cut.vertices.push_back(*p);
+      for (const std::uint32_t index : {first, first + 1, first + 2})
+        cut.indices.push_back(static_cast<std::uint16_t>(index));
+      continue;
+    }
     for (const PixelBox& box : boxes) {
-      if (box.xMin >= around.xMax || box.xMax <= around.xMin || box.yMin >= around.yMax || box.yMax <= around.yMin) {
-        continue;
-      }
+      if (!meets(box)) continue;
       ring.assign({*corners[0], *corners[1], *corners[2]});
       // Each edge of the box in turn keeps the part of the ring on its inner side; a cut lands exactly on the edge.
       for (int edge = 0; edge < 4 && !ring.empty(); ++edge) {

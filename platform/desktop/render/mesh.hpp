@@ -69,7 +69,8 @@ struct PixelBox {
 };
 
 // The triangles of `mesh` cut to boxes that do not overlap, into `cut`: what lies inside a box is drawn as before,
-// with its colours and texture coordinates, and nothing outside. Boxes on whole pixels cut along pixels' edges.
+// with its colours and texture coordinates, and what lies outside them all is not, but for the thin fringes along
+// edges, which are kept whole where they reach a box. Boxes on whole pixels cut along pixels' edges.
 void cutToBoxes(const Mesh& mesh, std::span<const PixelBox> boxes, Mesh& cut);
 
 // A textured quad with no fringe; corners clockwise from the top left, texture corners likewise.
