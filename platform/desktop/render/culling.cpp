@@ -6,9 +6,9 @@
 namespace platform::render {
 namespace {
 
-constexpr std::size_t kMostCovers = 32;  // Enough for the layers of a scene; each more costs every item a look.
+constexpr std::size_t kMostCovers = 64;  // Enough for the layers of a scene; each more costs every item a look.
 constexpr double kLeastCover = 1024;     // Pixels: a smaller cover hides too little to be worth a look.
-constexpr std::size_t kMostParts = 64;   // Into which an item is cut; past that it is drawn whole.
+constexpr std::size_t kMostParts = 128;  // Into which an item is cut; past that it is drawn whole.
 constexpr double kLeastCut = 1024;       // Pixels that cutting an item must save.
 
 bool meets(const PixelBox& p, const PixelBox& q) {

@@ -46,6 +46,7 @@ std::vector<Vec> cutConvex(const std::vector<Vec>& ring, int axis, double at, bo
 
 std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgba) {
   constexpr int kBands = 16, kSmallest = 96;
+  constexpr double kKept = 0.85;
   std::vector<TexelBox> bands;
   if (width < kSmallest || height < kSmallest) return bands;
   const int step = (height + kBands - 1) / kBands;
@@ -65,11 +66,19 @@ std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgb
       x = end + 1;
     }
     if (to - from < width / 8) continue;
-    if (!bands.empty() && bands.back().y1 == y0 && bands.back().x0 == from && bands.back().x1 == to) {
-      bands.back().y1 = y1;
-    } else {
-      bands.push_back({from, y0, to, y1});
+    // A band joins the one above when the two as one box, as wide as both share, keep most of what each holds:
+    // fewer and larger boxes cut what lies under them into fewer pieces.
+    if (!bands.empty() && bands.back().y1 == y0) {
+      TexelBox& above = bands.back();
+      const int x0 = std::max(above.x0, from), x1 = std::min(above.x1, to);
+      const double joined = double(x1 - x0) * (y1 - above.y0);
+      const double apart = double(above.x1 - above.x0) * (above.y1 - above.y0) + double(to - from) * (y1 - y0);
+      if (x1 > x0 && joined >= kKept * apart) {
+        above = {x0, above.y0, x1, y1};
+        continue;
+      }
     }
+    bands.push_back({from, y0, to, y1});
   }
   return bands;
 }
