@@ -156,8 +156,10 @@ void Culling::judge(std::span<const DrawItem> items, std::size_t first, const Fr
         hidden_[i] = true;
         continue;
       }
-      const bool isLine = item.kind == ItemKind::Line;  // Drawn whole: it is thin for its box.
-      if (!isLine && areaOf(scratch_) <= reach.area() - kLeastCut) {
+      // Only an upright shape is cut, along its own edges' grid; a line is thin for its box, and a turned shape's
+      // slanting edges, cut, may lose a pixel along them.
+      const bool isUpright = std::abs(toPixels.b) < 1e-9 && std::abs(toPixels.c) < 1e-9;
+      if (isUpright && item.kind != ItemKind::Line && areaOf(scratch_) <= reach.area() - kLeastCut) {
         ranges_[i] = {std::uint32_t(parts_.size()), std::uint32_t(parts_.size() + scratch_.size())};
         parts_.insert(parts_.end(), scratch_.begin(), scratch_.end());
       }

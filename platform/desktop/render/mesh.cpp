@@ -229,7 +229,10 @@ void cutToBoxes(const Mesh& mesh, std::span<const PixelBox> boxes, Mesh& cut) {
           const double da = offset(a), db = offset(b);
           if (da >= 0) kept.push_back(a);
           if ((da >= 0) != (db >= 0)) {
-            Vertex crossing = between(a, b, da / (da - db));
+            // From the same end whichever way round: two triangles that share the edge get the same new corner on
+            // it, and no crack opens between them.
+            const bool isForward = a.x < b.x || (a.x == b.x && a.y < b.y);
+            Vertex crossing = isForward ? between(a, b, da / (da - db)) : between(b, a, db / (db - da));
             (isX ? crossing.x : crossing.y) = static_cast<float>(at);
             kept.push_back(crossing);
           }
