@@ -3,7 +3,6 @@
 
 #include "platform/desktop/render/item_cache.hpp"
 #include "platform/desktop/render/painter.hpp"
-#include "platform/desktop/render/picture_shape.hpp"
 
 namespace platform::render {
 namespace {
@@ -70,35 +69,20 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   double sizes = 0;
   for (const auto& particle : item.particles) sizes += particle.size;
   const double meanPixels = sizes / double(item.particles.size()) * lengthScale(toPixels);
-  const std::size_t level = picture->level(picture->width / std::max(meanPixels, 1e-9));
-  DrawState state = plainState(picture->levels[level].get());
+  DrawState state = plainState(picture->texture(picture->width / std::max(meanPixels, 1e-9)));
   state.source = sourceFactor(item.blendSource);
   state.destination = destinationFactor(item.blendDestination);
 
-  // Each particle is drawn as the ring around what shows of its picture, from 0 to 1 across it: the hull of its
-  // visible texels, grown by as far as the copy drawn spreads them in filtering (its texels are 2^level wide, and
-  // filtering reads from half of one past), within the box of what shows. Outside it the picture is clear, and a clear
-  // texel changes nothing under blending that keeps the destination where the source is clear; under any other, the
-  // whole box is drawn.
-  const bool isClearKept = state.destination == GL_ONE || state.destination == GL_ONE_MINUS_SRC_ALPHA ||
-                           state.destination == GL_ONE_MINUS_SRC_COLOR;
-  const double w = picture->width, h = picture->height;
-  std::vector<Vec> ring = {{picture->uMin, picture->vMin},
-                           {picture->uMax, picture->vMin},
-                           {picture->uMax, picture->vMax},
-                           {picture->uMin, picture->vMax}};
-  if (isClearKept && !picture->hull.empty()) {
-    // A copy's texels hold whole blocks of the picture's when its sides halve evenly; otherwise they drift by up to
-    // a texel across it.
-    const int block = 1 << level;
-    const bool isEven = picture->width % block == 0 && picture->height % block == 0;
-    ring = grownWithin(picture->hull, 1.5 * block - (isEven ? 1 : 0), picture->uMin * w, picture->vMin * h,
-                       picture->uMax * w, picture->vMax * h);
-    for (Vec& p : ring) p = {p.x / w, p.y / h};
-  }
-  if (ring.size() < 3) return;
+  const Vec texCoords[4] = {{picture->uMin, picture->vMin},
+                            {picture->uMax, picture->vMin},
+                            {picture->uMax, picture->vMax},
+                            {picture->uMin, picture->vMax}};
+  // Corners as fractions of the side, from the centre: only the picture's visible part is drawn.
+  const Vec offsets[4] = {{picture->uMin - 0.5, picture->vMin - 0.5},
+                          {picture->uMax - 0.5, picture->vMin - 0.5},
+                          {picture->uMax - 0.5, picture->vMax - 0.5},
+                          {picture->uMin - 0.5, picture->vMax - 0.5}};
   const double scale = lengthScale(toPixels);
-  constexpr std::size_t kMostVertices = kParticlesPerMesh * 4;
   mesh_.clear();
   for (const auto& particle : item.particles) {
     if (particle.color.a <= 0 || particle.size <= 0) continue;
@@ -108,25 +92,18 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
         centre.y - reach > frame_.height) {
       continue;
     }
-    if (mesh_.vertices.size() + ring.size() > kMostVertices) {
-      kit_.batch.add(state, mesh_);
-      mesh_.clear();
-    }
     const double radians = particle.rotation * 3.14159265358979323846 / 180;
     const double cosine = std::cos(radians) * particle.size, sine = std::sin(radians) * particle.size;
-    const Rgba color = premultiply(particle.color);
-    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-    for (const Vec uv : ring) {
-      // From the centre, as a fraction of the side.
-      const Vec offset{uv.x - 0.5, uv.y - 0.5};
-      const Vec at = apply(toPixels, {particle.x + offset.x * cosine - offset.y * sine,
-                                      particle.y + offset.x * sine + offset.y * cosine});
-      mesh_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                                static_cast<float>(uv.y), color});
+    Vec corners[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec local{particle.x + offsets[i].x * cosine - offsets[i].y * sine,
+                      particle.y + offsets[i].x * sine + offsets[i].y * cosine};
+      corners[i] = apply(toPixels, local);
     }
-    for (std::uint32_t k = 1; k + 1 < ring.size(); ++k) {
-      for (const std::uint32_t index : {first, first + k, first + k + 1})
-        mesh_.indices.push_back(static_cast<std::uint16_t>(index));
+    texturedQuad(mesh_, corners, texCoords, premultiply(particle.color));
+    if (mesh_.vertices.size() >= kParticlesPerMesh * 4) {
+      kit_.batch.add(state, mesh_);
+      mesh_.clear();
     }
   }
   kit_.batch.add(state, mesh_);

@@ -3,46 +3,6 @@
 #include <algorithm>
 
 namespace platform::render {
-namespace {
-
-double cross(Vec o, Vec a, Vec b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// The convex hull of the points, one way round, without points on its straight runs.
-std::vector<Vec> convexHull(std::vector<Vec> points) {
-  std::ranges::sort(points, [](Vec p, Vec q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
-  if (points.size() < 3) return points;
-  std::vector<Vec> hull(2 * points.size());
-  std::size_t count = 0;
-  for (const Vec p : points) {  // The lower chain, then the upper one back.
-    while (count >= 2 && cross(hull[count - 2], hull[count - 1], p) <= 0) --count;
-    hull[count++] = p;
-  }
-  for (std::size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
-    while (count >= lower && cross(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
-    hull[count++] = points[i];
-  }
-  hull.resize(count - 1);  // The last point is the first again.
-  return hull;
-}
-
-// The part of a convex ring on the inner side of one edge of a box: `axis` 0 is x, 1 is y; `isMin` keeps what is
-// past `at`, otherwise what is short of it.
-std::vector<Vec> cutConvex(const std::vector<Vec>& ring, int axis, double at, bool isMin) {
-  const auto coordinate = [axis](Vec p) { return axis == 0 ? p.x : p.y; };
-  const auto inside = [&](Vec p) { return isMin ? coordinate(p) >= at : coordinate(p) <= at; };
-  std::vector<Vec> kept;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Vec a = ring[i], b = ring[(i + 1) % ring.size()];
-    if (inside(a)) kept.push_back(a);
-    if (inside(a) != inside(b)) {
-      const double t = (at - coordinate(a)) / (coordinate(b) - coordinate(a));
-      kept.push_back(axis == 0 ? Vec{at, a.y + t * (b.y - a.y)} : Vec{a.x + t * (b.x - a.x), at});
-    }
-  }
-  return kept;
-}
-
-}  // namespace
 
 std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgba) {
   constexpr int kBands = 16, kSmallest = 96;
@@ -81,35 +41,6 @@ std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgb
     bands.push_back({from, y0, to, y1});
   }
   return bands;
-}
-
-std::vector<Vec> visibleHull(int width, int height, const std::uint8_t* rgba) {
-  std::vector<Vec> corners;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = rgba + std::size_t(y) * width * 4;
-    int left = 0, right = width - 1;
-    while (left < width && row[left * 4 + 3] == 0) ++left;
-    if (left == width) continue;
-    while (row[right * 4 + 3] == 0) --right;
-    for (const double x : {double(left), double(right + 1)})
-      corners.insert(corners.end(), {{x, double(y)}, {x, y + 1.0}});
-  }
-  return convexHull(std::move(corners));
-}
-
-std::vector<Vec> grownWithin(std::span<const Vec> ring, double spare, double x0, double y0, double x1, double y1) {
-  std::vector<Vec> moved;
-  for (const Vec p : ring) {
-    moved.insert(moved.end(), {{p.x - spare, p.y - spare},
-                               {p.x + spare, p.y - spare},
-                               {p.x + spare, p.y + spare},
-                               {p.x - spare, p.y + spare}});
-  }
-  std::vector<Vec> grown = convexHull(std::move(moved));
-  grown = cutConvex(grown, 0, x0, true);
-  grown = cutConvex(grown, 0, x1, false);
-  grown = cutConvex(grown, 1, y0, true);
-  return cutConvex(grown, 1, y1, false);
 }
 
 }  // namespace platform::render

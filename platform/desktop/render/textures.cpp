@@ -143,7 +143,6 @@ Picture upload(int width, int height, std::uint8_t* rgba) {
   premultiplyAndTrim(width, height, rgba, picture);
   outlineBands(width, height, rgba, picture);
   if (!picture.isOpaque) picture.opaqueBands = opaqueBands(width, height, rgba);
-  if (constexpr int kSmall = 256; width <= kSmall && height <= kSmall) picture.hull = visibleHull(width, height, rgba);
   std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
   for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     picture.levels.push_back(levelTexture(w, h, level.data()));

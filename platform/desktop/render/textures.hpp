@@ -40,8 +40,6 @@ struct Picture {
   static constexpr int kOutlineLevels = 2;
   // Where a large picture that is not opaque throughout is opaque across bands of rows, in texels: what it hides.
   std::vector<TexelBox> opaqueBands;
-  // Around what shows of a small picture, such as a particle's, in texels; empty for a large one.
-  std::vector<Vec> hull;
   std::uint64_t lastFrame = 0;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen, and how many halvings
