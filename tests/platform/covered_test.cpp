@@ -19,8 +19,30 @@ class CoveredTest : public RenderTest {
     RenderTest::SetUpTestSuite();
     writePicture("solid.png", 8, 8, Rgba8{0, 200, 0, 255});
     writePicture("holed.png", 8, 8, [](int x, int y) { return Rgba8{0, 200, 0, x == 4 && y == 4 ? 0 : 255}; });
+    writePicture("sky.png", kWidth, kHeight, [](int x, int y) { return Rgba8{x * 2, y * 3, 200, 255}; });
+    // A hill: clear above, a soft slope, then opaque across most of its lower part in a colour a texel, with a soft
+    // edge on its right. A faint texel in each top corner keeps it drawn as its whole box.
+    writePicture("hill.png", 128, 128, hill);
+    // The same with one clear texel in its opaque part, over where the red square lies.
+    writePicture("holed_hill.png", 128, 128, [](int x, int y) { return x == 40 && y == 124 ? Rgba8{} : hill(x, y); });
+  }
+
+  static Rgba8 hill(int x, int y) {
+    const int edge = y >= 64 ? 112 : (y - 40) * 5;  // Where the opaque part ends in the row.
+    const int alpha = y == 0 && (x == 0 || x == 127) ? 1 : y < 40 ? 0 : x < edge ? 255 : x < edge + 6 ? 120 : 0;
+    return {40 + x, 120 + y, (x * y) % 256, alpha};
+  }
+
+  // Every pixel of the screen as the last frame left it.
+  std::vector<Rgba8> pixels() const {
+    std::vector<Rgba8> all;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) all.push_back(at(x, y));
+    return all;
   }
 };
+
+bool operator==(const Rgba8& p, const Rgba8& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
 
 TEST_F(CoveredTest, ItemsUnderOpaqueRectanglesAreLeftOut) {
   static const Fill solid = ImageFill{"solid.png"}, holed = ImageFill{"holed.png"};
@@ -75,6 +97,54 @@ TEST_F(CoveredTest, ItemsUnderOpaqueRectanglesAreLeftOut) {
         const Rgba8 p = at(x, y), q = shown[std::size_t(i)];
         ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) << "at " << x << ", " << y;
       }
+    }
+  }
+}
+
+TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
+  // The same covers drawn with a fill effect that changes nothing hide nothing: the reference.
+  ASSERT_TRUE(renderer().registerEffect({.name = "same"}));
+  static const Fill sky = ImageFill{"sky.png"}, hill = ImageFill{"hill.png"}, holedHill = ImageFill{"holed_hill.png"};
+  const auto picture = [](const Fill& fill, double x, double y, double width, double height) {
+    DrawItem item = rectItem(x, y, width, height, {});
+    item.fill = &fill;
+    return item;
+  };
+  DrawItem turned = picture(hill, 0, 0, kWidth, kHeight);
+  turned.toContent = {.a = 0.995, .b = 0.0998, .c = -0.0998, .d = 0.995, .tx = 48, .ty = 32};
+  DrawItem faint = picture(hill, 0, 0, kWidth, kHeight);
+  faint.color.a = 0.99;
+  DrawItem card = rectItem(8, 8, 80, 48, {0.9, 0.8, 0.2, 1});
+  card.kind = platform::ItemKind::RoundedRect;
+  card.cornerRadius = 12;
+  struct Case {
+    const char* name;
+    DrawItem cover;
+    bool isSkyCut;
+  } cases[] = {
+      {"a picture opaque across its lower part", picture(hill, 0, 0, kWidth, kHeight), true},
+      {"the same from a copy two halvings down", picture(hill, 0.5, 20.25, 95, 32), true},
+      {"the same with a clear texel over the red square", picture(holedHill, 0, 0, kWidth, kHeight), true},
+      {"the same not quite opaque", faint, false},
+      {"the same turned", turned, false},
+      {"an opaque rounded rectangle", card, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto list = screenList();
+    list.items = {picture(sky, 0, 0, kWidth, kHeight), rectItem(20, 44, 30, 20, {1, 0, 0, 0.8}),
+                  rectItem(60, 5, 20, 15, {0, 0, 1, 0.6}), c.cover};
+    list.items.back().effect = "same";
+    draw(list);
+    const std::vector<Rgba8> shown = pixels();
+    const double skyFill = renderer().lastItemFill()[0];
+
+    list.items.back().effect = {};
+    draw(list);
+    EXPECT_EQ(renderer().lastItemFill()[0] < skyFill - 500, c.isSkyCut);
+    const std::vector<Rgba8> cut = pixels();
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+      ASSERT_TRUE(cut[i] == shown[i]) << "at " << i % kWidth << ", " << i / kWidth;
     }
   }
 }

@@ -176,4 +176,78 @@ void texturedQuad(Mesh& mesh, const Vec (&corners)[4], const Vec (&texCoords)[4]
   mesh.quad(first, first + 1, first + 2, first + 3);
 }
 
+void cutToBoxes(const Mesh& mesh, std::span<const PixelBox> boxes, Mesh& cut) {
+  const auto between = [](const Vertex& a, const Vertex& b, double t) {
+    const auto mixed = [t](double p, double q) { return p + (q - p) * t; };
+    const auto channel = [&](std::uint8_t p, std::uint8_t q) {
+      return static_cast<std::uint8_t>(std::lround(std::clamp(mixed(p, q), 0.0, 255.0)));
+    };
+    return Vertex{static_cast<float>(mixed(a.x, b.x)),
+                  static_cast<float>(mixed(a.y, b.y)),
+                  static_cast<float>(mixed(a.u, b.u)),
+                  static_cast<float>(mixed(a.v, b.v)),
+                  {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+                   channel(a.color.a, b.color.a)}};
+  };
+  std::vector<Vertex> ring, kept;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vertex* corners[3] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                &mesh.vertices[mesh.indices[i + 2]]};
+    PixelBox around{1e300, 1e300, -1e300, -1e300};
+    for (const Vertex* p : corners) {
+      around = {std::min(around.xMin, double(p->x)), std::min(around.yMin, double(p->y)),
+                std::max(around.xMax, double(p->x)), std::max(around.yMax, double(p->y))};
+    }
+    const auto meets = [&](const PixelBox& box) {
+      return box.xMin < around.xMax && box.xMax > around.xMin && box.yMin < around.yMax && box.yMax > around.yMin;
+    };
+    // A fringe, fading across a pixel, is left whole where it shows at all: cut, its new corners would round its
+    // colours and the rasteriser set up its slopes afresh, changing the pixels along the cut by a level or two.
+    if (corners[0]->color.a != corners[1]->color.a || corners[0]->color.a != corners[2]->color.a) {
+      if (std::ranges::none_of(boxes, meets)) continue;
+      const auto first = static_cast<std::uint32_t>(cut.vertices.size());
+      for (const Vertex* p : corners) cut.vertices.push_back(*p);
+      for (const std::uint32_t index : {first, first + 1, first + 2})
+        cut.indices.push_back(static_cast<std::uint16_t>(index));
+      continue;
+    }
+    for (const PixelBox& box : boxes) {
+      if (!meets(box)) continue;
+      ring.assign({*corners[0], *corners[1], *corners[2]});
+      // Each edge of the box in turn keeps the part of the ring on its inner side; a cut lands exactly on the edge.
+      for (int edge = 0; edge < 4 && !ring.empty(); ++edge) {
+        const bool isX = edge < 2;
+        const double at = edge == 0 ? box.xMin : edge == 1 ? box.xMax : edge == 2 ? box.yMin : box.yMax;
+        const auto offset = [&](const Vertex& p) {
+          const double d = (isX ? p.x : p.y) - at;
+          return edge % 2 == 0 ? d : -d;  // At least 0 inside.
+        };
+        kept.clear();
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+          const Vertex& a = ring[k];
+          const Vertex& b = ring[(k + 1) % ring.size()];
+          const double da = offset(a), db = offset(b);
+          if (da >= 0) kept.push_back(a);
+          if ((da >= 0) != (db >= 0)) {
+            // From the same end whichever way round: two triangles that share the edge get the same new corner on
+            // it, and no crack opens between them.
+            const bool isForward = a.x < b.x || (a.x == b.x && a.y < b.y);
+            Vertex crossing = isForward ? between(a, b, da / (da - db)) : between(b, a, db / (db - da));
+            (isX ? crossing.x : crossing.y) = static_cast<float>(at);
+            kept.push_back(crossing);
+          }
+        }
+        std::swap(ring, kept);
+      }
+      if (ring.size() < 3) continue;
+      const auto first = static_cast<std::uint32_t>(cut.vertices.size());
+      cut.vertices.insert(cut.vertices.end(), ring.begin(), ring.end());
+      for (std::uint32_t k = 1; k + 1 < ring.size(); ++k) {
+        for (const std::uint32_t index : {first, first + k, first + k + 1})
+          cut.indices.push_back(static_cast<std::uint16_t>(index));
+      }
+    }
+  }
+}
+
 }  // namespace platform::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,6 +57,21 @@ void strokeRing(Mesh& mesh, std::span<const Vec> ring, double width, const Paint
 
 // A band of `width` pixels along an open path, with round joins.
 void strokePath(Mesh& mesh, std::span<const Vec> path, double width, const Paint& paint);
+
+// A box in the target's pixels, y down.
+struct PixelBox {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  bool holds(const PixelBox& inner) const {
+    return inner.xMin >= xMin && inner.yMin >= yMin && inner.xMax <= xMax && inner.yMax <= yMax;
+  }
+  double area() const { return std::max(0.0, xMax - xMin) * std::max(0.0, yMax - yMin); }
+};
+
+// The triangles of `mesh` cut to boxes that do not overlap, into `cut`: what lies inside a box is drawn as before,
+// with its colours and texture coordinates, and what lies outside them all is not, but for the thin fringes along
+// edges, which are kept whole where they reach a box. Boxes on whole pixels cut along pixels' edges.
+void cutToBoxes(const Mesh& mesh, std::span<const PixelBox> boxes, Mesh& cut);
 
 // A textured quad with no fringe; corners clockwise from the top left, texture corners likewise.
 void texturedQuad(Mesh& mesh, const Vec (&corners)[4], const Vec (&texCoords)[4], Rgba color);

@@ -50,21 +50,29 @@ PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* 
   return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fan(4)};
 }
 
-// How many of the picture's pixels fall on one of the screen's, along the axis that shrinks it most.
+}  // namespace
+
 double texelsPerPixel(const Picture& picture, const DrawItem& item, const Affine& toPixels) {
   const double across = item.width * std::hypot(toPixels.a, toPixels.b);
   const double down = item.height * std::hypot(toPixels.c, toPixels.d);
   return std::max(picture.width / std::max(across, 1e-9), picture.height / std::max(down, 1e-9));
 }
 
-}  // namespace
+void Painter::add(const DrawState& state) {
+  if (parts_.empty()) return kit_.batch.add(state, mesh_);
+  cut_.clear();
+  cutToBoxes(mesh_, parts_, cut_);
+  // Too many pieces for one mesh: whole, as it would be drawn uncut.
+  kit_.batch.add(state, cut_.vertices.size() <= 0xffff ? cut_ : mesh_);
+}
 
 DrawState Painter::plainState(GLuint texture) const {
   return {.program = &kit_.basic, .texture = texture, .scissor = scissor_ ? *scissor_ : Scissor{}};
 }
 
-void Painter::paint(const DrawItem& item) {
+void Painter::paint(const DrawItem& item, std::span<const PixelBox> parts) {
   scissor_ = nullptr;
+  parts_ = parts;
   if (item.clip >= 0) {
     if (static_cast<std::size_t>(item.clip) >= frame_.clips.size()) return;
     scissor_ = &frame_.clips[static_cast<std::size_t>(item.clip)];
@@ -160,7 +168,7 @@ void Painter::paintShape(const DrawItem& item, const Affine& toPixels, const Aff
   if (isFilled && (!trimmed || trimmed->uMax > trimmed->uMin)) {
     mesh_.clear();
     fillRing(mesh_, ring, shape.triangles, fill.paint);
-    kit_.batch.add(fill.state, mesh_);
+    add(fill.state);
   }
   if (strokePixels > 0) {
     // A trimmed picture's outline is not the shape's: the stroke follows the whole box.
@@ -168,7 +176,7 @@ void Painter::paintShape(const DrawItem& item, const Affine& toPixels, const Aff
     mesh_.clear();
     strokeRing(mesh_, strokeOutline, strokePixels,
                {.toLocal = toLocal, .from = item.strokeColor, .to = item.strokeColor});
-    kit_.batch.add(plainState(kit_.white.get()), mesh_);
+    add(plainState(kit_.white.get()));
   }
 }
 

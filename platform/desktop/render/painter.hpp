@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,16 @@ struct Frame {
 // Where an item lies in its own coordinates: its box, or around its points.
 Area localBox(const DrawItem& item);
 
+// How many of the picture's pixels fall on one of the screen's, along the axis that shrinks it most.
+double texelsPerPixel(const Picture& picture, const DrawItem& item, const Affine& toPixels);
+
 // Turns items into triangles for the batch.
 class Painter {
  public:
   Painter(Kit& kit, const Frame& frame) : kit_(kit), frame_(frame) {}
 
-  void paint(const DrawItem& item);
+  // A shape is drawn only within `parts` when there are any, boxes of whole pixels that do not overlap.
+  void paint(const DrawItem& item, std::span<const PixelBox> parts = {});
 
  private:
   struct FillSetup {
@@ -57,11 +62,13 @@ class Painter {
   // Whether the local box, widened by `margin` pixels, reaches into the target and its clip.
   bool isOnTarget(const Area& box, const Affine& toPixels, double margin) const;
   DrawState plainState(GLuint texture) const;
+  void add(const DrawState& state);  // The mesh, cut to the parts.
 
   Kit& kit_;
   const Frame& frame_;
   const Scissor* scissor_ = nullptr;
-  Mesh mesh_;
+  std::span<const PixelBox> parts_;
+  Mesh mesh_, cut_;
 };
 
 }  // namespace platform::render

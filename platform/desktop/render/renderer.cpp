@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/desktop/render/culling.hpp"
 #include "platform/desktop/render/fonts.hpp"
 #include "platform/desktop/render/painter.hpp"
 
@@ -52,105 +53,6 @@ Scissor toScissor(const Area& clip, const Affine& toPixels, int height) {
   const int y0 = int(std::lround(clip.yMin * toPixels.d + toPixels.ty));
   const int y1 = int(std::lround(clip.yMax * toPixels.d + toPixels.ty));
   return {.isOn = true, .x = x0, .y = height - y1, .width = std::max(0, x1 - x0), .height = std::max(0, y1 - y0)};
-}
-
-// A box in the target's pixels, y down.
-struct PixelBox {
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-
-  bool holds(const PixelBox& inner) const {
-    return inner.xMin >= xMin && inner.yMin >= yMin && inner.xMax <= xMax && inner.yMax <= yMax;
-  }
-};
-
-// Whether the covers together hold the whole box: the part outside each cover in turn, in at most four pieces,
-// must be held by the covers after it.
-bool isHeld(const PixelBox& box, std::span<const PixelBox> covers) {
-  if (box.xMax <= box.xMin || box.yMax <= box.yMin) return true;
-  for (std::size_t i = 0; i < covers.size(); ++i) {
-    const PixelBox& c = covers[i];
-    if (c.xMin >= box.xMax || c.xMax <= box.xMin || c.yMin >= box.yMax || c.yMax <= box.yMin) continue;
-    if (c.holds(box)) return true;
-    const auto rest = covers.subspan(i + 1);
-    const double top = std::max(box.yMin, c.yMin), bottom = std::min(box.yMax, c.yMax);
-    return isHeld({box.xMin, box.yMin, box.xMax, top}, rest) && isHeld({box.xMin, bottom, box.xMax, box.yMax}, rest) &&
-           isHeld({box.xMin, top, std::max(box.xMin, c.xMin), bottom}, rest) &&
-           isHeld({std::min(box.xMax, c.xMax), top, box.xMax, bottom}, rest);
-  }
-  return false;
-}
-
-PixelBox pixelBox(const Area& box, const Affine& toPixels) {
-  PixelBox around{1e300, 1e300, -1e300, -1e300};
-  for (const Vec corner :
-       {Vec{box.xMin, box.yMin}, Vec{box.xMax, box.yMin}, Vec{box.xMax, box.yMax}, Vec{box.xMin, box.yMax}}) {
-    const Vec p = apply(toPixels, corner);
-    around = {std::min(around.xMin, p.x), std::min(around.yMin, p.y), std::max(around.xMax, p.x),
-              std::max(around.yMax, p.y)};
-  }
-  return around;
-}
-
-// Which items lie wholly under an opaque rectangle drawn after them, and so would be painted over pixel for pixel:
-// full-screen skies over a backdrop colour, scenery under a covering panel. Leaving them out changes no pixel and
-// saves what a software rasteriser spends most on, filling.
-void markCovered(std::span<const DrawItem> items, const Frame& frame, Textures& textures, std::vector<bool>& covered) {
-  constexpr std::size_t kMostCovers = 8;  // Enough for the layers of a scene; each more costs every item a look.
-  std::vector<PixelBox> covers;
-  covered.assign(items.size(), false);
-  for (std::size_t i = items.size(); i-- > 0;) {
-    const DrawItem& item = items[i];
-    // Particles scatter about the emitter's parent and letters may reach past their box: neither is judged.
-    if (item.kind == ItemKind::Particles || item.kind == ItemKind::Text) continue;
-    const Affine toPixels = compose(frame.toPixels, item.toContent);
-    const double stroke = item.strokeColor.a > 0 ? item.strokeWidth * lengthScale(toPixels) : 0;
-    PixelBox reach = pixelBox(localBox(item), toPixels);
-    const double margin = stroke + 2;  // The stroke, its fringe and the shape's own.
-    reach = {std::max(0.0, std::floor(reach.xMin - margin)), std::max(0.0, std::floor(reach.yMin - margin)),
-             std::min(double(frame.width), std::ceil(reach.xMax + margin)),
-             std::min(double(frame.height), std::ceil(reach.yMax + margin))};
-    if (isHeld(reach, covers)) {
-      covered[i] = true;
-      continue;
-    }
-    // A cover is an upright rectangle of one opaque colour or an opaque picture, drawn plainly.
-    const bool isUpright = std::abs(toPixels.b) < 1e-9 && std::abs(toPixels.c) < 1e-9;
-    if (item.kind != ItemKind::Rect || !isUpright || !item.effect.empty() || item.color.a < 1) {
-      continue;
-    }
-    if (item.fill) {
-      const auto* image = std::get_if<ImageFill>(item.fill);
-      const Picture* picture = image ? textures.get(image->path, frame.isDense) : nullptr;
-      if (!picture || !picture->isOpaque) continue;
-    }
-    // The whole pixels it paints at full strength: those whose centres lie past the fringe, which reaches half a pixel
-    // in from the true edge. An edge on or past the target's own puts its fringe where nothing is drawn. Covers in
-    // whole pixels join: two opaque tiles that meet on a pixel's edge hold everything beneath them.
-    const PixelBox edges = pixelBox(localBox(item), toPixels);
-    constexpr double kFar = 1e300, kNear = 1e-3;
-    PixelBox cover = {edges.xMin <= kNear ? -kFar : std::ceil(edges.xMin - kNear),
-                      edges.yMin <= kNear ? -kFar : std::ceil(edges.yMin - kNear),
-                      edges.xMax >= frame.width - kNear ? kFar : std::floor(edges.xMax + kNear),
-                      edges.yMax >= frame.height - kNear ? kFar : std::floor(edges.yMax + kNear)};
-    if (item.clip >= 0) {
-      if (static_cast<std::size_t>(item.clip) >= frame.clips.size()) continue;
-      const Scissor& clip = frame.clips[static_cast<std::size_t>(item.clip)];
-      const double top = frame.height - clip.y - clip.height;
-      cover = {std::max(cover.xMin, double(clip.x)), std::max(cover.yMin, top),
-               std::min(cover.xMax, double(clip.x + clip.width)), std::min(cover.yMax, top + clip.height)};
-    }
-    if (!(cover.xMax > cover.xMin && cover.yMax > cover.yMin)) continue;
-    // With every place taken, a larger cover takes the place of the smallest, since it can hide more.
-    const auto size = [&](const PixelBox& box) {
-      return (std::min(box.xMax, double(frame.width)) - std::max(box.xMin, 0.0)) *
-             (std::min(box.yMax, double(frame.height)) - std::max(box.yMin, 0.0));
-    };
-    if (covers.size() < kMostCovers) {
-      covers.push_back(cover);
-    } else if (auto smallest = std::ranges::min_element(covers, {}, size); size(*smallest) < size(cover)) {
-      *smallest = cover;
-    }
-  }
 }
 
 // What an item looks like, folded into one number, or 0 for one that may look different from frame to frame with
@@ -382,14 +284,17 @@ void Renderer::keepBackdrop(std::size_t count, int width, int height, const Colo
   backdrop_.width = width, backdrop_.height = height, backdrop_.background = background;
 }
 
-void Renderer::drawBackdrop(int width, int height) {
-  // Texel for pixel, over whatever was there: the target's rows run bottom up.
-  Mesh mesh;
+void Renderer::drawBackdrop(int width, int height, std::span<const PixelBox> parts) {
+  // Texel for pixel, over whatever was there: the target's rows run bottom up. Only where it shows, when that is
+  // known.
+  Mesh mesh, cut;
   const Vec corners[4] = {{0, 0}, {double(width), 0}, {double(width), double(height)}, {0, double(height)}};
   const Vec texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   texturedQuad(mesh, corners, texCoords, Rgba{255, 255, 255, 255});
+  if (!parts.empty()) cutToBoxes(mesh, parts, cut);
   const double before = kit_->batch.filledPixels();
-  kit_->batch.add({.program = &kit_->basic, .texture = backdrop_.texture.get(), .destination = GL_ZERO}, mesh);
+  kit_->batch.add({.program = &kit_->basic, .texture = backdrop_.texture.get(), .destination = GL_ZERO},
+                  parts.empty() ? mesh : cut);
   backdropFill_ = kit_->batch.filledPixels() - before;
 }
 
@@ -412,21 +317,18 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
   std::size_t from = 0, keep = 0;
   backdropFill_ = 0;
   if (isScreen) chooseBackdrop(list, width, height, from, keep);
-  markCovered(list.items, frame, kit_->textures, covered_);
-  if (keep > 0) {
-    // What the backdrop keeps must be whole, whatever lies over it in this frame.
-    std::vector<bool> below;
-    markCovered(std::span(list.items).first(keep), frame, kit_->textures, below);
-    std::copy(below.begin(), below.end(), covered_.begin());
-  }
-  if (from > 0) drawBackdrop(width, height);
+  culling_.judge(list.items, from, frame, kit_->textures);
+  // What the backdrop keeps must be whole, whatever lies over it in this frame.
+  if (keep > 0) keptCulling_.judge(std::span(list.items).first(keep), 0, frame, kit_->textures);
+  if (from > 0 && !culling_.isUnderHidden()) drawBackdrop(width, height, culling_.partsUnder());
   Painter painter(*kit_, frame);
   itemFill_.assign(list.items.size(), 0);
   for (std::size_t i = from; i < list.items.size(); ++i) {
     if (i == keep && keep > 0) keepBackdrop(keep, width, height, list.background);
-    if (covered_[i]) continue;
+    const Culling& culling = i < keep ? keptCulling_ : culling_;
+    if (culling.isHidden(i)) continue;
     const double before = kit_->batch.filledPixels();
-    painter.paint(list.items[i]);
+    painter.paint(list.items[i], culling.partsOf(i));
     itemFill_[i] = kit_->batch.filledPixels() - before;
   }
   if (keep > 0 && keep == list.items.size()) keepBackdrop(keep, width, height, list.background);

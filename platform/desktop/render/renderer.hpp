@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/desktop/render/culling.hpp"
 #include "platform/desktop/render/gl.hpp"
 #include "platform/desktop/render/png.hpp"
 #include "platform/desktop/render/textures.hpp"
@@ -63,7 +64,7 @@ class Renderer final : public Graphics {
   void render(const DrawList& list, Area area, int width, int height, bool isScreen);
   void chooseBackdrop(const DrawList& list, int width, int height, std::size_t& from, std::size_t& keep);
   void keepBackdrop(std::size_t count, int width, int height, const Color& background);
-  void drawBackdrop(int width, int height);
+  void drawBackdrop(int width, int height, std::span<const PixelBox> parts);
   // What the frames before left freed, given back to the system once they have been shown, so that no frame waits for
   // it: a software GL builds pictures and programs in the heap, whose freed pages the allocator keeps unless asked.
   void giveBackMemory();
@@ -77,7 +78,8 @@ class Renderer final : public Graphics {
   gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
   double filledPixels_ = 0;
-  std::vector<bool> covered_;  // Of the items being drawn, those an opaque rectangle hides.
+  // What the items drawn hide of each other, and what the kept backdrop's items hide of each other.
+  Culling culling_, keptCulling_;
   std::vector<double> itemFill_;
   double backdropFill_ = 0;
 

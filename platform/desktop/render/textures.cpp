@@ -138,6 +138,7 @@ Picture upload(int width, int height, std::uint8_t* rgba) {
   Picture picture{.width = width, .height = height};
   premultiplyAndTrim(width, height, rgba, picture);
   outlineBands(width, height, rgba, picture);
+  if (!picture.isOpaque) picture.opaqueBands = opaqueBands(width, height, rgba);
   std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
   for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     picture.levels.push_back(levelTexture(w, h, level.data()));
@@ -147,11 +148,11 @@ Picture upload(int width, int height, std::uint8_t* rgba) {
   return picture;
 }
 
-GLuint Picture::texture(double texelsPerPixel) const {
+std::size_t Picture::level(double texelsPerPixel) const {
   // The smallest copy still at least as large as drawn: bilinear filtering shrinks up to half cleanly, and sprites
   // drawn at scales between a half and one all share a copy, so they stay in one batch.
   const double level = texelsPerPixel > 1 ? std::floor(std::log2(texelsPerPixel) + 1e-9) : 0;
-  return levels[std::min(levels.size() - 1, static_cast<std::size_t>(level))].get();
+  return std::min(levels.size() - 1, static_cast<std::size_t>(level));
 }
 
 Textures::Textures(const Files& files, Console console, std::size_t budget)

@@ -12,6 +12,7 @@
 
 #include "platform/desktop/render/gl.hpp"
 #include "platform/desktop/render/mesh.hpp"
+#include "platform/desktop/render/picture_shape.hpp"
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 
@@ -38,10 +39,14 @@ struct Picture {
   // The outline holds everything visible for copies up to this many halvings down: beyond, what it leaves out may
   // show through a smaller copy's filtering.
   static constexpr int kOutlineLevels = 2;
+  // Where a large picture that is not opaque throughout is opaque across bands of rows, in texels: what it hides.
+  std::vector<TexelBox> opaqueBands;
   std::uint64_t lastFrame = 0;
 
-  // The copy for drawing with this many of the picture's pixels to a pixel of the screen.
-  GLuint texture(double texelsPerPixel) const;
+  // The copy for drawing with this many of the picture's pixels to a pixel of the screen, and how many halvings
+  // down it is.
+  GLuint texture(double texelsPerPixel) const { return levels[level(texelsPerPixel)].get(); }
+  std::size_t level(double texelsPerPixel) const;
 };
 
 // The pictures among the resources, decoded when first drawn and dropped, those drawn longest ago first, when they
