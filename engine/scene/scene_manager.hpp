@@ -23,6 +23,7 @@ class SceneManager {
   const std::string& currentName() const { return currentName_; }
   const std::string& previousName() const { return previousName_; }
   Group currentView() const { return currentView_; }
+  Group layer() const { return layer_; }  // What is on the stage outside it lies above every scene.
   bool isChanging() const { return isChanging_; }
 
  private:

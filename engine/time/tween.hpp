@@ -26,6 +26,9 @@ struct TweenOptions {
   Easing transition = easing::linear;
   int iterations = 1;  // Each one restarts from the start values; kForever never ends.
   Tag tag;
+  // One leg of a chain that ends, started as the leg before it completes: the chain is motion under way, where a
+  // tween that starts itself again on its target's completion is otherwise taken for a loop of decor.
+  bool isLegOfChain = false;
   Callback onStart;
   std::function<void(double progress)> onUpdate;  // Every frame, with the eased progress: tweens any other value.
   Callback onRepeat;

@@ -68,19 +68,20 @@ std::vector<std::pair<Property, double>> destinations(const TweenOptions& option
 
 Tween Tweener::add(Object target, TweenOptions options, bool isBackwards) {
   if (!target) return {};
-  auto job = std::make_unique<Job>(Job{.id = ++lastId,
-                                       .target = target,
-                                       .tag = options.tag,
-                                       .iterationsLeft = options.iterations < 1 ? kForever : options.iterations,
-                                       .elapsed = -options.delay,
-                                       .time = std::max(options.time, Millis{}),
-                                       .easing = options.transition ? options.transition : easing::linear,
-                                       .isBackwards = isBackwards,
-                                       .continuesOnTarget = completing_ && completing_ == target,
-                                       .onStart = std::move(options.onStart),
-                                       .onRepeat = std::move(options.onRepeat),
-                                       .onComplete = std::move(options.onComplete),
-                                       .onUpdate = std::move(options.onUpdate)});
+  auto job =
+      std::make_unique<Job>(Job{.id = ++lastId,
+                                .target = target,
+                                .tag = options.tag,
+                                .iterationsLeft = options.iterations < 1 ? kForever : options.iterations,
+                                .elapsed = -options.delay,
+                                .time = std::max(options.time, Millis{}),
+                                .easing = options.transition ? options.transition : easing::linear,
+                                .isBackwards = isBackwards,
+                                .continuesOnTarget = completing_ && completing_ == target && !options.isLegOfChain,
+                                .onStart = std::move(options.onStart),
+                                .onRepeat = std::move(options.onRepeat),
+                                .onComplete = std::move(options.onComplete),
+                                .onUpdate = std::move(options.onUpdate)});
   for (const auto& [property, value] : destinations(options)) {
     Track& track = job->tracks[job->trackCount++];
     track = {property, value, value};

@@ -32,6 +32,7 @@ class Tweener {
     Easing easing = easing::linear;
     bool isBackwards = false;  // A `from`: its start values were given, not read.
     // Started as an earlier tween of the same target completed: how a loop of decor is made, one leg after another.
+    // The legs of a chain that ends (`TweenOptions::isLegOfChain`) are not counted so.
     bool continuesOnTarget = false;
     std::size_t trackCount = 0;
     std::array<Track, static_cast<std::size_t>(Property::Count)> tracks{};

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/time/ambience.hpp"
 #include "qox/globals/var.hpp"
 #include "qox/interfaces/effects/bubble_float.hpp"
 #include "qox/interfaces/effects_particles/particle_presets.hpp"
@@ -58,9 +59,15 @@ void HubAmbience::makeSoapBubble() const {
   bubble.at(std::max(at.x, screenLeft - bubble.width()), at.y).scaled(0.3);
   // A bubble is made above every screen, but not above the parents' gate a grown-up is answering.
   if (const Object above = over_()) above.toFront();
-  effect_bubble_float(
-      owner_, bubble,
-      {.speed = 2, .time = 6000ms, .pxScale = 0.003, .pyScale = 0.003, .omX = 4, .omY = -2, .floatingRange = 3});
+  effect_bubble_float(owner_, bubble,
+                      {.speed = 2,
+                       .time = 6000ms,
+                       .pxScale = 0.003,
+                       .pyScale = 0.003,
+                       .omX = 4,
+                       .omY = -2,
+                       .floatingRange = 3,
+                       .tag = kAmbienceTag});
 }
 
 void HubAmbience::buildFireflies() {
@@ -78,7 +85,8 @@ void HubAmbience::fun_showFall() {
                                                                       .maxStartX = 960,
                                                                       .minEndX = 300,
                                                                       .maxEndX = screenRight,
-                                                                      .t_color = {}});
+                                                                      .t_color = {},
+                                                                      .tag = kAmbienceTag});
 }
 
 void HubAmbience::destroyFall() {

@@ -91,34 +91,38 @@ Session::~Session() {
   if (onEnd && app_) onEnd(app_->engine().staleCallCount());
 }
 
-bool Session::isInView(engine::Object owner) {
-  const engine::Group view = app_->engine().scenes.currentView();
+bool Session::isSeen(engine::Object owner, bool isWholeStage) {
+  if (!owner) return false;
+  const engine::Group view = app_->engine().scenes.currentView(), scenes = app_->engine().scenes.layer();
   for (engine::Object in = owner; in; in = in.parent()) {
     if (in == view) return true;
+    if (in == scenes) return false;  // A scene that is not current.
   }
-  return false;
+  return isWholeStage;  // On the stage above the scenes.
 }
 
-bool Session::isSettled() {
+bool Session::isSettled(bool isWholeStage) {
   engine::Engine& engine = app_->engine();
   if (engine.scenes.isChanging() || app::BusyFlag::isAnyHeldBy(engine.scenes.currentView())) return false;
+  const auto isSeenHere = [this, isWholeStage](engine::Object object) { return isSeen(object, isWholeStage); };
   using Job = engine::Scheduler::Job;
-  const bool isGliding = engine.frameListeners.anyRunning(
-      [this](const Job& job) { return job.tag.matches(engine::kGlidingTag) && isInView(job.owner); });
+  const bool isGliding = engine.frameListeners.anyRunning([&](const Job& job) {
+    return (job.tag.matches(engine::kGlidingTag) || job.tag.matches(engine::kMotionTag)) && isSeenHere(job.owner);
+  });
   // A timer that will end and runs soon is the next step of what is under way, such as a lesson's opening; one that
   // repeats for ever, runs only after a long wait (an idle hint) or keeps the screen's ambience up is left to run.
-  const bool isTimerNear = engine.timers.anyRunning([this](const Job& job) {
+  const bool isTimerNear = engine.timers.anyRunning([&](const Job& job) {
     return job.times != engine::kForever && job.remaining <= kNearTimer && !job.tag.matches(engine::kAmbienceTag) &&
-           isInView(job.owner);
+           isSeenHere(job.owner);
   });
   if (isGliding || isTimerNear) return false;
   bool isMoving = false;
   engine.tweens.forEach([&](const engine::Tweener::Job& job) {
-    if (isMoving || !job.isLive() || job.isPaused || job.iterationsLeft == engine::kForever || job.continuesOnTarget ||
-        job.tag.matches(engine::kAmbienceTag)) {
-      return;
-    }
-    isMoving = isInView(job.target);
+    if (isMoving || !job.isLive() || job.isPaused || job.tag.matches(engine::kAmbienceTag)) return;
+    // Above the scenes nothing is decor but the ambience: what an effect loops there goes when the effect ends.
+    const bool isDecor = job.iterationsLeft == engine::kForever || job.continuesOnTarget;
+    isMoving =
+        isDecor ? isWholeStage && isSeen(job.target, true) && !isSeen(job.target, false) : isSeenHere(job.target);
   });
   return !isMoving;
 }
@@ -166,9 +170,11 @@ nlohmann::json Session::obey(std::string_view verb, std::string_view rest) {
   if (verb == "settle") {
     const double most = words.empty() ? 10000 : needNumber(words, 0, "a time in milliseconds");
     if (most < 0) throw Complaint{"a time cannot be negative"};
+    if (words.size() > 1 && words[1] != "all") throw Complaint{"a settle waits for the scene, or for \"all\""};
+    const bool isWholeStage = words.size() > 1;
     const auto frameCount = std::lround(most / engine::kFrameTime.count());
-    for (long frame = 0; frame < frameCount && !isSettled() && !device_.hasQuit(); ++frame) frames(1);
-    return {};  // The answer's "settled" says whether it came to rest in time.
+    for (long frame = 0; frame < frameCount && !isSettled(isWholeStage) && !device_.hasQuit(); ++frame) frames(1);
+    return {{"settled", isSettled(isWholeStage)}};  // Whether it came to rest in time.
   }
   if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
     const engine::Vec2 at{needNumber(words, 0, "x"), needNumber(words, 1, "y")};

@@ -44,11 +44,13 @@ class Session {
   nlohmann::json obey(std::string_view verb, std::string_view rest);
   nlohmann::ordered_json answer();
   void frames(int count);
-  // No scene change under way, no busy flag of the current scene held, no glide, no timer of the current scene that
-  // will end due soon, and no tween in the current scene running, save decor: an endless tween, one that a tween of
-  // the same object started as it completed (a loop made of legs), or the screen's ambience.
-  bool isSettled();
-  bool isInView(engine::Object owner);
+  // No scene change under way, no busy flag of the current scene held, no glide or frame-by-frame motion, no timer
+  // that will end due soon and no tween running, of the current scene (or anywhere on the stage, where effects and
+  // celebrations play above the scenes, a gone scene's among them), save decor: an endless tween, one that a tween of
+  // the same object started as it completed (a loop made of legs, not the legs of a chain that ends), or the screen's
+  // ambience.
+  bool isSettled(bool isWholeStage = false);
+  bool isSeen(engine::Object owner, bool isWholeStage);
 
   std::unique_ptr<platform::FolderLock> lock_;  // Held until everything else is gone.
   platform::Files files_;

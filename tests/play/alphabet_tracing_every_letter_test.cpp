@@ -95,8 +95,8 @@ TEST_P(EveryLetterTraced, PaysAndIsWrittenOnce) {
     settle();
     EXPECT_EQ(gold(), before + 1);
     EXPECT_EQ(heard(name, "write"), 1);
-    if (letter == 15) wait(kBigCelebration);  // The fifteenth letter learned.
-    back();                                   // The board closes; the tiles come back.
+    if (letter == 15) settleAll();  // The fifteenth letter learned: a celebration on the stage.
+    back();                         // The board closes; the tiles come back.
     settle();
     ASSERT_EQ(scene(), kBoard);
   }

@@ -202,9 +202,7 @@ TEST_F(BalloonCardsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
       wait(700);
     }
     back();
-    // A fixed time, not a settle: the fountains and fireworks on the stage, out of a settle's sight, may run out, but
-    // nothing of them may stay.
-    wait(10000);
+    settleAll();  // The fountains and fireworks on the stage may run out, but nothing of them may stay.
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

@@ -195,9 +195,7 @@ TEST_F(BalloonPopPlay, LeavingAtAnyMomentLeavesNothingRunning) {
       wait(moment == 1 ? 3000 : 7000);  // The tenth heart lands, then the flash; or the dance has begun.
     }
     run("key back");
-    // A fixed time, not a settle: what the celebration set off on the stage, out of a settle's sight, may run out,
-    // but nothing of it may stay.
-    wait(10000);
+    settleAll();  // What the celebration set off on the stage may run out, but nothing of it may stay.
     EXPECT_EQ(scene(), kAside) << "left at " << moment;
     EXPECT_EQ(running(), before) << "left at " << moment;
   }

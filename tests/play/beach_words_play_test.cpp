@@ -170,17 +170,16 @@ class BeachPlay : public LessonPlay {
   }
 
   bool penguinWaits() { return showsText("Next"); }
-  // The penguin cannot be reached while a celebration covers the screen: the child tries again a moment later. The
-  // celebration lies on the stage, out of a settle's sight.
+  // The penguin cannot be reached while a celebration covers the screen from the stage: the child waits for it to end,
+  // and one tap then brings the next word.
   void tapNext() {
     for (int tries = 0; tries < 10 && !penguinWaits(); ++tries) wait(500);
     ASSERT_TRUE(penguinWaits());
-    for (int tries = 0; tries < 20 && penguinWaits(); ++tries) {
-      const auto penguin = findImage("images/share/penguin_3.png");
-      if (penguin) tap(*penguin);
-      settle();
-      if (penguinWaits()) wait(1500);
-    }
+    settleAll();
+    const auto penguin = findImage("images/share/penguin_3.png");
+    ASSERT_TRUE(penguin);
+    tap(*penguin);
+    settle();
     EXPECT_FALSE(penguinWaits());
   }
   void slideBack() {

@@ -95,8 +95,7 @@ class ConnectPairsPlay : public LessonPlay {
         ++connected;
         any = true;
         if (const auto close = findImage(kClose)) tap(*close);
-        // A fixed time, not a settle: the picture runs along its path frame by frame, which a settle does not see.
-        wait(1000);
+        settle();  // The picture runs along its path.
         break;
       }
       if (!any) break;
@@ -170,13 +169,11 @@ TEST_F(ConnectPairsPlay, AWholeBoardWithMistakesPaysFortyTwoGoldAndCountsEveryWo
   ASSERT_TRUE(close) << "the word card is open";
   EXPECT_EQ(gold(), 0);
   tap(*close);
-  // Fixed times, not settles: the picture runs along its path frame by frame, which a settle does not see, and only
-  // then pays.
-  wait(1500);
+  settle();  // The picture runs along its path, and only then pays.
   EXPECT_EQ(gold(), 2);
 
   EXPECT_EQ(clearBoard(), 11);
-  wait(1500);
+  settle();
   EXPECT_EQ(gold(), 42) << "two a pair and eighteen for the board, each once";
   const auto words = heardWords();
   EXPECT_EQ(words.size(), 12u);
@@ -218,9 +215,7 @@ TEST_F(ConnectPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
     } else {
       run(std::string("goto ") + kAside);
     }
-    // A fixed time, not a settle: what was set off on the stage, out of a settle's sight, may run out, but nothing of
-    // it may stay.
-    wait(30000);
+    settleAll();  // What was set off on the stage may run out, but nothing of it may stay.
     EXPECT_EQ(scene(), kAside);
     EXPECT_EQ(running(), before);
   };

@@ -26,9 +26,6 @@ class LessonPlay : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
   static constexpr const char* kAside = "src.unit.u_00_00_0000";  // Somewhere to come back to.
-  // The tracing board's celebration of fifteen letters learned covers the screen from the stage, which a settle does
-  // not look at: its length.
-  static constexpr int kBigCelebration = 12000;
 
   void SetUp() override {
     folder_ =
@@ -80,6 +77,12 @@ class LessonPlay : public ::testing::Test {
   void settle() {
     wait(17);
     EXPECT_TRUE(run("settle 10000")["settled"].get<bool>()) << "the app never settled";
+  }
+  // The same, and until what plays on the stage above the scenes has ended too: a celebration that covers the screen,
+  // or what a scene that has gone set off.
+  void settleAll() {
+    wait(17);
+    EXPECT_TRUE(run("settle 30000 all")["settled"].get<bool>()) << "the stage never came to rest";
   }
   void enter(const std::string& scene) {
     run("goto " + scene);

@@ -65,9 +65,7 @@ class LetterLinkPlay : public LessonPlay {
   }
   void link(const Balloon& from, const Balloon& to) {
     drag(from.x, from.y, to.x, to.y);
-    // A right link's pop is over before the next drag. A fixed time: the pop and a wrong link's shake are made of
-    // legs, one started as the last ends, which a settle cannot tell from a loop of decor.
-    wait(700);
+    settle();  // A right link's pop, or a wrong one's shake, is over before the next drag.
   }
   int links() {
     int count = 0;
@@ -75,10 +73,14 @@ class LetterLinkPlay : public LessonPlay {
     for (const Json& object : shown["objects"]) count += object.value("shape", "") == "line";
     return count;
   }
-  // The last link starts the celebration, in which the tests go on at moments of their own.
+  // The last link starts the celebration, which holds the app until it ends: the tests go on at moments of their own
+  // in it, from the end of the last link's pop.
   void linkAll() {
     const auto all = balloons();
-    for (int top = 0; top < 3; ++top) link(all[top], partnerOf(all, all[top]));
+    for (int top = 0; top < 2; ++top) link(all[top], partnerOf(all, all[top]));
+    const Balloon& last = partnerOf(all, all[2]);
+    drag(all[2].x, all[2].y, last.x, last.y);
+    wait(700);
   }
 };
 

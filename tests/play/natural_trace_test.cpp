@@ -160,7 +160,7 @@ TEST_P(NaturalTrace, EveryLetterSoTracedIsPaidOnceAndWrittenOnce) {
       settle();
       EXPECT_EQ(gold(), before + 1) << "paid once";
       EXPECT_EQ(heard(name, "write"), 1) << how;
-      if (++learned == 15) wait(kBigCelebration);
+      if (++learned == 15) settleAll();  // The celebration of fifteen letters learned, on the stage.
       back();
       settle();
       ASSERT_EQ(scene(), kBoard);

@@ -22,6 +22,14 @@ nlohmann::json settle(const Run& run) {
   return answer;
 }
 
+// The same, and until what plays on the stage above the scenes has ended too: effects and celebrations.
+template <class Run>
+void settleAll(const Run& run) {
+  run("wait 17");
+  const nlohmann::json answer = run("settle 30000 all");
+  EXPECT_TRUE(answer["settled"].get<bool>()) << "the stage never came to rest";
+}
+
 // Runs until `scene` shows and the app has settled there. The splash moves on by its timers alone, and is settled
 // while it waits, so a settle is asked again until the scene is there.
 template <class Run>

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/time/ambience.hpp"
+#include "qox/interfaces/effects/legs.hpp"
 #include "tests/play/hub_fixture.hpp"
 
 namespace {
@@ -74,6 +76,54 @@ TEST_F(Settle, ANearTimerHoldsItAndAFarEndlessOrPausedOneDoesNot) {
   EXPECT_EQ(runs->far, 0);
   EXPECT_EQ(runs->paused, 0);
   EXPECT_GT(runs->endless, 0) << "the endless one ran on meanwhile";
+}
+
+// A chain of legs that ends holds a settle to its end, as does a picture moved frame by frame towards an end; an
+// effect on the stage above the scenes holds only a settle that waits for the whole stage, endless loops there too,
+// save the screen's ambience.
+TEST_F(Settle, ChainsAndStepwiseMotionHoldItAndTheStageHoldsOnlyASettleOfAll) {
+  open();
+  run("goto src.unit.u_00_00_0000");
+  settle();
+  const engine::Group view = engine::scenes::currentView();
+  struct Ends {
+    bool chain = false, steps = false, effect = false;
+  };
+  const auto ends = std::make_shared<Ends>();
+  const engine::Shape popped = engine::newRect(view, 40, 40);
+  qox::runLegs(popped,
+               {qox::fixedLeg({.time = std::chrono::milliseconds(300), .scale = 2}),
+                qox::fixedLeg({.time = std::chrono::milliseconds(300), .scale = 1})},
+               [ends] { ends->chain = true; });
+  const auto step = std::make_shared<int>(0);
+  const auto stepper = std::make_shared<engine::Timer>();
+  *stepper = popped.eachFrame(
+      [ends, step, stepper] {
+        if (++*step < 50) return;
+        ends->steps = true;
+        stepper->cancel();
+      },
+      engine::kMotionTag);
+  settle();
+  EXPECT_TRUE(ends->chain) << "the second leg was waited for";
+  EXPECT_TRUE(ends->steps) << "the steps were waited for";
+
+  const engine::Shape effect = engine::newRect(engine::stage(), 40, 40);
+  engine::tween::to(effect,
+                    {.time = std::chrono::milliseconds(2000), .x = 300, .onComplete = [ends] { ends->effect = true; }});
+  const engine::Shape loop = engine::newRect(engine::stage(), 40, 40);
+  engine::tween::to(loop, {.time = std::chrono::milliseconds(400), .alpha = 0.5, .iterations = engine::kForever});
+  engine::tween::to(engine::newRect(engine::stage(), 40, 40), {.time = std::chrono::milliseconds(400),
+                                                               .alpha = 0.5,
+                                                               .iterations = engine::kForever,
+                                                               .tag = engine::kAmbienceTag});
+  const json scene = run("settle 10000");
+  EXPECT_TRUE(scene["settled"].get<bool>()) << "the scene itself waits";
+  EXPECT_FALSE(ends->effect);
+  EXPECT_FALSE(run("settle 3000 all")["settled"].get<bool>()) << "a loop above the scenes keeps the stage going";
+  EXPECT_TRUE(ends->effect) << "the effect was waited for";
+  loop.remove();
+  EXPECT_TRUE(run("settle 1000 all")["settled"].get<bool>()) << "the ambience does not hold it";
 }
 
 // A flung train glides on after the finger has gone, and the app is not settled until it rests.

@@ -151,6 +151,13 @@ class WordExplorerPlay : public ::testing::Test {
     }
     return found;
   }
+  // As the child waits for a text to come: the steps of a test follow one another on timers of a few seconds.
+  std::optional<json> textWhenShown(std::string_view text) const {
+    for (int look = 0; look < 100; ++look, run("wait 100")) {
+      if (auto found = findText(text)) return found;
+    }
+    return {};
+  }
   int storedGold() const {
     std::ifstream gold(folder / "data" / "documents" / "p1_gold_inTheGame");
     int stored = 0;
@@ -441,16 +448,14 @@ TEST_F(WordExplorerPlay, TheTenWordTestIsPlayedToItsResult) {
   tap(*ok);
   settle();
   closeAdvert();
-  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
   for (int word = 1; word <= 10; ++word) {
     SCOPED_TRACE(word);
-    const auto go = findText("GO");
+    const auto go = textWhenShown("GO");  // After the test's opening, or the star of the word before.
     ASSERT_TRUE(go);
     tap(*go);
     settle();  // Until the word's clock has started.
     ASSERT_TRUE(traceUntilPaid(word - 1));
-    if (word < 10)
-      run("wait 6000");  // The star flies, flashes and bursts: effects on the stage, out of a settle's sight.
+    if (word < 10) play::settleAll(commands);  // The star flies, flashes and bursts on the stage.
   }
   EXPECT_EQ(storedGold(), 10);
   // The celebration: its six characters peek in and out in step, five times, and it ends nine seconds after its
@@ -541,8 +546,9 @@ TEST_F(WordExplorerPlay, LeavingDuringTheTestLeavesNothingRunning) {
   tap(*findText("OK"));
   settle();
   closeAdvert();
-  run("wait 3000");  // A fixed time, not a settle: the test opens on timers further off than a settle waits for.
-  tap(*findText("GO"));
+  const auto go = textWhenShown("GO");
+  ASSERT_TRUE(go);
+  tap(*go);
   run("wait 2500");  // The clock runs and the first word is being traced.
   run("key back");
   EXPECT_EQ(run("wait 1000")["scene"], kExplorer) << "a word being traced is finished first";  // For a second.

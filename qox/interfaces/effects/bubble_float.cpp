@@ -42,7 +42,7 @@ void effect_bubble_float(Owner owner, Object object, BubbleFloatOptions options)
     wy.step();
     object.setScale(object.xScale() + options.pxScale, object.yScale() + options.pyScale);
   });
-  tween::to(object, {.time = options.time, .alpha = 0.3});
+  tween::to(object, {.time = options.time, .alpha = 0.3, .tag = options.tag});
   // On the stage, not the object: the end comes even when the bubble was taken away early.
   stage().after(options.time, [object, step, onComplete = owner.bindCallback(std::move(options.onComplete))] {
     step.cancel();

@@ -13,6 +13,7 @@ struct BubbleFloatOptions {
   double omX = 0, omY = -3;         // Steady drift a frame: upward by default.
   int floatingRange = 6;            // Largest wobble bound.
   Callback onComplete;              // At the end, even when someone else removed the bubble first.
+  Tag tag;                          // Of its fading.
 };
 
 void effect_bubble_float(Owner owner, Object object, BubbleFloatOptions options = {});

@@ -61,7 +61,8 @@ void ConfettiRain::drop() {
                                             .endX = endX,
                                             .endY = endY,
                                             .time = o.time.value_or(Millis(longer * randomWhole(3, 6))),
-                                            .t_color = o.t_color});
+                                            .t_color = o.t_color,
+                                            .tag = o.tag});
 }
 
 Ref<ConfettiRain> effect_manyObjSpinMirroringFall(ConfettiRainOptions options) {

@@ -31,6 +31,7 @@ struct ConfettiRainOptions {
   std::vector<Color> t_color = confettiColors();  // Empty: untinted.
   std::optional<double> startX, startY, endX, endY;
   std::optional<Millis> time;
+  Tag tag;  // Of each piece's tweens; by default the piece itself.
 };
 
 // Confetti that keeps falling until it is stopped, in a group on the stage above every scene. Its holder keeps the Ref

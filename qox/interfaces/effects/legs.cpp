@@ -11,6 +11,7 @@ void runFrom(Object object, std::shared_ptr<const std::vector<Leg>> legs, std::s
     return;
   }
   TweenOptions options = (*legs)[index]();
+  options.isLegOfChain = true;
   options.onComplete = [object, legs, index, onDone = std::move(onDone)] { runFrom(object, legs, index + 1, onDone); };
   tween::to(object, std::move(options));
 }

@@ -38,7 +38,7 @@ void effect_spinMirroring_1(Object object, SpinMirroringOptions options) {
                      .xScale = axis == 0 ? -scale.x : scale.x,
                      .yScale = axis == 0 ? scale.y : -scale.y,
                      .rotation = target,
-                     .tag = Tag(object),
+                     .tag = options.tag.orElse(Tag(object)),
                      .onStart =
                          [object, group, time] {
                            const int flip = ++object.extra<SpinMirroringState>().spinMirroring_count;
@@ -68,15 +68,15 @@ void effect_objSpinMirroringFall(Object piece, SpinFallOptions options) {
   const Millis time = options.time.value_or(Millis(longer * randomWhole(3, 6)));
   if (!options.t_color.empty()) piece.setFillColor(pickFrom(options.t_color));
   piece.setPosition(start);
-  effect_spinMirroring_2(piece, {.time = options.time, .rotation = options.rotation, .isXOrY = options.isXOrY});
-  tween::to(piece, {.time = time,
-                    .position = end,
-                    .tag = Tag(piece),
-                    .onComplete = [piece, onComplete = std::move(options.onComplete)] {
-                      tween::cancelTag(Tag(piece));
-                      piece.remove();
-                      if (onComplete) onComplete();
-                    }});
+  const Tag tag = options.tag.orElse(Tag(piece));
+  effect_spinMirroring_2(piece,
+                         {.time = options.time, .rotation = options.rotation, .isXOrY = options.isXOrY, .tag = tag});
+  tween::to(
+      piece,
+      {.time = time, .position = end, .tag = tag, .onComplete = [piece, onComplete = std::move(options.onComplete)] {
+         piece.remove();  // And its flips with it.
+         if (onComplete) onComplete();
+       }});
 }
 
 }  // namespace qox

@@ -23,6 +23,7 @@ struct SpinMirroringOptions {
   std::optional<int> isXOrY;       // 0 mirrors x, anything else y; drawn per flip.
   Callback onComplete;             // After each flip.
   Callback onRepeat;               // After `onComplete`; the endless flipping puts its own loop here.
+  Tag tag;                         // Of the flips; by default the object itself.
 };
 
 void effect_spinMirroring_1(Object object, SpinMirroringOptions options = {});
@@ -38,6 +39,7 @@ struct SpinFallOptions {
   std::optional<double> rotation;                    // Fixes every flip's turn.
   std::optional<int> isXOrY;
   Callback onComplete;  // After the piece has landed and been removed.
+  Tag tag;              // Of the fall and its flips; by default the piece itself.
 };
 
 // Tumbles the piece across the screen and removes it.

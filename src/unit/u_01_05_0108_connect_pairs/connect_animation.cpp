@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/time/ambience.hpp"
 #include "qox/globals/fun/audio_play.hpp"
 #include "qox/globals/fun/audio_random.hpp"
 #include "qox/globals/fun/scaling.hpp"
@@ -69,34 +70,36 @@ void ConnectPairs::fun_pairCorrectConnect(const unit::connect_pairs::Touch& pair
 
   const Group second = card(pair.second).view;
   const char mark = pair.mark;
-  run->listener = run->picture.eachFrame([this, run, second, mark] {
-    static constexpr const char* kScale[] = {"C", "D", "E", "F", "G", "A", "B", "C2"};
-    if (now() - run->lastNote > kNoteGap) {
-      f_audioPlayDoReMi_30(kScale[run->note]);
-      run->note = (run->note + 1) % 8;
-      run->lastNote = now();
-    }
-    const Vec2 at = run->points[run->next];
-    for (const Object moving : {Object(run->picture), Object(run->trail)}) {
-      moving.setPosition(at);
-      moving.toFront();
-    }
-    if (++run->next < run->points.size()) return;
+  run->listener = run->picture.eachFrame(
+      [this, run, second, mark] {
+        static constexpr const char* kScale[] = {"C", "D", "E", "F", "G", "A", "B", "C2"};
+        if (now() - run->lastNote > kNoteGap) {
+          f_audioPlayDoReMi_30(kScale[run->note]);
+          run->note = (run->note + 1) % 8;
+          run->lastNote = now();
+        }
+        const Vec2 at = run->points[run->next];
+        for (const Object moving : {Object(run->picture), Object(run->trail)}) {
+          moving.setPosition(at);
+          moving.toFront();
+        }
+        if (++run->next < run->points.size()) return;
 
-    // Ending the listener ends this call's captures, so what the end needs is taken first.
-    ConnectPairs* const scene = this;
-    const std::shared_ptr<Run> ended = run;  // NOLINT(performance-unnecessary-copy-initialization): keeps it alive
-    const Group secondCard = second;
-    const char pairMark = mark;
-    ended->listener.cancel();
-    secondCard.hide();
-    effect_flash_1(ended->picture, {.iterations = 3, .onComplete = [ended] {
-                                      ended->picture.remove();
-                                      ended->trail.stop();
-                                      ended->trail.remove();
-                                    }});
-    scene->fun_onCompleteConnect(pairMark);
-  });
+        // Ending the listener ends this call's captures, so what the end needs is taken first.
+        ConnectPairs* const scene = this;
+        const std::shared_ptr<Run> ended = run;  // NOLINT(performance-unnecessary-copy-initialization): keeps it alive
+        const Group secondCard = second;
+        const char pairMark = mark;
+        ended->listener.cancel();
+        secondCard.hide();
+        effect_flash_1(ended->picture, {.iterations = 3, .onComplete = [ended] {
+                                          ended->picture.remove();
+                                          ended->trail.stop();
+                                          ended->trail.remove();
+                                        }});
+        scene->fun_onCompleteConnect(pairMark);
+      },
+      kMotionTag);
 }
 
 // A scene on its way out finishes no run and pays for none; the end of a board waits no more either.
