@@ -250,7 +250,7 @@ TEST_F(ConnectPairsPlay, LeavingAtAnyMomentLeavesNothingRunning) {
 
   startBoard({"SHAPES"});
   clearBoard();
-  wait(3000);
+  settle();  // The last picture's run and the board's end.
   leave(false);
   EXPECT_EQ(gold(), 42);
 }
