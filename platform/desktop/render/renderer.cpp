@@ -157,7 +157,16 @@ png::Pixels Renderer::readScreen() const {
   return readPixels(width_, height_);
 }
 
-std::optional<Extent> Renderer::imageSize(std::string_view path) { return kit_->textures.naturalSize(path); }
+std::optional<Extent> Renderer::imageSize(std::string_view path) {
+  std::optional<Extent> size = kit_->textures.naturalSize(path);
+  // Asked as an image is made: it is likely to be drawn soon, at the screen's density, while the screen is being drawn
+  // at all (a test that steps the app without drawing it would only make pictures to let them go).
+  constexpr std::chrono::milliseconds kShowing{500};
+  if (size && std::chrono::steady_clock::now() - lastScreenFrame_ < kShowing) {
+    kit_->textures.expect(path, isScreenDense_);
+  }
+  return size;
+}
 
 Extent Renderer::measureText(std::string_view text, const TextStyle& style) {
   const auto layout = layOut(*fonts_, text, style);
@@ -306,6 +315,10 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
               .width = width,
               .height = height,
               .isDense = std::min(sx, sy) >= kDenseFrom - 1e-9};
+  if (isScreen) {
+    isScreenDense_ = frame.isDense;
+    lastScreenFrame_ = std::chrono::steady_clock::now();
+  }
   for (const Area& clip : list.clips) frame.clips.push_back(toScissor(clip, frame.toPixels, height));
 
   kit_->textures.beginFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,6 +79,8 @@ class Renderer final : public Graphics {
   gl::Framebuffer framebuffer_;
   int drawCalls_ = 0;
   double filledPixels_ = 0;
+  bool isScreenDense_ = false;  // Whether the screen's last frame drew the "@2x" pictures.
+  std::chrono::steady_clock::time_point lastScreenFrame_;
   // What the items drawn hide of each other, and what the kept backdrop's items hide of each other.
   Culling culling_, keptCulling_;
   std::vector<double> itemFill_;

@@ -134,18 +134,97 @@ std::string denseName(std::string_view path) {
   return std::string(path.substr(0, dot)) + "@2x" + std::string(path.substr(dot));
 }
 
-Picture upload(int width, int height, std::uint8_t* rgba) {
-  Picture picture{.width = width, .height = height};
+Prepared prepare(int width, int height, std::uint8_t* rgba) {
+  Prepared prepared{.picture = {.width = width, .height = height}};
+  Picture& picture = prepared.picture;
   premultiplyAndTrim(width, height, rgba, picture);
   outlineBands(width, height, rgba, picture);
   if (!picture.isOpaque) picture.opaqueBands = opaqueBands(width, height, rgba);
-  std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
-  for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+  prepared.levels.emplace_back(rgba, rgba + std::size_t(width) * height * 4);
+  for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+    prepared.levels.push_back(halved(prepared.levels.back(), w, h));
+  }
+  return prepared;
+}
+
+Picture finish(Prepared prepared) {
+  Picture picture = std::move(prepared.picture);
+  int w = picture.width, h = picture.height;
+  for (const std::vector<std::uint8_t>& level : prepared.levels) {
     picture.levels.push_back(levelTexture(w, h, level.data()));
     picture.bytes += std::size_t(w) * h * 4;
-    if (w == 1 && h == 1) break;
+    w = std::max(1, w / 2), h = std::max(1, h / 2);
   }
   return picture;
+}
+
+Picture upload(int width, int height, std::uint8_t* rgba) { return finish(prepare(width, height, rgba)); }
+
+PictureLoader::PictureLoader(std::function<Made(const std::string& file)> make, int threads) : make_(std::move(make)) {
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureLoader::~PictureLoader() {
+  {
+    const std::lock_guard lock(mutex_);
+    isStopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void PictureLoader::ask(const std::string& file) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (working_.contains(file) || ready_.contains(file) || std::ranges::find(queue_, file) != queue_.end()) return;
+    queue_.push_back(file);
+  }
+  wake_.notify_one();
+}
+
+std::optional<PictureLoader::Made> PictureLoader::take(const std::string& file) {
+  std::unique_lock lock(mutex_);
+  if (const auto queued = std::ranges::find(queue_, file); queued != queue_.end()) {
+    queue_.erase(queued);  // Sooner made here than waited for behind others.
+    lock.unlock();
+    return make_(file);
+  }
+  madeOne_.wait(lock, [&] { return !working_.contains(file); });
+  const auto ready = ready_.find(file);
+  if (ready == ready_.end()) return std::nullopt;
+  Made made = std::move(ready->second.made);
+  ready_.erase(ready);
+  return made;
+}
+
+void PictureLoader::letGoUntaken(int age) {
+  const std::lock_guard lock(mutex_);
+  for (auto entry = ready_.begin(); entry != ready_.end();) {
+    entry = ++entry->second.age > age ? ready_.erase(entry) : std::next(entry);
+  }
+}
+
+std::size_t PictureLoader::waiting() {
+  const std::lock_guard lock(mutex_);
+  return ready_.size();
+}
+
+void PictureLoader::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return isStopping_ || !queue_.empty(); });
+    if (isStopping_) return;
+    std::string file = std::move(queue_.front());
+    queue_.pop_front();
+    working_.insert(file);
+    lock.unlock();
+    Made made = make_(file);
+    lock.lock();
+    working_.erase(file);
+    ready_.insert_or_assign(file, Ready{.made = std::move(made)});
+    madeOne_.notify_all();
+  }
 }
 
 std::size_t Picture::level(double texelsPerPixel) const {
@@ -155,8 +234,29 @@ std::size_t Picture::level(double texelsPerPixel) const {
   return std::min(levels.size() - 1, static_cast<std::size_t>(level));
 }
 
+namespace {
+
+// Prepared pictures not drawn within this many frames of being made are let go: an image made and never shown.
+constexpr int kUntakenFrames = 120;
+
+PictureLoader::Made readAndPrepare(const Files& files, const std::string& file) {
+  const auto [folder, inside] = placeOf(file);
+  const auto bytes = files.read(folder, inside);
+  if (!bytes.ok()) return std::string(bytes.status == ReadResult::Status::Missing ? "is missing" : "cannot be read");
+  auto decoded = png::decode(bytes.bytes);
+  auto* pixels = std::get_if<png::Pixels>(&decoded);
+  if (!pixels) return std::get<std::string>(decoded);
+  return prepare(pixels->width, pixels->height, pixels->rgba.data());
+}
+
+}  // namespace
+
 Textures::Textures(const Files& files, Console console, std::size_t budget)
-    : files_(files), console_(std::move(console)), budget_(budget) {}
+    : files_(files),
+      console_(std::move(console)),
+      budget_(budget),
+      loader_(std::make_unique<PictureLoader>([&files](const std::string& file) { return readAndPrepare(files, file); },
+                                              2)) {}
 
 std::optional<Extent> Textures::naturalSize(std::string_view path) {
   const auto sizeOf = [this](std::string_view name) -> std::optional<png::Size> {
@@ -183,13 +283,25 @@ std::optional<std::string> Textures::denseSibling(const std::string& path) {
   return dense_.emplace(path, sibling).first->second;
 }
 
-Picture* Textures::get(std::string_view path, bool isDense) {
+std::string Textures::fileFor(std::string_view path, bool isDense) {
   std::string file(path);
   if (isDense) {
     if (auto sibling = denseSibling(file)) file = std::move(*sibling);
   } else if (!files_.exists(placeOf(file).first, placeOf(file).second) && denseSibling(file)) {
     file = denseName(path);  // Only the dense one was shipped.
   }
+  return file;
+}
+
+void Textures::expect(std::string_view path, bool isDense) {
+  // Only the resources, which nothing writes: a stored photo is read where it is drawn.
+  if (placeOf(path).first != Folder::Resources) return;
+  std::string file = fileFor(path, isDense);
+  if (!pictures_.contains(file) && !failed_.contains(file)) loader_->ask(file);
+}
+
+Picture* Textures::get(std::string_view path, bool isDense) {
+  const std::string file = fileFor(path, isDense);
   const auto found = pictures_.find(file);
   Picture* picture = found != pictures_.end() ? &found->second : load(file);
   if (picture) picture->lastFrame = frame_;
@@ -198,25 +310,21 @@ Picture* Textures::get(std::string_view path, bool isDense) {
 
 Picture* Textures::load(const std::string& file) {
   if (failed_.contains(file)) return nullptr;
-  const auto [folder, inside] = placeOf(file);
-  const auto bytes = files_.read(folder, inside);
-  std::string problem = bytes.status == ReadResult::Status::Missing ? "is missing" : "cannot be read";
-  if (bytes.ok()) {
-    auto decoded = png::decode(bytes.bytes);
-    if (auto* pixels = std::get_if<png::Pixels>(&decoded)) {
-      Picture& picture = pictures_[file] = upload(pixels->width, pixels->height, pixels->rgba.data());
-      bytes_ += picture.bytes;
-      isChanged_ = true;
-      return &picture;
-    }
-    problem = std::get<std::string>(decoded);
+  std::optional<PictureLoader::Made> taken = loader_->take(file);
+  PictureLoader::Made made = taken ? std::move(*taken) : readAndPrepare(files_, file);
+  if (auto* prepared = std::get_if<Prepared>(&made)) {
+    Picture& picture = pictures_[file] = finish(std::move(*prepared));
+    bytes_ += picture.bytes;
+    isChanged_ = true;
+    return &picture;
   }
   failed_[file] = true;
-  console_("The picture " + file + " " + problem + "; it is left out.");
+  console_("The picture " + file + " " + std::get<std::string>(made) + "; it is left out.");
   return nullptr;
 }
 
 void Textures::endFrame() {
+  loader_->letGoUntaken(kUntakenFrames);
   if (bytes_ <= budget_) return;
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {

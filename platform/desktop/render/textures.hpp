@@ -1,13 +1,20 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/desktop/render/gl.hpp"
@@ -49,14 +56,65 @@ struct Picture {
   std::size_t level(double texelsPerPixel) const;
 };
 
+// A picture made ready on the CPU, all but its copies on the GPU: that part may be done on any thread.
+struct Prepared {
+  Picture picture;                                // With no copies yet.
+  std::vector<std::vector<std::uint8_t>> levels;  // The texels of each copy, the full size first.
+};
+
+// Premultiplies and looks over straight RGBA pixels, and halves them down to one texel.
+Prepared prepare(int width, int height, std::uint8_t* rgba);
+// Hands the copies to the GPU.
+Picture finish(Prepared prepared);
+
+// Reads and prepares pictures on threads of its own, ahead of their first draw, so that the frame that first draws
+// one only hands its copies to the GPU. What it is asked for and what it gives back are file names among the
+// resources; `make` must be safe to call on any thread.
+class PictureLoader {
+ public:
+  using Made = std::variant<Prepared, std::string>;  // Or why it cannot be had.
+
+  PictureLoader(std::function<Made(const std::string& file)> make, int threads);
+  ~PictureLoader();
+  PictureLoader(const PictureLoader&) = delete;
+  PictureLoader& operator=(const PictureLoader&) = delete;
+
+  void ask(const std::string& file);
+  // What was asked for: waited for while a thread has it in hand, and made here when none has begun it. Nothing when
+  // it was never asked for, or was let go.
+  std::optional<Made> take(const std::string& file);
+  // Lets go of what is ready but has not been taken since this was last called `age` times.
+  void letGoUntaken(int age);
+  std::size_t waiting();  // Made and not yet taken.
+
+ private:
+  void work();
+
+  struct Ready {
+    Made made;
+    int age = 0;
+  };
+  std::function<Made(const std::string&)> make_;
+  std::mutex mutex_;
+  std::condition_variable wake_, madeOne_;
+  std::deque<std::string> queue_;
+  std::set<std::string, std::less<>> working_;
+  std::map<std::string, Ready, std::less<>> ready_;
+  bool isStopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
 // The pictures among the resources, decoded when first drawn and dropped, those drawn longest ago first, when they
-// hold more than the budget. A picture that cannot be read is reported once and then left out.
+// hold more than the budget. A picture that cannot be read is reported once and then left out. A picture whose size
+// is asked for, as an image is made, is read and prepared at once on other threads, ahead of its first draw.
 class Textures {
  public:
   Textures(const Files& files, Console console, std::size_t budget);
 
   // The natural size, from the header of the plain file (or half that of the "@2x" one when only that exists).
   std::optional<Extent> naturalSize(std::string_view path);
+  // Begins to read and prepare what `get` will give for the path, unless it is at hand or cannot be had.
+  void expect(std::string_view path, bool isDense);
 
   // The picture to draw, its "@2x" sibling when `isDense` and there is one; null when it cannot be had.
   Picture* get(std::string_view path, bool isDense);
@@ -71,6 +129,7 @@ class Textures {
 
  private:
   std::optional<std::string> denseSibling(const std::string& path);
+  std::string fileFor(std::string_view path, bool isDense);
   Picture* load(const std::string& file);
 
   const Files& files_;
@@ -82,6 +141,7 @@ class Textures {
   std::map<std::string, Picture, std::less<>> pictures_;                  // By resource path of the file drawn.
   std::map<std::string, std::optional<std::string>, std::less<>> dense_;  // Path to its "@2x" file, if any.
   std::map<std::string, bool, std::less<>> failed_;                       // Files already reported.
+  std::unique_ptr<PictureLoader> loader_;  // Its threads read the files, so it goes before they do.
 };
 
 // The name of the "@2x" file beside a picture: "a/b.png" gives "a/b@2x.png".
