@@ -1,7 +1,8 @@
 // first-frame: how long a fresh process takes to show its first finished frame in a real window, for the app and for
 // a bare SDL window with the same OpenGL ES 2 context, timed alternately in the same run, and what each holds in memory
-// then; and what the app holds once it has gone on to the hub and shown it for two seconds. Needs a display
-// (tools/bench starts a virtual one). Run from the release build.
+// then; and what the app holds once it has gone on to the hub and shown it for two seconds. The app's starts timed
+// are second starts, after one first start that is shown apart. Needs a display (tools/bench starts a virtual one).
+// Run from the release build.
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -116,6 +118,16 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "app") return appWindow(argv[2]);
 
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("fablewick-first-frame-{}", ::getpid());
+  // What is timed is a child's second start: a first one, untimed, keeps the app's linked programs in its support
+  // folder and fills the GL's own shader cache, which is this run's alone, so that what other programs or runs
+  // left there counts for neither window.
+  const auto glCache = folder.string() + "-gl-cache";
+  ::setenv("MESA_SHADER_CACHE_DIR", glCache.c_str(), 1);
+  const auto firstStart = timeChild("/proc/self/exe", "app", folder.c_str());
+  if (!firstStart) {
+    fmt::print(stderr, "first-frame: the app's first start showed no frame\n");
+    return 1;
+  }
   std::vector<Shown> bare, app;
   for (int run = 0; run < kRuns; ++run) {
     for (auto [mode, into] : {std::pair{"bare", &bare}, std::pair{"app", &app}}) {
@@ -128,6 +140,7 @@ int main(int argc, char** argv) {
     }
   }
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(glCache);
   const auto median = [](std::vector<Shown> runs) {
     std::ranges::sort(runs, {}, &Shown::ms);
     return runs[runs.size() / 2];
@@ -137,9 +150,12 @@ int main(int argc, char** argv) {
     return runs[runs.size() / 2].hubKiB;
   };
   fmt::print("{:<28} {:>16} {:>10} {:>12}\n", "first frame, 960x640", "median of 9, ms", "RSS MiB", "on the hub");
+  fmt::print("{:<28} {:>16.0f} {:>10} {:>12}\n", "the app's first start (one)", firstStart->ms,
+             firstStart->residentKiB >> 10, firstStart->hubKiB >> 10);
   const Shown first = median(bare), second = median(app);
   fmt::print("{:<28} {:>16.0f} {:>10}\n", "bare SDL + GL window", first.ms, first.residentKiB >> 10);
-  fmt::print("{:<28} {:>16.0f} {:>10} {:>12}\n", "the app", second.ms, second.residentKiB >> 10, medianHub(app) >> 10);
+  fmt::print("{:<28} {:>16.0f} {:>10} {:>12}\n", "the app, a second start", second.ms, second.residentKiB >> 10,
+             medianHub(app) >> 10);
   fmt::print("{:<28} {:>16.2f} {:>10.2f} {:>12.2f}\n", "the app over the bare window", second.ms / first.ms,
              double(second.residentKiB) / double(first.residentKiB),
              double(medianHub(app)) / double(first.residentKiB));
