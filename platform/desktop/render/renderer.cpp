@@ -131,7 +131,14 @@ std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const Render
 }
 
 Renderer::Renderer(std::unique_ptr<Fonts> fonts, std::unique_ptr<Kit> kit, Console console)
-    : fonts_(std::move(fonts)), kit_(std::move(kit)), console_(std::move(console)) {}
+    : fonts_(std::move(fonts)), kit_(std::move(kit)), console_(std::move(console)) {
+#ifdef __GLIBC__
+  // A picture's texels are made on the loader's threads and let go on this one. Left to itself, the allocator raises
+  // its threshold for mapping a block of its own to the size of the largest block freed, and from then on keeps such
+  // blocks in the heap of the thread that made them; at a fixed threshold each goes back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 Renderer::~Renderer() = default;
 

@@ -237,7 +237,7 @@ std::size_t Picture::level(double texelsPerPixel) const {
 namespace {
 
 // Prepared pictures not drawn within this many frames of being made are let go: an image made and never shown.
-constexpr int kUntakenFrames = 120;
+constexpr int kUntakenFrames = 90;
 
 PictureLoader::Made readAndPrepare(const Files& files, const std::string& file) {
   const auto [folder, inside] = placeOf(file);
