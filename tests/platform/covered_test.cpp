@@ -112,6 +112,8 @@ TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
   };
   DrawItem turned = picture(hill, 0, 0, kWidth, kHeight);
   turned.toContent = {.a = 0.995, .b = 0.0998, .c = -0.0998, .d = 0.995, .tx = 48, .ty = 32};
+  DrawItem quarterTurned = picture(hill, 0, 0, kHeight, kWidth);  // Its opaque part on the left.
+  quarterTurned.toContent = {.a = 0, .b = 1, .c = -1, .d = 0, .tx = 48.5, .ty = 32};
   DrawItem faint = picture(hill, 0, 0, kWidth, kHeight);
   faint.color.a = 0.99;
   DrawItem card = rectItem(8, 8, 80, 48, {0.9, 0.8, 0.2, 1});
@@ -127,6 +129,7 @@ TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
       {"the same with a clear texel over the red square", picture(holedHill, 0, 0, kWidth, kHeight), true},
       {"the same not quite opaque", faint, false},
       {"the same turned", turned, false},
+      {"the same a quarter turn round, off the grid", quarterTurned, true},
       {"an opaque rounded rectangle", card, true},
   };
   for (const Case& c : cases) {
