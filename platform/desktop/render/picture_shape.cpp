@@ -88,8 +88,8 @@ Outline visibleOutline(int width, int height, const std::uint8_t* rgba, const Ar
                     std::min(right, x1 + 2.0)};
     if (band.y1 > band.y0 && band.x1 > band.x0) bands.push_back(band);
   }
-  // Down the left side and up the right, without the points where it runs straight on.
   if (bands.empty()) return outline;
+  // Down the left side and up the right, without the points where it runs straight on.
   std::vector<Vec> ring;
   const auto add = [&](double x, double y) {
     const Vec point{x / width, y / height};
