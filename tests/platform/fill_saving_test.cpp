@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -37,13 +36,6 @@ class FillSavingTest : public RenderTest {
     // A kite that widens all the way down, so that every band steps out from the last.
     writePicture("kite.png", 256, 256, [](int x, int y) {
       return std::abs(x - 127.5) < 4 + y * 0.49 ? Rgba8{40 + x, 250 - y / 2, (x * y) % 256, 255} : Rgba8{0, 0, 0, 0};
-    });
-    // A star of five points in a faint glow, off centre and not the same upside down, clear around it.
-    writePicture("star.png", 64, 64, [](int x, int y) {
-      const double dx = x + 0.5 - 30, dy = y + 0.5 - 35, r = std::hypot(dx, dy);
-      const double reach = 13 + 9 * std::cos(5 * std::atan2(dy, dx) + 1.57);
-      if (r < reach) return Rgba8{255, 230 - y, 120 + x, 255};
-      return r < reach + 4 || r < 16 ? Rgba8{255, 255, 255, 12 + x} : Rgba8{0, 0, 0, 0};
     });
   }
 
@@ -158,51 +150,6 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
       EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isOutlined);
     }
     ASSERT_EQ(pixels(), whole);
-  }
-}
-
-TEST_F(FillSavingTest, AStarParticleIsDrawnByTheOutlineOfWhatShowsAndLooksTheSame) {
-  // On opaque black, adding a star's light (as fireworks do) leaves the same pixels as adding it to the square of
-  // what is there, which no outline may skip: the reference, drawn by the whole box. Upright, the two are equal to
-  // the level; turned, the rasteriser's slopes across other triangles may round a pixel the other way.
-  constexpr int kOne = 1, kDestinationColour = 0x0306;
-  struct Case {
-    const char* name;
-    double x, y, size, degrees;
-    bool isOutlined = true;  // Else drawn by its box: that of the full-size picture cuts into its halved copies.
-    int levels = 1;          // How far a pixel may be from the reference.
-  } cases[] = {
-      {"at its size", 48.3, 31.7, 64, 0, true, 0},
-      {"upright off the grid", 47.1, 32.45, 57, 0, true, 0},
-      {"turned", 47.6, 32.2, 60, 33},
-      {"upside down", 48, 32, 58, 180.4},
-      {"enlarged", 49.1, 30.4, 90, -71},
-      {"turned, just large enough for the full-size picture", 40.3, 30.1, 32.5, 101},
-      {"from the halved copy", 30.2, 33.3, 31, 12, false, 0},
-      {"from the copy halved twice", 60.7, 20.1, 15, -140, false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const platform::ParticleQuad star{
-        .x = c.x, .y = c.y, .size = c.size, .rotation = c.degrees, .color = {0.9, 0.7, 0.5, 0.95}};
-    DrawItem item{.kind = platform::ItemKind::Particles,
-                  .particles = std::span(&star, 1),
-                  .particleTexture = "star.png",
-                  .blendSource = kOne,
-                  .blendDestination = kDestinationColour};
-    DrawList list = screenList();
-    list.items = {item};
-    draw(list);
-    const std::vector<int> whole = pixels();
-    const double boxFill = renderer().lastFilledPixels();
-    list.items[0].blendDestination = kOne;
-    draw(list);
-    EXPECT_EQ(renderer().lastFilledPixels() < 0.8 * boxFill, c.isOutlined);
-    const std::vector<int> outlined = pixels();
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-      ASSERT_LE(std::abs(outlined[i] - whole[i]), c.levels)
-          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
-    }
   }
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "platform/desktop/render/item_cache.hpp"
 #include "platform/desktop/render/painter.hpp"
@@ -70,27 +69,19 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   double sizes = 0;
   for (const auto& particle : item.particles) sizes += particle.size;
   const double meanPixels = sizes / double(item.particles.size()) * lengthScale(toPixels);
-  const std::size_t level = picture->level(picture->width / std::max(meanPixels, 1e-9));
-  DrawState state = plainState(picture->levels[level].get());
+  DrawState state = plainState(picture->texture(picture->width / std::max(meanPixels, 1e-9)));
   state.source = sourceFactor(item.blendSource);
   state.destination = destinationFactor(item.blendDestination);
 
-  // Each particle is drawn as its picture's visible part, from 0 to 1 across it: the box of it, or, when large enough
-  // on screen to be worth the triangles, the closer outline of what the copy drawn can show. Outside that outline the
-  // copy is clear, which changes nothing under blending that keeps the destination where the source is clear.
-  const Vec box[4] = {{picture->uMin, picture->vMin},
-                      {picture->uMax, picture->vMin},
-                      {picture->uMax, picture->vMax},
-                      {picture->uMin, picture->vMax}};
-  static constexpr std::uint16_t kBoxTriangles[6] = {0, 1, 2, 0, 2, 3};
-  const bool isClearKept = state.destination == GL_ONE || state.destination == GL_ONE_MINUS_SRC_ALPHA ||
-                           state.destination == GL_ONE_MINUS_SRC_COLOR;
-  const Outline* outline =
-      isClearKept && level < picture->visibleOutlines.size() && !picture->visibleOutlines[level].triangles.empty()
-          ? &picture->visibleOutlines[level]
-          : nullptr;
-  constexpr double kOutlinedFrom = 24;  // Pixels across; smaller particles save too little for the triangles.
-  constexpr std::size_t kMostVertices = kParticlesPerMesh * 4;
+  const Vec texCoords[4] = {{picture->uMin, picture->vMin},
+                            {picture->uMax, picture->vMin},
+                            {picture->uMax, picture->vMax},
+                            {picture->uMin, picture->vMax}};
+  // Corners as fractions of the side, from the centre: only the picture's visible part is drawn.
+  const Vec offsets[4] = {{picture->uMin - 0.5, picture->vMin - 0.5},
+                          {picture->uMax - 0.5, picture->vMin - 0.5},
+                          {picture->uMax - 0.5, picture->vMax - 0.5},
+                          {picture->uMin - 0.5, picture->vMax - 0.5}};
   const double scale = lengthScale(toPixels);
   mesh_.clear();
   for (const auto& particle : item.particles) {
@@ -101,26 +92,19 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
         centre.y - reach > frame_.height) {
       continue;
     }
-    const bool isOutlined = outline && reach >= kOutlinedFrom;
-    const std::span<const Vec> ring = isOutlined ? std::span<const Vec>(outline->ring) : std::span<const Vec>(box);
-    const std::span<const std::uint16_t> triangles =
-        isOutlined ? std::span<const std::uint16_t>(outline->triangles) : std::span<const std::uint16_t>(kBoxTriangles);
-    if (mesh_.vertices.size() + ring.size() > kMostVertices) {
+    const double radians = particle.rotation * 3.14159265358979323846 / 180;
+    const double cosine = std::cos(radians) * particle.size, sine = std::sin(radians) * particle.size;
+    Vec corners[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec local{particle.x + offsets[i].x * cosine - offsets[i].y * sine,
+                      particle.y + offsets[i].x * sine + offsets[i].y * cosine};
+      corners[i] = apply(toPixels, local);
+    }
+    texturedQuad(mesh_, corners, texCoords, premultiply(particle.color));
+    if (mesh_.vertices.size() >= kParticlesPerMesh * 4) {
       kit_.batch.add(state, mesh_);
       mesh_.clear();
     }
-    const double radians = particle.rotation * 3.14159265358979323846 / 180;
-    const double cosine = std::cos(radians) * particle.size, sine = std::sin(radians) * particle.size;
-    const Rgba color = premultiply(particle.color);
-    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-    for (const Vec uv : ring) {
-      const Vec offset{uv.x - 0.5, uv.y - 0.5};  // From the centre, as a fraction of the side.
-      const Vec at = apply(toPixels, {particle.x + offset.x * cosine - offset.y * sine,
-                                      particle.y + offset.x * sine + offset.y * cosine});
-      mesh_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                                static_cast<float>(uv.y), color});
-    }
-    for (const std::uint16_t index : triangles) mesh_.indices.push_back(static_cast<std::uint16_t>(first + index));
   }
   kit_.batch.add(state, mesh_);
 }

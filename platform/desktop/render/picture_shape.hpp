@@ -18,19 +18,4 @@ struct TexelBox {
 // too little to hide much are left out, and neighbours with the same run are joined.
 std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgba);
 
-// A ring with its triangles, from 0 to 1 across a picture.
-struct Outline {
-  std::vector<Vec> ring;
-  std::vector<std::uint16_t> triangles;
-};
-
-// Everything that one copy of a picture, premultiplied, can show when drawn with bilinear filtering, within `box`:
-// bands of rows, each across the columns from the first texel that is not clear in the band or the rows beside it to
-// the last, and half a texel further, so that a point outside the ring reads only clear texels. A picture drawn under
-// blending that keeps what is under a clear texel looks the same drawn by this ring as by its whole box, and mostly
-// costs less: a star covers much less than its box. Empty when what shows is not one piece from top to bottom, or when
-// the box cuts into it, as a box taken from the full-size picture may for a halved copy: along the cut the ring's
-// edges would round differently from the box's and light other pixels.
-Outline visibleOutline(int width, int height, const std::uint8_t* rgba, const Area& box);
-
 }  // namespace platform::render

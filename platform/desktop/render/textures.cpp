@@ -142,10 +142,6 @@ Picture upload(int width, int height, std::uint8_t* rgba) {
   std::vector<std::uint8_t> level(rgba, rgba + std::size_t(width) * height * 4);
   for (int w = width, h = height;; level = halved(level, w, h), w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     picture.levels.push_back(levelTexture(w, h, level.data()));
-    if (!picture.isOpaque && std::max(width, height) <= Picture::kVisibleOutlineSide) {
-      const Area box{picture.uMin, picture.vMin, picture.uMax, picture.vMax};
-      picture.visibleOutlines.push_back(visibleOutline(w, h, level.data(), box));
-    }
     picture.bytes += std::size_t(w) * h * 4;
     if (w == 1 && h == 1) break;
   }

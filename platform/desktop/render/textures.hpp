@@ -41,10 +41,6 @@ struct Picture {
   static constexpr int kOutlineLevels = 2;
   // Where a large picture that is not opaque throughout is opaque across bands of rows, in texels: what it hides.
   std::vector<TexelBox> opaqueBands;
-  // For a small picture that is not opaque, such as a particle's, the outline of what each copy can show, by the
-  // copy: closer than the box, and exact for every size the copy is drawn at.
-  std::vector<Outline> visibleOutlines;
-  static constexpr int kVisibleOutlineSide = 256;  // The largest side of a picture that has them.
   std::uint64_t lastFrame = 0;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen, and how many halvings
