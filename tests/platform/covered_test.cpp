@@ -112,6 +112,8 @@ TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
   };
   DrawItem turned = picture(hill, 0, 0, kWidth, kHeight);
   turned.toContent = {.a = 0.995, .b = 0.0998, .c = -0.0998, .d = 0.995, .tx = 48, .ty = 32};
+  DrawItem quarterTurned = picture(hill, 0, 0, kHeight, kWidth);  // Its opaque part on the left.
+  quarterTurned.toContent = {.a = 0, .b = 1, .c = -1, .d = 0, .tx = 48.5, .ty = 32};
   DrawItem faint = picture(hill, 0, 0, kWidth, kHeight);
   faint.color.a = 0.99;
   DrawItem card = rectItem(8, 8, 80, 48, {0.9, 0.8, 0.2, 1});
@@ -127,6 +129,7 @@ TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
       {"the same with a clear texel over the red square", picture(holedHill, 0, 0, kWidth, kHeight), true},
       {"the same not quite opaque", faint, false},
       {"the same turned", turned, false},
+      {"the same a quarter turn round, off the grid", quarterTurned, true},
       {"an opaque rounded rectangle", card, true},
   };
   for (const Case& c : cases) {
@@ -145,6 +148,54 @@ TEST_F(CoveredTest, WhatOpaquePartsHideIsLeftOutAndWhatShowsIsDrawn) {
     const std::vector<Rgba8> cut = pixels();
     for (std::size_t i = 0; i < cut.size(); ++i) {
       ASSERT_TRUE(cut[i] == shown[i]) << "at " << i % kWidth << ", " << i / kWidth;
+    }
+  }
+}
+
+TEST_F(CoveredTest, AColourOverTheWholeScreenUnderEverythingShowsTheSameAndCostsNoFill) {
+  // The same with a fill effect that changes nothing is drawn as any rectangle: the reference.
+  ASSERT_TRUE(renderer().registerEffect({.name = "same"}));
+  static const Fill sky = ImageFill{"sky.png"};
+  const Color teal{0.1, 0.55, 0.5, 1};
+  DrawItem quarterTurned = rectItem(0, 0, kHeight, kWidth, teal);
+  quarterTurned.toContent = {.a = 0, .b = -1, .c = 1, .d = 0, .tx = 48, .ty = 32};
+  DrawItem faint = rectItem(0, 0, kWidth, kHeight, teal);
+  faint.color.a = 0.99;
+  DrawItem label = rectItem(0, 0, 20, 10, {});
+  label.kind = platform::ItemKind::Text;
+  label.text = "under";
+  struct Case {
+    const char* name;
+    DrawItem colour;
+    bool isCleared;
+    std::vector<DrawItem> under = {};
+  } cases[] = {
+      {"the screen's size", rectItem(0, 0, kWidth, kHeight, teal), true},
+      {"larger and off centre", rectItem(-30, -5, kWidth + 31, kHeight + 40, teal), true},
+      {"a quarter turn round", quarterTurned, true},
+      {"over what it hides", rectItem(0, 0, kWidth, kHeight, teal), true, {rectItem(10, 10, 30, 30, {1, 0, 0, 1})}},
+      {"short of an edge by less than a pixel", rectItem(0, 0, kWidth - 0.3, kHeight, teal), false},
+      {"not quite opaque", faint, false},
+      {"over text, which is never taken as hidden", rectItem(0, 0, kWidth, kHeight, teal), false, {label}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto list = screenList();
+    list.items = c.under;
+    DrawItem over = rectItem(20, 10, 40, 30, {});
+    over.fill = &sky;
+    over.color = {1, 1, 1, 0.7};
+    list.items.insert(list.items.end(), {c.colour, over, rectItem(50, 30, 30, 20, {0.9, 0.2, 0.1, 0.5})});
+    const std::size_t at = c.under.size();
+    list.items[at].effect = "same";
+    draw(list);
+    const std::vector<Rgba8> shown = pixels();
+    list.items[at].effect = {};
+    draw(list);
+    EXPECT_EQ(renderer().lastItemFill()[at] == 0, c.isCleared);
+    const std::vector<Rgba8> cleared = pixels();
+    for (std::size_t i = 0; i < cleared.size(); ++i) {
+      ASSERT_TRUE(cleared[i] == shown[i]) << "at " << i % kWidth << ", " << i / kWidth;
     }
   }
 }

@@ -60,11 +60,13 @@ PixelBox wholePixels(const Area& area, const Affine& toPixels, const Frame& fram
           edges.yMax >= frame.height - kNear ? kFar : std::floor(edges.yMax + kNear)};
 }
 
-// Adds the boxes in which the item, drawn upright and plainly, is opaque.
+// Adds the boxes in which the item, drawn plainly and upright or a quarter turn round, is opaque: either way its
+// boxes land on boxes of the target.
 void addOpaqueParts(const DrawItem& item, const Affine& toPixels, const Frame& frame, Textures& textures,
                     std::vector<PixelBox>& parts) {
   const bool isUpright = std::abs(toPixels.b) < 1e-9 && std::abs(toPixels.c) < 1e-9;
-  if (!isUpright || !item.effect.empty() || item.color.a < 1) return;
+  const bool isQuarterTurned = std::abs(toPixels.a) < 1e-9 && std::abs(toPixels.d) < 1e-9;
+  if (!(isUpright || isQuarterTurned) || !item.effect.empty() || item.color.a < 1) return;
   const Area box = localBox(item);
   if (item.kind == ItemKind::RoundedRect && !item.fill) {
     // Its body, with the round corners left out: one box as high as the whole, one as wide.

@@ -106,6 +106,24 @@ std::uint64_t signOf(const DrawItem& item, std::span<const Area> clips) {
   return signer.sign();
 }
 
+// Whether the item paints the whole target in one opaque colour: a plain rectangle, upright or a quarter turn round,
+// whose edges lie on or past the target's, so that its fringe falls outside it.
+bool isTargetFilled(const DrawItem& item, const Frame& frame) {
+  if (item.kind != ItemKind::Rect || item.fill || !item.effect.empty() || item.clip >= 0 || item.color.a < 1 ||
+      (item.strokeColor.a > 0 && item.strokeWidth > 0)) {
+    return false;
+  }
+  const Affine toPixels = compose(frame.toPixels, item.toContent);
+  const bool isUpright = std::abs(toPixels.b) < 1e-9 && std::abs(toPixels.c) < 1e-9;
+  const bool isQuarterTurned = std::abs(toPixels.a) < 1e-9 && std::abs(toPixels.d) < 1e-9;
+  if (!isUpright && !isQuarterTurned) return false;
+  const Area box = localBox(item);
+  const Vec p = apply(toPixels, {box.xMin, box.yMin}), q = apply(toPixels, {box.xMax, box.yMax});
+  constexpr double kNear = 1e-3;
+  return std::min(p.x, q.x) <= kNear && std::min(p.y, q.y) <= kNear && std::max(p.x, q.x) >= frame.width - kNear &&
+         std::max(p.y, q.y) >= frame.height - kNear;
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const RendererOptions& options) {
@@ -341,12 +359,28 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
   // What the backdrop keeps must be whole, whatever lies over it in this frame.
   if (keep > 0) keptCulling_.judge(std::span(list.items).first(keep), 0, frame, kit_->textures);
   if (from > 0 && !culling_.isUnderHidden()) drawBackdrop(width, height, culling_.partsUnder());
+  // The first item drawn, when it paints the whole target in one opaque colour, is drawn as the target's clear colour:
+  // the same pixels, at next to no cost to a software rasteriser.
+  std::size_t cleared = list.items.size();
+  if (from == 0 || culling_.isUnderHidden()) {
+    for (std::size_t i = from; i < list.items.size(); ++i) {
+      if ((i < keep ? keptCulling_ : culling_).isHidden(i)) continue;
+      if (isTargetFilled(list.items[i], frame)) {
+        cleared = i;
+        const Rgba colour = premultiply(list.items[i].color);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      break;
+    }
+  }
   Painter painter(*kit_, frame);
   itemFill_.assign(list.items.size(), 0);
   for (std::size_t i = from; i < list.items.size(); ++i) {
     if (i == keep && keep > 0) keepBackdrop(keep, width, height, list.background);
     const Culling& culling = i < keep ? keptCulling_ : culling_;
-    if (culling.isHidden(i)) continue;
+    if (culling.isHidden(i) || i == cleared) continue;
     const double before = kit_->batch.filledPixels();
     painter.paint(list.items[i], culling.partsOf(i));
     itemFill_[i] = kit_->batch.filledPixels() - before;
