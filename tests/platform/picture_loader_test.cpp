@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/desktop/render/textures.hpp"
+#include "platform/desktop/render/picture_loader.hpp"
 #include "render_fixture.hpp"
 
 namespace testing_support {
