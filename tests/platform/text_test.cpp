@@ -55,6 +55,35 @@ TEST_F(TextTest, LettersAreDrawnWhereTheyAreMeasured) {
   EXPECT_LT(right - ink.xMax, 4) << "the t ends at the box";
 }
 
+TEST_F(TextTest, TheFirstGlyphPageGrowsAndWhatIsDrawnFromItStaysTheSame) {
+  const platform::Files files(scratch() / "d", scratch() / "s", resources());
+  auto made = platform::render::Renderer::make({.files = files, .console = [](std::string_view) {}});
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<platform::render::Renderer>>(made));
+  auto& fresh = *std::get<std::unique_ptr<platform::render::Renderer>>(made);
+  ASSERT_TRUE(fresh.setScreen(kWidth, kHeight));
+  const TextStyle word{.size = 16}, many{.size = 60};
+  const auto text = [&](std::string_view what, const TextStyle& style, double y) {
+    return platform::DrawItem{.kind = ItemKind::Text,
+                              .toContent = {.tx = kWidth / 2.0, .ty = y},
+                              .color = Color::hex(0xffffff),
+                              .text = what,
+                              .textStyle = &style};
+  };
+  const std::size_t empty = fresh.textureBytes();
+  auto list = screenList();
+  list.items = {text("Hamlet", word, 16), text("Hamlet", word, 44)};
+  fresh.draw(list);
+  const auto before = fresh.readScreen().rgba;
+  EXPECT_EQ(fresh.textureBytes() - empty, 512u * 128 * 4) << "a quarter of a page holds a word";
+  // Just below the screen, near enough to be laid out: more glyphs than the quarter page holds, between a word drawn
+  // from the page before it grows and one drawn after.
+  list.items.insert(list.items.begin() + 1, text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", many, 100));
+  fresh.draw(list);
+  EXPECT_EQ(fresh.readScreen().rgba, before);
+  fresh.draw(list);
+  EXPECT_EQ(fresh.textureBytes() - empty, 512u * 512 * 4) << "the quarter page let go once grown";
+}
+
 TEST_F(TextTest, LayoutIsTheSameAtEveryDensity) {
   const TextStyle style{.size = 10};
   const Ink single = drawText("Hamlet", style, 1);

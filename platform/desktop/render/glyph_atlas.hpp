@@ -36,9 +36,13 @@ class GlyphAtlas {
  private:
   struct Page {
     gl::Texture texture;
-    int x = 0, y = 0, shelf = 0;  // The packing cursor and the height of the current shelf.
+    int height = 0;                      // In texels; every page is as wide as a whole one.
+    int x = 0, y = 0, shelf = 0;         // The packing cursor and the height of the current shelf.
+    std::vector<std::uint8_t> coverage;  // Of a page that will grow: what it holds.
+    bool isGrown = false;                // Into the next page, which holds its glyphs now.
   };
   bool place(int width, int height, int& page, int& x, int& y);
+  void grow();  // The last page, a short one, into a whole page after it.
 
   Fonts& fonts_;
   std::vector<Page> pages_;
