@@ -232,14 +232,15 @@ TEST(VisibleHull, HoldsAllThatFilteringCanLightWithinTheBox) {
         }
       }
     }
-    const platform::Area box = round % 3 ? platform::Area{0, 0, 1, 1}
-                                         : platform::Area{uniform(0, 0.3), uniform(0, 0.3), uniform(0.7, 1), 1};
-    const std::vector<platform::render::Vec> ring =
-        platform::render::visibleHull(width, height, texels.data(), box, 8, 1);
+    const platform::Area box =
+        round % 3 ? platform::Area{0, 0, 1, 1} : platform::Area{uniform(0, 0.3), uniform(0, 0.3), uniform(0.7, 1), 1};
+    const platform::render::Hull hull = platform::render::visibleHull(width, height, texels.data(), box, 8, 1);
+    const std::vector<platform::render::Vec>& ring = hull.ring;
     if (ring.empty()) continue;
     ++ringed;
     ASSERT_GE(ring.size(), 3U);
     ASSERT_LE(ring.size(), 8U);
+    ASSERT_EQ(hull.triangles.size(), 3 * (ring.size() - 2));
     // Which side of every side a point lies on, counting a point on a side as inside.
     const auto isInside = [&](double x, double y) {
       double turn = 0;
@@ -273,8 +274,8 @@ TEST(VisibleHull, HoldsAllThatFilteringCanLightWithinTheBox) {
   EXPECT_GT(ringed, 40);
   // Nothing to see, and a picture that shows all over, which no ring can beat.
   const std::vector<std::uint8_t> clear(16 * 16 * 4), full(16 * 16 * 4, 255);
-  EXPECT_TRUE(platform::render::visibleHull(16, 16, clear.data(), {0, 0, 1, 1}, 8, 1).empty());
-  EXPECT_TRUE(platform::render::visibleHull(16, 16, full.data(), {0, 0, 1, 1}, 8, 0.85).empty());
+  EXPECT_TRUE(platform::render::visibleHull(16, 16, clear.data(), {0, 0, 1, 1}, 8, 1).ring.empty());
+  EXPECT_TRUE(platform::render::visibleHull(16, 16, full.data(), {0, 0, 1, 1}, 8, 0.85).ring.empty());
 }
 
 }  // namespace

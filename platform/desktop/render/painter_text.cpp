@@ -84,9 +84,10 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
                       {picture->uMin, picture->vMax}};
   const bool isClearKept = state.destination == GL_ONE || state.destination == GL_ONE_MINUS_SRC_ALPHA ||
                            state.destination == GL_ONE_MINUS_SRC_COLOR;
-  const std::span<const Vec> hull = isClearKept && level < picture->visibleHulls.size()
-                                        ? std::span<const Vec>(picture->visibleHulls[level])
-                                        : std::span<const Vec>();
+  static constexpr std::uint16_t kBoxTriangles[6] = {0, 1, 2, 0, 2, 3};
+  const Hull* hull = isClearKept && level < picture->visibleHulls.size() && !picture->visibleHulls[level].ring.empty()
+                         ? &picture->visibleHulls[level]
+                         : nullptr;
   constexpr double kHullFrom = 24;  // Pixels across; smaller particles save too little for the triangles.
   constexpr std::size_t kMostVertices = kParticlesPerMesh * 4;
   const double scale = lengthScale(toPixels);
@@ -99,7 +100,10 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
         centre.y - reach > frame_.height) {
       continue;
     }
-    const std::span<const Vec> ring = !hull.empty() && reach >= kHullFrom ? hull : std::span<const Vec>(box);
+    const bool isHulled = hull && reach >= kHullFrom;
+    const std::span<const Vec> ring = isHulled ? std::span<const Vec>(hull->ring) : std::span<const Vec>(box);
+    const std::span<const std::uint16_t> triangles =
+        isHulled ? std::span<const std::uint16_t>(hull->triangles) : std::span<const std::uint16_t>(kBoxTriangles);
     if (mesh_.vertices.size() + ring.size() > kMostVertices) {
       kit_.batch.add(state, mesh_);
       mesh_.clear();
@@ -115,9 +119,7 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
       mesh_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
                                 static_cast<float>(uv.y), color});
     }
-    for (std::size_t i = 1; i + 1 < ring.size(); ++i) {  // A fan: the ring is convex.
-      mesh_.indices.insert(mesh_.indices.end(), {first, std::uint16_t(first + i), std::uint16_t(first + i + 1)});
-    }
+    for (const std::uint16_t index : triangles) mesh_.indices.push_back(static_cast<std::uint16_t>(first + index));
   }
   kit_.batch.add(state, mesh_);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::render {
 namespace {
@@ -29,6 +30,39 @@ double area(const std::vector<Vec>& ring) {
   double twice = 0;
   for (std::size_t i = 0; i < ring.size(); ++i) twice += cross(ring[i], ring[(i + 1) % ring.size()]);
   return std::abs(twice) / 2;
+}
+
+// The triangles of a convex ring whose sides inside it are shortest together. Across the ring from i to j, the
+// least length of those sides, and the point that makes a triangle with i and j.
+std::vector<std::uint16_t> lightestTriangles(const std::vector<Vec>& ring) {
+  const std::size_t n = ring.size();
+  std::vector<double> least(n * n, 0);
+  std::vector<std::size_t> apex(n * n, 0);
+  const auto length = [&](std::size_t i, std::size_t j) {
+    return j == i + 1 || (i == 0 && j == n - 1) ? 0.0 : std::hypot(ring[j].x - ring[i].x, ring[j].y - ring[i].y);
+  };
+  for (std::size_t span = 2; span < n; ++span) {
+    for (std::size_t i = 0; i + span < n; ++i) {
+      const std::size_t j = i + span;
+      least[i * n + j] = INFINITY;
+      for (std::size_t m = i + 1; m < j; ++m) {
+        const double cost = least[i * n + m] + least[m * n + j] + length(i, m) + length(m, j);
+        if (cost < least[i * n + j]) least[i * n + j] = cost, apex[i * n + j] = m;
+      }
+    }
+  }
+  std::vector<std::uint16_t> triangles;
+  std::vector<std::pair<std::size_t, std::size_t>> open;
+  if (n >= 3) open.emplace_back(0, n - 1);
+  while (!open.empty()) {
+    const auto [i, j] = open.back();
+    open.pop_back();
+    const std::size_t m = apex[i * n + j];
+    triangles.insert(triangles.end(), {std::uint16_t(i), std::uint16_t(m), std::uint16_t(j)});
+    if (m > i + 1) open.emplace_back(i, m);
+    if (j > m + 1) open.emplace_back(m, j);
+  }
+  return triangles;
 }
 
 }  // namespace
@@ -72,8 +106,7 @@ std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgb
   return bands;
 }
 
-std::vector<Vec> visibleHull(int width, int height, const std::uint8_t* rgba, const Area& box, std::size_t most,
-                             double worth) {
+Hull visibleHull(int width, int height, const std::uint8_t* rgba, const Area& box, std::size_t most, double worth) {
   // Filtering at a point reads the texels whose centres lie within one texel of it across and down: a texel that is
   // not clear can light the points up to a texel and a half past its top left corner and half a texel before it.
   constexpr double kSpare = 1.0 / 16;  // Against rounding, where the rasteriser and the sampler meet.
@@ -120,7 +153,9 @@ std::vector<Vec> visibleHull(int width, int height, const std::uint8_t* rgba, co
   }
   if (area(ring) > worth * boxArea) return {};
   for (Vec& point : ring) point = {point.x / width, point.y / height};
-  return ring;
+  Hull hull{.ring = std::move(ring)};
+  hull.triangles = lightestTriangles(hull.ring);
+  return hull;
 }
 
 }  // namespace platform::render

@@ -44,8 +44,8 @@ struct Picture {
   std::vector<TexelBox> opaqueBands;
   // For a small picture that is not opaque, such as a particle's, a few-sided ring around what each copy can show,
   // by the copy, as `visibleHull` finds it: empty where it would save too little.
-  std::vector<std::vector<Vec>> visibleHulls;
-  static constexpr int kHullSide = 256;           // The largest side of a picture that has them.
+  std::vector<Hull> visibleHulls;
+  static constexpr int kHullSide = 256;          // The largest side of a picture that has them.
   static constexpr std::size_t kHullPoints = 8;  // Each costs a triangle a draw.
   std::uint64_t lastFrame = 0;
 
