@@ -3,9 +3,12 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/render/picture_shape.hpp"
 #include "platform/desktop/render/png.hpp"
 #include "render_fixture.hpp"
 
@@ -36,6 +39,13 @@ class FillSavingTest : public RenderTest {
     // A kite that widens all the way down, so that every band steps out from the last.
     writePicture("kite.png", 256, 256, [](int x, int y) {
       return std::abs(x - 127.5) < 4 + y * 0.49 ? Rgba8{40 + x, 250 - y / 2, (x * y) % 256, 255} : Rgba8{0, 0, 0, 0};
+    });
+    // A star of five points in a faint glow, off centre and not the same upside down, clear around it.
+    writePicture("star.png", 64, 64, [](int x, int y) {
+      const double dx = x + 0.5 - 30, dy = y + 0.5 - 35, r = std::hypot(dx, dy);
+      const double reach = 13 + 9 * std::cos(5 * std::atan2(dy, dx) + 1.57);
+      if (r < reach) return Rgba8{255, 230 - y, 120 + x, 255};
+      return r < reach + 4 || r < 16 ? Rgba8{255, 255, 255, 12 + x} : Rgba8{0, 0, 0, 0};
     });
   }
 
@@ -151,6 +161,121 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
     }
     ASSERT_EQ(pixels(), whole);
   }
+}
+
+TEST_F(FillSavingTest, AStarParticleIsDrawnByARingAroundWhatShowsAndLooksTheSame) {
+  // On opaque black, adding a star's light (as fireworks do) leaves the same pixels as adding it to the square of
+  // what is there, which no ring may skip: the reference, drawn by the whole box. The rasteriser's slopes across
+  // other triangles may round a pixel the other way by a level.
+  constexpr int kOne = 1, kDestinationColour = 0x0306;
+  struct Case {
+    const char* name;
+    double x, y, size, degrees;
+    double beside = 0;     // The size of a second, small particle, which takes the copy drawn down.
+    bool isRinged = true;  // Else drawn by its box, where a ring saves too little.
+  } cases[] = {
+      {"at its size", 48.3, 31.7, 64, 0},
+      {"upright off the grid", 47.1, 32.45, 57, 0},
+      {"turned", 47.6, 32.2, 60, 33},
+      {"upside down", 48, 32, 58, 180.4},
+      {"enlarged", 49.1, 30.4, 90, -71},
+      {"turned, just large enough for the full-size picture", 40.3, 30.1, 32.5, 101},
+      {"from the halved copy, which the box cuts into", 30.2, 33.3, 31, 12},
+      {"from the halved copy, beside a small one", 50.2, 30.3, 40, 77, 24},
+      {"from the copy halved twice, whose blur fills most of the box", 60.7, 20.1, 27, -140, 3, false},
+      {"too small on screen", 30.7, 40.1, 20, 17, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::ParticleQuad stars[] = {
+        {.x = c.x, .y = c.y, .size = c.size, .rotation = c.degrees, .color = {0.9, 0.7, 0.5, 0.95}},
+        {.x = 10, .y = 10, .size = c.beside, .rotation = 0, .color = {1, 1, 1, 1}}};
+    DrawItem item{.kind = platform::ItemKind::Particles,
+                  .particles = std::span(stars, c.beside > 0 ? 2 : 1),
+                  .particleTexture = "star.png",
+                  .blendSource = kOne,
+                  .blendDestination = kDestinationColour};
+    DrawList list = screenList();
+    list.items = {item};
+    draw(list);
+    const std::vector<int> whole = pixels();
+    const double boxFill = renderer().lastFilledPixels();
+    list.items[0].blendDestination = kOne;
+    draw(list);
+    EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
+    const std::vector<int> ringed = pixels();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      ASSERT_LE(std::abs(ringed[i] - whole[i]), 1)
+          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
+    }
+  }
+}
+
+TEST(VisibleHull, HoldsAllThatFilteringCanLightWithinTheBox) {
+  // Blobs of a few discs each in pictures of odd and even sides, some cut by the box they are drawn within.
+  std::mt19937 random(26);
+  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  int ringed = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const int width = int(uniform(6, 70)), height = int(uniform(6, 70));
+    std::vector<std::uint8_t> texels(std::size_t(width) * height * 4);
+    struct Disc {
+      double x, y, r;
+    };
+    std::vector<Disc> discs(std::size_t(uniform(1, 5)));
+    for (Disc& d : discs) d = {uniform(0.2, 0.8) * width, uniform(0.2, 0.8) * height, uniform(0.05, 0.3) * width};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        for (const Disc& d : discs) {
+          if (std::hypot(x + 0.5 - d.x, y + 0.5 - d.y) < d.r) texels[(std::size_t(y) * width + x) * 4 + 3] = 1;
+        }
+      }
+    }
+    const platform::Area box =
+        round % 3 ? platform::Area{0, 0, 1, 1} : platform::Area{uniform(0, 0.3), uniform(0, 0.3), uniform(0.7, 1), 1};
+    const platform::render::Hull hull = platform::render::visibleHull(width, height, texels.data(), box, 8, 1);
+    const std::vector<platform::render::Vec>& ring = hull.ring;
+    if (ring.empty()) continue;
+    ++ringed;
+    ASSERT_GE(ring.size(), 3U);
+    ASSERT_LE(ring.size(), 8U);
+    ASSERT_EQ(hull.triangles.size(), 3 * (ring.size() - 2));
+    // Which side of every side a point lies on, counting a point on a side as inside.
+    const auto isInside = [&](double x, double y) {
+      double turn = 0;
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const auto a = ring[i], b = ring[(i + 1) % ring.size()];
+        const double side = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) * width * height;
+        if (std::abs(side) < 1e-9) continue;
+        if (turn * side < 0) return false;
+        turn = side;
+      }
+      return true;
+    };
+    for (const auto point : ring) {
+      EXPECT_TRUE(point.x >= box.xMin - 1e-12 && point.x <= box.xMax + 1e-12 && point.y >= box.yMin - 1e-12 &&
+                  point.y <= box.yMax + 1e-12);
+    }
+    // Every point within a texel of a texel's centre, across and down, reads it.
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!texels[(std::size_t(y) * width + x) * 4 + 3]) continue;
+        for (const double dx : {-0.5, 0.0, 0.5, 1.0, 1.5}) {
+          for (const double dy : {-0.5, 0.0, 0.5, 1.0, 1.5}) {
+            const double u = std::clamp((x + dx) / width, box.xMin, box.xMax);
+            const double v = std::clamp((y + dy) / height, box.yMin, box.yMax);
+            ASSERT_TRUE(isInside(u, v)) << "texel " << x << ", " << y << " read at " << u * width << ", " << v * height;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(ringed, 40);
+  // Nothing to see, and a picture that shows all over, which no ring can beat.
+  const std::vector<std::uint8_t> clear(16 * 16 * 4), full(16 * 16 * 4, 255);
+  EXPECT_TRUE(platform::render::visibleHull(16, 16, clear.data(), {0, 0, 1, 1}, 8, 1).ring.empty());
+  EXPECT_TRUE(platform::render::visibleHull(16, 16, full.data(), {0, 0, 1, 1}, 8, 0.85).ring.empty());
 }
 
 }  // namespace

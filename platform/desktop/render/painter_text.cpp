@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/desktop/render/item_cache.hpp"
 #include "platform/desktop/render/painter.hpp"
@@ -69,19 +70,26 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   double sizes = 0;
   for (const auto& particle : item.particles) sizes += particle.size;
   const double meanPixels = sizes / double(item.particles.size()) * lengthScale(toPixels);
-  DrawState state = plainState(picture->texture(picture->width / std::max(meanPixels, 1e-9)));
+  const std::size_t level = picture->level(picture->width / std::max(meanPixels, 1e-9));
+  DrawState state = plainState(picture->levels[level].get());
   state.source = sourceFactor(item.blendSource);
   state.destination = destinationFactor(item.blendDestination);
 
-  const Vec texCoords[4] = {{picture->uMin, picture->vMin},
-                            {picture->uMax, picture->vMin},
-                            {picture->uMax, picture->vMax},
-                            {picture->uMin, picture->vMax}};
-  // Corners as fractions of the side, from the centre: only the picture's visible part is drawn.
-  const Vec offsets[4] = {{picture->uMin - 0.5, picture->vMin - 0.5},
-                          {picture->uMax - 0.5, picture->vMin - 0.5},
-                          {picture->uMax - 0.5, picture->vMax - 0.5},
-                          {picture->uMin - 0.5, picture->vMax - 0.5}};
+  // Each particle is its picture's visible part, from 0 to 1 across it: the box of it, or, when large enough on screen
+  // to be worth the triangles, the closer ring around what the copy drawn can show. Outside that ring the copy is
+  // clear, which changes nothing under blending that keeps the destination where the source is clear.
+  const Vec box[4] = {{picture->uMin, picture->vMin},
+                      {picture->uMax, picture->vMin},
+                      {picture->uMax, picture->vMax},
+                      {picture->uMin, picture->vMax}};
+  const bool isClearKept = state.destination == GL_ONE || state.destination == GL_ONE_MINUS_SRC_ALPHA ||
+                           state.destination == GL_ONE_MINUS_SRC_COLOR;
+  static constexpr std::uint16_t kBoxTriangles[6] = {0, 1, 2, 0, 2, 3};
+  const Hull* hull = isClearKept && level < picture->visibleHulls.size() && !picture->visibleHulls[level].ring.empty()
+                         ? &picture->visibleHulls[level]
+                         : nullptr;
+  constexpr double kHullFrom = 24;  // Pixels across; smaller particles save too little for the triangles.
+  constexpr std::size_t kMostVertices = kParticlesPerMesh * 4;
   const double scale = lengthScale(toPixels);
   mesh_.clear();
   for (const auto& particle : item.particles) {
@@ -92,19 +100,26 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
         centre.y - reach > frame_.height) {
       continue;
     }
-    const double radians = particle.rotation * 3.14159265358979323846 / 180;
-    const double cosine = std::cos(radians) * particle.size, sine = std::sin(radians) * particle.size;
-    Vec corners[4];
-    for (int i = 0; i < 4; ++i) {
-      const Vec local{particle.x + offsets[i].x * cosine - offsets[i].y * sine,
-                      particle.y + offsets[i].x * sine + offsets[i].y * cosine};
-      corners[i] = apply(toPixels, local);
-    }
-    texturedQuad(mesh_, corners, texCoords, premultiply(particle.color));
-    if (mesh_.vertices.size() >= kParticlesPerMesh * 4) {
+    const bool isHulled = hull && reach >= kHullFrom;
+    const std::span<const Vec> ring = isHulled ? std::span<const Vec>(hull->ring) : std::span<const Vec>(box);
+    const std::span<const std::uint16_t> triangles =
+        isHulled ? std::span<const std::uint16_t>(hull->triangles) : std::span<const std::uint16_t>(kBoxTriangles);
+    if (mesh_.vertices.size() + ring.size() > kMostVertices) {
       kit_.batch.add(state, mesh_);
       mesh_.clear();
     }
+    const double radians = particle.rotation * 3.14159265358979323846 / 180;
+    const double cosine = std::cos(radians) * particle.size, sine = std::sin(radians) * particle.size;
+    const Rgba color = premultiply(particle.color);
+    const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
+    for (const Vec uv : ring) {
+      const Vec offset{uv.x - 0.5, uv.y - 0.5};  // From the centre, as a fraction of the side.
+      const Vec at = apply(toPixels, {particle.x + offset.x * cosine - offset.y * sine,
+                                      particle.y + offset.x * sine + offset.y * cosine});
+      mesh_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                                static_cast<float>(uv.y), color});
+    }
+    for (const std::uint16_t index : triangles) mesh_.indices.push_back(static_cast<std::uint16_t>(first + index));
   }
   kit_.batch.add(state, mesh_);
 }

@@ -145,6 +145,15 @@ Prepared prepare(int width, int height, std::uint8_t* rgba) {
   for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     prepared.levels.push_back(halved(prepared.levels.back(), w, h));
   }
+  if (!picture.isOpaque && std::max(width, height) <= Picture::kHullSide) {
+    constexpr double kWorth = 0.85;  // At most this share of the box, or the box is drawn.
+    const Area box{picture.uMin, picture.vMin, picture.uMax, picture.vMax};
+    int w = width, h = height;
+    for (const std::vector<std::uint8_t>& level : prepared.levels) {
+      picture.visibleHulls.push_back(visibleHull(w, h, level.data(), box, Picture::kHullPoints, kWorth));
+      w = std::max(1, w / 2), h = std::max(1, h / 2);
+    }
+  }
   return prepared;
 }
 

@@ -42,6 +42,11 @@ struct Picture {
   static constexpr int kOutlineLevels = 2;
   // Where a large picture that is not opaque throughout is opaque across bands of rows, in texels: what it hides.
   std::vector<TexelBox> opaqueBands;
+  // For a small picture that is not opaque, such as a particle's, a few-sided ring around what each copy can show,
+  // by the copy, as `visibleHull` finds it: empty where it would save too little.
+  std::vector<Hull> visibleHulls;
+  static constexpr int kHullSide = 256;          // The largest side of a picture that has them.
+  static constexpr std::size_t kHullPoints = 8;  // Each costs a triangle a draw.
   std::uint64_t lastFrame = 0;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen, and how many halvings
