@@ -26,7 +26,9 @@ struct GetWordOptions {
 // Every list and map it hands out is a new copy, so a caller may change it freely.
 class EnglishWordList {
  public:
-  EnglishWordList();  // Reads the data files and shuffles the pools; what is missing prints a line and stays empty.
+  // Reads the lists and shuffles the pools; the map of pictures, the largest file and no start-up screen's, is read when
+  // first asked for. What is missing prints a line and stays empty.
+  EnglishWordList();
 
   // The 26 letter lists, A first, each headed by its capital letter; or one of them, by number or by initial.
   std::vector<WordList> fun_getList_allLetterWords() const { return letterLists_; }
@@ -34,7 +36,7 @@ class EnglishWordList {
   std::optional<WordList> fun_getList_allLetterWords(std::string_view letter) const;
 
   std::vector<WordList> fun_getList_englishWord_1to26() const { return gameLists_; }
-  WordPictureMap fun_getList_englishWordImageName_1to26() const { return pictures_; }
+  WordPictureMap fun_getList_englishWordImageName_1to26() const { return pictures(); }
 
   WordList fun_getList_englishWord_upper_alphabets() const { return category("upper_alphabets"); }
   WordList fun_getList_englishWord_lower_alphabets() const { return category("lower_alphabets"); }
@@ -65,16 +67,17 @@ class EnglishWordList {
   qox::WordPicture fun_getWordImageFromList(const WordPictureMap& map, std::optional<std::string_view> word,
                                             std::string_view kind = {}) const;
   qox::WordPicture fun_getWordImage(std::optional<std::string_view> word, std::string_view kind = {}) const {
-    return fun_getWordImageFromList(pictures_, word, kind);
+    return fun_getWordImageFromList(pictures(), word, kind);
   }
 
  private:
   WordList category(std::string_view name) const;
+  const WordPictureMap& pictures() const;
 
   std::vector<WordList> letterLists_;
   std::vector<WordList> gameLists_;  // The base lists the pools are refilled from.
   std::map<std::string, WordList, std::less<>> categories_;
-  WordPictureMap pictures_;
+  mutable std::optional<WordPictureMap> pictures_;
   WordList colors_;
   std::array<WordList, 26> pools_;
 };

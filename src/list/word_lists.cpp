@@ -45,15 +45,21 @@ EnglishWordList::EnglishWordList()
       gameLists_(byLetter(dataFile("game_lists.json"), 'a')) {
   if (const auto categories = dataFile("categories.json"))
     for (const auto& [name, list] : categories->items()) categories_[name] = wordsOf(list);
-  if (const auto pictures = dataFile("pictures.json"))
-    for (const auto& [key, files] : pictures->items()) pictures_[key] = wordsOf(files);
-  // The letters' own pictures, by rule: "A" is az_u_6_1.png, "z" az_l_6_26.png.
-  for (int letter = 1; letter <= 26; ++letter) {
-    pictures_[std::string(1, static_cast<char>('A' + letter - 1))] = {fmt::format("az_u_6_{}.png", letter)};
-    pictures_[std::string(1, static_cast<char>('a' + letter - 1))] = {fmt::format("az_l_6_{}.png", letter)};
-  }
   colors_ = category("colors");
   for (int letter = 0; letter < 26; ++letter) table::randomSort(pools_[letter] = gameLists_[letter]);
+}
+
+const WordPictureMap& EnglishWordList::pictures() const {
+  if (pictures_) return *pictures_;
+  WordPictureMap& map = pictures_.emplace();
+  if (const auto file = dataFile("pictures.json"))
+    for (const auto& [key, files] : file->items()) map[key] = wordsOf(files);
+  // The letters' own pictures, by rule: "A" is az_u_6_1.png, "z" az_l_6_26.png.
+  for (int letter = 1; letter <= 26; ++letter) {
+    map[std::string(1, static_cast<char>('A' + letter - 1))] = {fmt::format("az_u_6_{}.png", letter)};
+    map[std::string(1, static_cast<char>('a' + letter - 1))] = {fmt::format("az_l_6_{}.png", letter)};
+  }
+  return map;
 }
 
 std::optional<WordList> EnglishWordList::fun_getList_allLetterWords(int letter) const {
