@@ -26,8 +26,8 @@ struct GetWordOptions {
 // Every list and map it hands out is a new copy, so a caller may change it freely.
 class EnglishWordList {
  public:
-  // Reads the lists and shuffles the pools; the map of pictures, the largest file and no start-up screen's, is read when
-  // first asked for. What is missing prints a line and stays empty.
+  // Reads the lists and shuffles the pools; the map of pictures, the largest file and needed by no start-up screen, is
+  // read when first asked for. What is missing prints a line and stays empty.
   EnglishWordList();
 
   // The 26 letter lists, A first, each headed by its capital letter; or one of them, by number or by initial.
