@@ -10,12 +10,6 @@ namespace {
 constexpr double kFringe = 0.5;      // Half the fringe, on each side of the true edge.
 constexpr double kLongestMiter = 4;  // A sharper corner is cut at this many half-widths.
 
-Vec operator+(Vec p, Vec q) { return {p.x + q.x, p.y + q.y}; }
-Vec operator-(Vec p, Vec q) { return {p.x - q.x, p.y - q.y}; }
-Vec operator*(Vec p, double s) { return {p.x * s, p.y * s}; }
-double dot(Vec p, Vec q) { return p.x * q.x + p.y * q.y; }
-double cross(Vec p, Vec q) { return p.x * q.y - p.y * q.x; }
-
 Vec normalized(Vec p) {
   const double length = std::hypot(p.x, p.y);
   return length > 1e-12 ? p * (1 / length) : Vec{};
@@ -33,12 +27,6 @@ Vec miter(Vec before, Vec after) {
   const double squared = dot(mean, mean);
   if (squared < 1e-12) return before;
   return mean * std::min(1 / squared, kLongestMiter);
-}
-
-double signedArea(std::span<const Vec> ring) {
-  double area = 0;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) area += cross(ring[j], ring[i]);
-  return area / 2;
 }
 
 std::vector<Vec> ringMiters(std::span<const Vec> ring) {
@@ -74,6 +62,12 @@ void bandWidth(double width, double& halfWidth, double& coverage) {
 }
 
 }  // namespace
+
+double signedArea(std::span<const Vec> ring) {
+  double area = 0;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) area += cross(ring[j], ring[i]);
+  return area / 2;
+}
 
 Affine compose(const Affine& o, const Affine& i) {
   return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,

@@ -13,6 +13,13 @@ struct Vec {
   double x = 0, y = 0;
 };
 
+inline Vec operator+(Vec p, Vec q) { return {p.x + q.x, p.y + q.y}; }
+inline Vec operator-(Vec p, Vec q) { return {p.x - q.x, p.y - q.y}; }
+inline Vec operator*(Vec p, double s) { return {p.x * s, p.y * s}; }
+inline double dot(Vec p, Vec q) { return p.x * q.x + p.y * q.y; }
+inline double cross(Vec p, Vec q) { return p.x * q.y - p.y * q.x; }
+double signedArea(std::span<const Vec> ring);  // Positive for a ring that turns clockwise on a y-down screen.
+
 inline Vec apply(const Affine& m, Vec p) { return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty}; }
 Affine compose(const Affine& outer, const Affine& inner);  // Applies `inner` first.
 bool invert(const Affine& m, Affine& inverse);             // False when it flattens everything.

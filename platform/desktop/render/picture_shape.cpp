@@ -7,9 +7,6 @@
 namespace platform::render {
 namespace {
 
-double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-
 // The convex hull, turning one way throughout, without points on its sides.
 std::vector<Vec> convexHull(std::vector<Vec> points) {
   std::ranges::sort(points, [](Vec a, Vec b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -24,12 +21,6 @@ std::vector<Vec> convexHull(std::vector<Vec> points) {
   for (std::size_t i = points.size() - 1, lower = count + 1; i-- > 0;) add(points[i], lower);
   hull.resize(count - 1);
   return hull;
-}
-
-double area(const std::vector<Vec>& ring) {
-  double twice = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) twice += cross(ring[i], ring[(i + 1) % ring.size()]);
-  return std::abs(twice) / 2;
 }
 
 // The triangles of a convex ring whose sides inside it are shortest together. Across the ring from i to j, the
@@ -151,7 +142,7 @@ Hull visibleHull(int width, int height, const std::uint8_t* rgba, const Area& bo
     ring[taken] = meeting;
     ring.erase(ring.begin() + std::ptrdiff_t((taken + 1) % n));
   }
-  if (area(ring) > worth * boxArea) return {};
+  if (std::abs(signedArea(ring)) > worth * boxArea) return {};
   for (Vec& point : ring) point = {point.x / width, point.y / height};
   Hull hull{.ring = std::move(ring)};
   hull.triangles = lightestTriangles(hull.ring);
