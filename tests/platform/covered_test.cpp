@@ -21,7 +21,8 @@ class CoveredTest : public RenderTest {
     writePicture("holed.png", 8, 8, [](int x, int y) { return Rgba8{0, 200, 0, x == 4 && y == 4 ? 0 : 255}; });
     writePicture("sky.png", kWidth, kHeight, [](int x, int y) { return Rgba8{x * 2, y * 3, 200, 255}; });
     // A hill: clear above, a soft slope, then opaque across most of its lower part in a colour a texel, with a soft
-    // edge on its right. A faint texel in each top corner keeps it drawn as its whole box.
+    // edge on its right. A faint block in each top corner, which the copies two halvings down keep, draws it as its
+    // whole box.
     writePicture("hill.png", 128, 128, hill);
     // The same with one clear texel in its opaque part, over where the red square lies.
     writePicture("holed_hill.png", 128, 128, [](int x, int y) { return x == 40 && y == 124 ? Rgba8{} : hill(x, y); });
@@ -29,7 +30,7 @@ class CoveredTest : public RenderTest {
 
   static Rgba8 hill(int x, int y) {
     const int edge = y >= 64 ? 112 : (y - 40) * 5;  // Where the opaque part ends in the row.
-    const int alpha = y == 0 && (x == 0 || x == 127) ? 1 : y < 40 ? 0 : x < edge ? 255 : x < edge + 6 ? 120 : 0;
+    const int alpha = y < 4 && (x < 4 || x >= 124) ? 1 : y < 40 ? 0 : x < edge ? 255 : x < edge + 6 ? 120 : 0;
     return {40 + x, 120 + y, (x * y) % 256, alpha};
   }
 

@@ -36,9 +36,14 @@ class FillSavingTest : public RenderTest {
       if (y >= 115 && std::abs(x - 64 - 6 * std::sin(y / 12.0)) < 2) return Rgba8{220, 220, 230, 200};
       return Rgba8{0, 0, 0, 0};
     });
-    // A kite that widens all the way down, so that every band steps out from the last.
+    // A kite that widens all the way down to the bottom corners.
     writePicture("kite.png", 256, 256, [](int x, int y) {
       return std::abs(x - 127.5) < 4 + y * 0.49 ? Rgba8{40 + x, 250 - y / 2, (x * y) % 256, 255} : Rgba8{0, 0, 0, 0};
+    });
+    // A ribbon from corner to corner, sloping gently down: its ring runs close along its edges, where the soft edge
+    // a filled shape is drawn with must find nothing to fade.
+    writePicture("ribbon.png", 256, 64, [](int x, int y) {
+      return std::abs(y - 32 - 0.2 * (x - 128)) < 8 ? Rgba8{250 - x / 2, 80 + y, 200, 255} : Rgba8{};
     });
     // A star of five points in a faint glow, off centre and not the same upside down, clear around it.
     writePicture("star.png", 64, 64, [](int x, int y) {
@@ -111,28 +116,32 @@ TEST_F(FillSavingTest, StillItemsAtTheBottomAreDrawnOnceAndShowTheSame) {
   }
 }
 
-TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
+TEST_F(FillSavingTest, APictureIsFilledByARingWhereThatPaysAndLooksTheSame) {
   // The same picture with a fill effect that changes nothing is drawn as its whole box, which its visible part
-  // reaches on every side: the reference.
+  // reaches on every side: the reference. The rasteriser's slopes across other triangles may round a pixel the
+  // other way by a level.
   ASSERT_TRUE(renderer().registerEffect({.name = "same"}));
-  static const Fill balloon = ImageFill{"balloon.png"}, kite = ImageFill{"kite.png"};
+  static const Fill balloon = ImageFill{"balloon.png"}, kite = ImageFill{"kite.png"}, ribbon = ImageFill{"ribbon.png"};
   struct Case {
     const char* name;
     double scale, degrees;
-    bool isOutlined;  // Filled less than its box; a balloon larger than the screen is only looked at.
+    // Filled by its ring, less than its box, where what the ring saves is worth more than its sides and triangles;
+    // a picture larger than the screen is only looked at.
+    bool isRinged;
     const Fill* picture = &balloon;
   } cases[] = {
-      {"at half", 0.25, 0, true},
-      {"at a third", 0.16, 0, true},
-      {"at a fifth", 0.13, 0, true},
-      {"turned", 0.2, 30, true},
-      {"far too small to outline", 0.06, 0, false},
+      {"a balloon at half, from the copy halved twice", 0.25, 0, false},
+      {"a balloon turned", 0.2, 30, false},
+      {"a balloon far too small", 0.06, 0, false},
+      {"a balloon at 0.4", 0.4, 0, false},
+      {"a balloon at its size", 1, 0, false},
+      {"a balloon enlarged and turned", 1.7, -10, false},
       {"a kite", 0.25, 0, true, &kite},
-      {"a kite off the grid", 0.37, 0, false, &kite},
+      {"a kite off the grid", 0.37, 0, true, &kite},
       {"a kite turned", 0.21, 12, true, &kite},
-      {"at 0.4", 0.4, 0, false},
-      {"at its size", 1, 0, false},
-      {"enlarged and turned", 1.7, -10, false},
+      {"a ribbon drawn at nearly half its copy, where the soft edge reaches furthest", 0.2515, 0, true, &ribbon},
+      {"a ribbon turned", 0.3, 20, true, &ribbon},
+      {"a ribbon at its size", 1, 3, false, &ribbon},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,8 +153,8 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
                                 .d = c.scale * cosine,
                                 .tx = 48.3,
                                 .ty = 30.6},
-                  .width = c.picture == &kite ? 256.0 : 128.0,
-                  .height = 256,
+                  .width = c.picture == &balloon ? 128.0 : 256.0,
+                  .height = c.picture == &ribbon ? 64.0 : 256.0,
                   .fill = c.picture,
                   .color = {1, 1, 1, 0.9}};
     DrawList list = screenList();
@@ -156,10 +165,14 @@ TEST_F(FillSavingTest, ABalloonIsDrawnByItsOutlineAndLooksTheSame) {
     const double boxFill = renderer().lastFilledPixels();
     list.items[0].effect = {};
     draw(list);
-    if (c.scale < 0.3) {
-      EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isOutlined);
+    if (item.width * c.scale <= kWidth && item.height * c.scale <= kHeight + 1) {
+      EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
     }
-    ASSERT_EQ(pixels(), whole);
+    const std::vector<int> drawn = pixels();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      ASSERT_LE(std::abs(drawn[i] - whole[i]), 1)
+          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
+    }
   }
 }
 
@@ -212,66 +225,73 @@ TEST_F(FillSavingTest, AStarParticleIsDrawnByARingAroundWhatShowsAndLooksTheSame
 }
 
 TEST(VisibleHull, HoldsAllThatFilteringCanLightWithinTheBox) {
-  // Blobs of a few discs each in pictures of odd and even sides, some cut by the box they are drawn within.
-  std::mt19937 random(26);
-  const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-  int ringed = 0;
-  for (int round = 0; round < 60; ++round) {
-    SCOPED_TRACE(round);
-    const int width = int(uniform(6, 70)), height = int(uniform(6, 70));
-    std::vector<std::uint8_t> texels(std::size_t(width) * height * 4);
-    struct Disc {
-      double x, y, r;
-    };
-    std::vector<Disc> discs(std::size_t(uniform(1, 5)));
-    for (Disc& d : discs) d = {uniform(0.2, 0.8) * width, uniform(0.2, 0.8) * height, uniform(0.05, 0.3) * width};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        for (const Disc& d : discs) {
-          if (std::hypot(x + 0.5 - d.x, y + 0.5 - d.y) < d.r) texels[(std::size_t(y) * width + x) * 4 + 3] = 1;
+  // As particles are drawn, and as filled shapes are with their soft edge a texel wide.
+  for (const double fringe : {0.0, 1.0}) {
+    SCOPED_TRACE(fringe);
+    // Blobs of a few discs each in pictures of odd and even sides, some cut by the box they are drawn within.
+    std::mt19937 random(26);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    int ringed = 0;
+    for (int round = 0; round < 60; ++round) {
+      SCOPED_TRACE(round);
+      const int width = int(uniform(6, 70)), height = int(uniform(6, 70));
+      std::vector<std::uint8_t> texels(std::size_t(width) * height * 4);
+      struct Disc {
+        double x, y, r;
+      };
+      std::vector<Disc> discs(std::size_t(uniform(1, 5)));
+      for (Disc& d : discs) d = {uniform(0.2, 0.8) * width, uniform(0.2, 0.8) * height, uniform(0.05, 0.3) * width};
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          for (const Disc& d : discs) {
+            if (std::hypot(x + 0.5 - d.x, y + 0.5 - d.y) < d.r) texels[(std::size_t(y) * width + x) * 4 + 3] = 1;
+          }
         }
       }
-    }
-    const platform::Area box =
-        round % 3 ? platform::Area{0, 0, 1, 1} : platform::Area{uniform(0, 0.3), uniform(0, 0.3), uniform(0.7, 1), 1};
-    const platform::render::Hull hull = platform::render::visibleHull(width, height, texels.data(), box, 8, 1);
-    const std::vector<platform::render::Vec>& ring = hull.ring;
-    if (ring.empty()) continue;
-    ++ringed;
-    ASSERT_GE(ring.size(), 3U);
-    ASSERT_LE(ring.size(), 8U);
-    ASSERT_EQ(hull.triangles.size(), 3 * (ring.size() - 2));
-    // Which side of every side a point lies on, counting a point on a side as inside.
-    const auto isInside = [&](double x, double y) {
-      double turn = 0;
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        const auto a = ring[i], b = ring[(i + 1) % ring.size()];
-        const double side = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) * width * height;
-        if (std::abs(side) < 1e-9) continue;
-        if (turn * side < 0) return false;
-        turn = side;
+      const platform::Area box =
+          round % 3 ? platform::Area{0, 0, 1, 1} : platform::Area{uniform(0, 0.3), uniform(0, 0.3), uniform(0.7, 1), 1};
+      const platform::render::Ring hull =
+          platform::render::visibleHull(width, height, texels.data(), box, 8, 1, fringe);
+      const std::vector<platform::render::Vec>& ring = hull.ring;
+      if (ring.empty()) continue;
+      ++ringed;
+      ASSERT_GE(ring.size(), 3U);
+      ASSERT_LE(ring.size(), 8U);
+      ASSERT_EQ(hull.triangles.size(), 3 * (ring.size() - 2));
+      EXPECT_NEAR(hull.area, std::abs(platform::render::signedArea(ring)) * width * height, 1e-6);
+      // Which side of every side a point lies on, counting a point on a side as inside.
+      const auto isInside = [&](double x, double y) {
+        double turn = 0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+          const auto a = ring[i], b = ring[(i + 1) % ring.size()];
+          const double side = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) * width * height;
+          if (std::abs(side) < 1e-9) continue;
+          if (turn * side < 0) return false;
+          turn = side;
+        }
+        return true;
+      };
+      for (const auto point : ring) {
+        EXPECT_TRUE(point.x >= box.xMin - 1e-12 && point.x <= box.xMax + 1e-12 && point.y >= box.yMin - 1e-12 &&
+                    point.y <= box.yMax + 1e-12);
       }
-      return true;
-    };
-    for (const auto point : ring) {
-      EXPECT_TRUE(point.x >= box.xMin - 1e-12 && point.x <= box.xMax + 1e-12 && point.y >= box.yMin - 1e-12 &&
-                  point.y <= box.yMax + 1e-12);
-    }
-    // Every point within a texel of a texel's centre, across and down, reads it.
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (!texels[(std::size_t(y) * width + x) * 4 + 3]) continue;
-        for (const double dx : {-0.5, 0.0, 0.5, 1.0, 1.5}) {
-          for (const double dy : {-0.5, 0.0, 0.5, 1.0, 1.5}) {
-            const double u = std::clamp((x + dx) / width, box.xMin, box.xMax);
-            const double v = std::clamp((y + dy) / height, box.yMin, box.yMax);
-            ASSERT_TRUE(isInside(u, v)) << "texel " << x << ", " << y << " read at " << u * width << ", " << v * height;
+      // Every point within a texel of a texel's centre, across and down, reads it; the fringe reaches further.
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (!texels[(std::size_t(y) * width + x) * 4 + 3]) continue;
+          for (const double dx : {-0.5 - fringe, -0.5, 0.0, 0.5, 1.0, 1.5, 1.5 + fringe}) {
+            for (const double dy : {-0.5 - fringe, -0.5, 0.0, 0.5, 1.0, 1.5, 1.5 + fringe}) {
+              const double u = std::clamp((x + dx) / width, box.xMin, box.xMax);
+              const double v = std::clamp((y + dy) / height, box.yMin, box.yMax);
+              ASSERT_TRUE(isInside(u, v))
+                  << "texel " << x << ", " << y << " read at " << u * width << ", " << v * height;
+            }
           }
         }
       }
     }
+    EXPECT_GT(ringed, 40);
   }
-  EXPECT_GT(ringed, 40);
   // Nothing to see, and a picture that shows all over, which no ring can beat.
   const std::vector<std::uint8_t> clear(16 * 16 * 4), full(16 * 16 * 4, 255);
   EXPECT_TRUE(platform::render::visibleHull(16, 16, clear.data(), {0, 0, 1, 1}, 8, 1).ring.empty());

@@ -20,6 +20,18 @@ std::vector<Vec> toPixelRing(const std::vector<Vec>& local, const Affine& toPixe
   return ring;
 }
 
+// What filling a shape costs, in pixels shaded: its own; along each of its sides, the blocks of pixels that a
+// rasteriser shades there both for it and for the soft edge drawn round it; along each side that its triangles share
+// inside it, the blocks shaded once for each; and a share for setting up each triangle, of the shape and of its
+// edge. A ring closer than the box is worth its sides and triangles on a large sprite, not on a small one. Measured
+// in texels of a copy drawn at `scale` pixels a texel.
+double fillCost(double area, double perimeter, double inner, std::size_t triangles, double scale) {
+  constexpr double kSide = 12, kInner = 4, kTriangle = 64;
+  const std::size_t edgeTriangles = 2 * (triangles + 2);  // Two for each point of the ring.
+  return area * scale * scale + (kSide * perimeter + kInner * inner) * scale +
+         kTriangle * double(triangles + edgeTriangles);
+}
+
 // The item's outline and its triangles, in its own coordinates; a plain picture's is its visible part's, drawn from
 // the copy with `texelsPerPixel`.
 PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* trimmed, double texelsPerPixel = 1) {
@@ -39,9 +51,18 @@ PolygonShape shapeOf(const DrawItem& item, double pixelsPerUnit, const Picture* 
     default: break;
   }
   if (!trimmed) return {rectOutline(item.width, item.height), fan(4)};
-  if (!trimmed->outline.empty() && texelsPerPixel < double(2 << Picture::kOutlineLevels)) {
-    PolygonShape shape{{}, trimmed->outlineTriangles};
-    for (const Vec point : trimmed->outline)
+  const std::size_t level = trimmed->level(texelsPerPixel);
+  const double levelWidth = std::max(1, trimmed->width >> level), levelHeight = std::max(1, trimmed->height >> level);
+  const double scale = trimmed->width / (levelWidth * texelsPerPixel);  // Pixels to a texel of the copy.
+  const double boxWidth = (trimmed->uMax - trimmed->uMin) * levelWidth;
+  const double boxHeight = (trimmed->vMax - trimmed->vMin) * levelHeight;
+  const Ring* outline =
+      level < trimmed->outlines.size() && !trimmed->outlines[level].ring.empty() ? &trimmed->outlines[level] : nullptr;
+  if (outline &&
+      fillCost(outline->area, outline->perimeter, outline->inner, outline->triangles.size() / 3, scale) <
+          fillCost(boxWidth * boxHeight, 2 * (boxWidth + boxHeight), std::hypot(boxWidth, boxHeight), 2, scale)) {
+    PolygonShape shape{{}, outline->triangles};
+    for (const Vec point : outline->ring)
       shape.outline.push_back({(point.x - 0.5) * item.width, (point.y - 0.5) * item.height});
     return shape;
   }

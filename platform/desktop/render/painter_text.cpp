@@ -85,7 +85,7 @@ void Painter::paintParticles(const DrawItem& item, const Affine& toPixels) {
   const bool isClearKept = state.destination == GL_ONE || state.destination == GL_ONE_MINUS_SRC_ALPHA ||
                            state.destination == GL_ONE_MINUS_SRC_COLOR;
   static constexpr std::uint16_t kBoxTriangles[6] = {0, 1, 2, 0, 2, 3};
-  const Hull* hull = isClearKept && level < picture->visibleHulls.size() && !picture->visibleHulls[level].ring.empty()
+  const Ring* hull = isClearKept && level < picture->visibleHulls.size() && !picture->visibleHulls[level].ring.empty()
                          ? &picture->visibleHulls[level]
                          : nullptr;
   constexpr double kHullFrom = 24;  // Pixels across; smaller particles save too little for the triangles.

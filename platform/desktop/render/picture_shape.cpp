@@ -56,6 +56,25 @@ std::vector<std::uint16_t> lightestTriangles(const std::vector<Vec>& ring) {
   return triangles;
 }
 
+// Fills in the ring's measures, in texels, and takes it from texels to 0 to 1 across the picture.
+Ring measured(Ring ring, int width, int height) {
+  const std::size_t n = ring.ring.size();
+  double sides = 0;
+  for (std::size_t i = 0; i + 2 < ring.triangles.size(); i += 3) {
+    const Vec a = ring.ring[ring.triangles[i]], b = ring.ring[ring.triangles[i + 1]],
+              c = ring.ring[ring.triangles[i + 2]];
+    sides += std::hypot(b.x - a.x, b.y - a.y) + std::hypot(c.x - b.x, c.y - b.y) + std::hypot(a.x - c.x, a.y - c.y);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec a = ring.ring[i], b = ring.ring[(i + 1) % n];
+    ring.perimeter += std::hypot(b.x - a.x, b.y - a.y);
+  }
+  ring.area = std::abs(signedArea(ring.ring));
+  ring.inner = std::max(0.0, (sides - ring.perimeter) / 2);
+  for (Vec& point : ring.ring) point = {point.x / width, point.y / height};
+  return ring;
+}
+
 }  // namespace
 
 std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgba) {
@@ -97,10 +116,11 @@ std::vector<TexelBox> opaqueBands(int width, int height, const std::uint8_t* rgb
   return bands;
 }
 
-Hull visibleHull(int width, int height, const std::uint8_t* rgba, const Area& box, std::size_t most, double worth) {
+Ring visibleHull(int width, int height, const std::uint8_t* rgba, const Area& box, std::size_t most, double worth,
+                 double fringe) {
   // Filtering at a point reads the texels whose centres lie within one texel of it across and down: a texel that is
   // not clear can light the points up to a texel and a half past its top left corner and half a texel before it.
-  constexpr double kSpare = 1.0 / 16;  // Against rounding, where the rasteriser and the sampler meet.
+  const double spare = 1.0 / 16 + fringe;  // A sliver against rounding, where the rasteriser and the sampler meet.
   const double left = box.xMin * width, right = box.xMax * width, top = box.yMin * height, bottom = box.yMax * height;
   std::vector<Vec> corners;
   const auto add = [&](double x, double y) {
@@ -113,7 +133,7 @@ Hull visibleHull(int width, int height, const std::uint8_t* rgba, const Area& bo
     while (first < width && isClear(first)) ++first;
     if (first == width) continue;
     while (isClear(last)) --last;
-    const double x0 = first - 0.5 - kSpare, x1 = last + 1.5 + kSpare, y0 = y - 0.5 - kSpare, y1 = y + 1.5 + kSpare;
+    const double x0 = first - 0.5 - spare, x1 = last + 1.5 + spare, y0 = y - 0.5 - spare, y1 = y + 1.5 + spare;
     add(x0, y0), add(x0, y1), add(x1, y0), add(x1, y1);
   }
   std::vector<Vec> ring = convexHull(std::move(corners));
@@ -143,10 +163,9 @@ Hull visibleHull(int width, int height, const std::uint8_t* rgba, const Area& bo
     ring.erase(ring.begin() + std::ptrdiff_t((taken + 1) % n));
   }
   if (std::abs(signedArea(ring)) > worth * boxArea) return {};
-  for (Vec& point : ring) point = {point.x / width, point.y / height};
-  Hull hull{.ring = std::move(ring)};
+  Ring hull{.ring = std::move(ring)};
   hull.triangles = lightestTriangles(hull.ring);
-  return hull;
+  return measured(std::move(hull), width, height);
 }
 
 }  // namespace platform::render

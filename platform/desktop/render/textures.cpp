@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop/render/outline.hpp"
 #include "platform/desktop/render/picture_loader.hpp"
 #include "platform/desktop/render/png.hpp"
 
@@ -36,60 +35,6 @@ void premultiplyAndTrim(int width, int height, std::uint8_t* rgba, Picture& pict
   picture.uMax = std::min(width, xMax + 2) / static_cast<double>(width);
   picture.vMin = std::max(0, yMin - 1) / static_cast<double>(height);
   picture.vMax = std::min(height, yMax + 2) / static_cast<double>(height);
-}
-
-// The bands of rows of a picture's visible part, each widened to what shows within `kSpare` texels of it: far enough
-// that a copy up to `Picture::kOutlineLevels` halvings down, filtered and with the outline's fringe, finds nothing
-// but clear texels outside it.
-void outlineBands(int width, int height, const std::uint8_t* rgba, Picture& picture) {
-  constexpr int kSpare = 20, kBands = 16, kSmallest = 96;
-  constexpr double kWorth = 0.85;  // At most this share of the box, or the box is drawn.
-  if (width < kSmallest || height < kSmallest || picture.uMax <= picture.uMin) return;
-  std::vector<int> left(std::size_t(height), width), right(std::size_t(height), -1);
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = rgba + std::size_t(y) * width * 4;
-    for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] == 0) continue;
-      left[std::size_t(y)] = std::min(left[std::size_t(y)], x), right[std::size_t(y)] = x;
-    }
-  }
-  // Within the box the picture is otherwise drawn as, whose edges keep their fringe.
-  const int boxLeft = int(std::lround(picture.uMin * width)), boxRight = int(std::lround(picture.uMax * width));
-  const int top = int(std::lround(picture.vMin * height)), bottom = int(std::lround(picture.vMax * height));
-  const int step = std::max(kSpare, (bottom - top + kBands - 1) / kBands);
-  struct Band {
-    int y0, y1, x0, x1;
-  };
-  std::vector<Band> bands;
-  double area = 0;
-  for (int y0 = top; y0 < bottom; y0 += step) {
-    const int y1 = std::min(bottom, y0 + step);
-    int x0 = width, x1 = -1;
-    for (int y = std::max(0, y0 - kSpare); y < std::min(height, y1 + kSpare); ++y) {
-      x0 = std::min(x0, left[std::size_t(y)]), x1 = std::max(x1, right[std::size_t(y)]);
-    }
-    if (x1 < 0) return;  // A gap across the picture: not one ring.
-    bands.push_back({y0, y1, std::max(boxLeft, x0 - kSpare), std::min(boxRight, x1 + 1 + kSpare)});
-    area += double(y1 - y0) * (bands.back().x1 - bands.back().x0);
-  }
-  const double box = (picture.uMax - picture.uMin) * width * (picture.vMax - picture.vMin) * height;
-  if (area > kWorth * box) return;
-  // Down the left side and up the right, without the points where it runs straight on. It is triangulated whole, as a
-  // polygon is, so that where bands meet, their triangles share one edge.
-  std::vector<Vec> ring;
-  const auto add = [&](double x, double y) {
-    const Vec point{x / width, y / height};
-    if (!ring.empty() && ring.back().x == point.x && ring.back().y == point.y) return;
-    if (ring.size() >= 2) {
-      const Vec a = ring[ring.size() - 2], b = ring.back();
-      if ((b.x - a.x) * (point.y - b.y) == (b.y - a.y) * (point.x - b.x)) ring.pop_back();  // On one line.
-    }
-    ring.push_back(point);
-  };
-  for (const Band& band : bands) add(band.x0, band.y0), add(band.x0, band.y1);
-  for (std::size_t i = bands.size(); i-- > 0;) add(bands[i].x1, bands[i].y1), add(bands[i].x1, bands[i].y0);
-  picture.outlineTriangles = triangulate(ring);
-  picture.outline = std::move(ring);
 }
 
 // The picture at half the size, each texel the mean of up to four; a side of 1 stays 1.
@@ -139,18 +84,24 @@ Prepared prepare(int width, int height, std::uint8_t* rgba) {
   Prepared prepared{.picture = {.width = width, .height = height}};
   Picture& picture = prepared.picture;
   premultiplyAndTrim(width, height, rgba, picture);
-  outlineBands(width, height, rgba, picture);
   if (!picture.isOpaque) picture.opaqueBands = opaqueBands(width, height, rgba);
   prepared.levels.emplace_back(rgba, rgba + std::size_t(width) * height * 4);
   for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
     prepared.levels.push_back(halved(prepared.levels.back(), w, h));
   }
-  if (!picture.isOpaque && std::max(width, height) <= Picture::kHullSide) {
+  if (!picture.isOpaque) {
     constexpr double kWorth = 0.85;  // At most this share of the box, or the box is drawn.
+    constexpr std::size_t kOutlinePoints = 8;
+    constexpr int kOutlineFrom = 24;  // Texels down and across a copy that has an outline.
+    constexpr double kFringe = 1;  // Half a pixel of soft edge, in texels of a copy drawn at up to twice its size down.
     const Area box{picture.uMin, picture.vMin, picture.uMax, picture.vMax};
+    const bool isHulled = std::max(width, height) <= Picture::kHullSide;
     int w = width, h = height;
     for (const std::vector<std::uint8_t>& level : prepared.levels) {
-      picture.visibleHulls.push_back(visibleHull(w, h, level.data(), box, Picture::kHullPoints, kWorth));
+      if (isHulled) picture.visibleHulls.push_back(visibleHull(w, h, level.data(), box, Picture::kHullPoints, kWorth));
+      picture.outlines.push_back(std::min(w, h) >= kOutlineFrom
+                                     ? visibleHull(w, h, level.data(), box, kOutlinePoints, kWorth, kFringe)
+                                     : Ring{});
       w = std::max(1, w / 2), h = std::max(1, h / 2);
     }
   }

@@ -32,19 +32,15 @@ struct Picture {
   // part saves fill rate: most sprites and particles are mostly margin.
   double uMin = 0, vMin = 0, uMax = 1, vMax = 1;
   bool isOpaque = false;  // Every texel fully opaque: whatever it is drawn over cannot show through.
-  // A closer outline than that box for a large picture whose visible part is far from square, such as a balloon on
-  // its string: bands of rows, each as wide as what shows in and near it, as a ring from 0 to 1 across the picture
-  // with its triangles. Empty when it would save little.
-  std::vector<Vec> outline;
-  std::vector<std::uint16_t> outlineTriangles;
-  // The outline holds everything visible for copies up to this many halvings down: beyond, what it leaves out may
-  // show through a smaller copy's filtering.
-  static constexpr int kOutlineLevels = 2;
+  // For a picture that is not opaque, a ring of a few sides by the copy, as `visibleHull` finds it around what the
+  // copy can show and past it by the soft edge that a filled shape is drawn with: empty where it would save too
+  // little. A draw fills by the ring or the box, whichever costs less at its size.
+  std::vector<Ring> outlines;
   // Where a large picture that is not opaque throughout is opaque across bands of rows, in texels: what it hides.
   std::vector<TexelBox> opaqueBands;
   // For a small picture that is not opaque, such as a particle's, a few-sided ring around what each copy can show,
   // by the copy, as `visibleHull` finds it: empty where it would save too little.
-  std::vector<Hull> visibleHulls;
+  std::vector<Ring> visibleHulls;
   static constexpr int kHullSide = 256;          // The largest side of a picture that has them.
   static constexpr std::size_t kHullPoints = 8;  // Each costs a triangle a draw.
   std::uint64_t lastFrame = 0;
