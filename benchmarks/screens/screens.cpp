@@ -25,6 +25,7 @@
 #include "endurance/memory.hpp"
 #include "qox/interfaces/effects_feedback/fireworks.hpp"
 #include "qox/interfaces/effects_feedback/pass_celebration.hpp"
+#include "qox/interfaces/screenReferenceLine.hpp"
 #include "src/scene_table.hpp"
 
 namespace {
@@ -192,6 +193,12 @@ std::vector<Row> measureAll(int width, int height, int frames, const std::vector
         if (frame % 300 == 299) celebrate();
       }));
       items(scene + " + celebration");
+    }
+    // The prototype scenes that show the developers' reference lines leave them over every later screen, where no
+    // child sees them: they are taken down before the next screen is measured.
+    if (qox::g_layer_newScreenReferenceLine) {
+      qox::g_layer_newScreenReferenceLine.remove();
+      qox::g_layer_newScreenReferenceLine = {};
     }
   }
   std::filesystem::remove_all(folder);
