@@ -66,6 +66,16 @@ class FillSavingTest : public RenderTest {
     return all;
   }
 
+  // Every channel of every pixel within a level of the reference's, as the rasteriser's slopes across other
+  // triangles may round it the other way; the first that is not is told.
+  static void expectWithinALevel(const std::vector<int>& shown, const std::vector<int>& reference) {
+    ASSERT_EQ(shown.size(), reference.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_LE(std::abs(shown[i] - reference[i]), 1)
+          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
+    }
+  }
+
   // The list drawn into a picture, which never keeps a backdrop: the pixels the screen must show.
   std::vector<int> captured(const DrawList& list) {
     const auto file = scratch() / "captured.png";
@@ -168,11 +178,7 @@ TEST_F(FillSavingTest, APictureIsFilledByARingWhereThatPaysAndLooksTheSame) {
     if (item.width * c.scale <= kWidth && item.height * c.scale <= kHeight + 1) {
       EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
     }
-    const std::vector<int> drawn = pixels();
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-      ASSERT_LE(std::abs(drawn[i] - whole[i]), 1)
-          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
-    }
+    expectWithinALevel(pixels(), whole);
   }
 }
 
@@ -216,11 +222,7 @@ TEST_F(FillSavingTest, AStarParticleIsDrawnByARingAroundWhatShowsAndLooksTheSame
     list.items[0].blendDestination = kOne;
     draw(list);
     EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
-    const std::vector<int> ringed = pixels();
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-      ASSERT_LE(std::abs(ringed[i] - whole[i]), 1)
-          << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
-    }
+    expectWithinALevel(pixels(), whole);
   }
 }
 
