@@ -176,7 +176,7 @@ TEST_F(CoveredTest, AColourOverTheWholeScreenUnderEverythingShowsTheSameAndCosts
       {"a quarter turn round", quarterTurned, true},
       {"over what it hides", rectItem(0, 0, kWidth, kHeight, teal), true, {rectItem(10, 10, 30, 30, {1, 0, 0, 1})}},
       {"short of an edge by less than a pixel", rectItem(0, 0, kWidth - 0.3, kHeight, teal), false},
-      {"not quite opaque", faint, false},
+      {"not quite opaque, a veil laid into the colour under it", faint, true},
       {"over text, which is never taken as hidden", rectItem(0, 0, kWidth, kHeight, teal), false, {label}},
   };
   for (const Case& c : cases) {

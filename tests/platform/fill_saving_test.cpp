@@ -66,12 +66,12 @@ class FillSavingTest : public RenderTest {
     return all;
   }
 
-  // Every channel of every pixel within a level of the reference's, as the rasteriser's slopes across other
-  // triangles may round it the other way; the first that is not is told.
-  static void expectWithinALevel(const std::vector<int>& shown, const std::vector<int>& reference) {
+  // Every channel of every pixel within `levels` of the reference's, as the rasteriser's slopes across other
+  // triangles may round it the other way, and blending rounds at each layer; the first that is not is told.
+  static void expectWithin(const std::vector<int>& shown, const std::vector<int>& reference, int levels = 1) {
     ASSERT_EQ(shown.size(), reference.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      ASSERT_LE(std::abs(shown[i] - reference[i]), 1)
+      ASSERT_LE(std::abs(shown[i] - reference[i]), levels)
           << "at " << i / 4 % kWidth << ", " << i / 4 / kWidth << ", channel " << i % 4;
     }
   }
@@ -123,6 +123,92 @@ TEST_F(FillSavingTest, StillItemsAtTheBottomAreDrawnOnceAndShowTheSame) {
       EXPECT_EQ(renderer().lastBackdropFill(), 0);
     }
     ASSERT_EQ(shown, captured(list));
+  }
+}
+
+TEST_F(FillSavingTest, AVeilOverTheWholeScreenIsLaidIntoWhatLiesUnderItAndLooksTheSame) {
+  // A picture drawn into a file keeps every veil: the reference. On the screen a veil whose items under it all cover
+  // by their alpha is not drawn; they are drawn as it would show them, within what blending rounds away at each of
+  // the four layers of the deepest pixel, half a level each.
+  static const Fill sky = ImageFill{"sky.png"}, stripes = ImageFill{"veil.png"}, balloon = ImageFill{"balloon.png"};
+  const platform::ParticleQuad stars[] = {{.x = 30, .y = 30, .size = 40, .rotation = 20, .color = {1, 0.8, 0.6, 0.9}},
+                                          {.x = 34, .y = 28, .size = 30, .rotation = 70, .color = {0.4, 1, 1, 1}}};
+  const auto particles = [&](int destination) {
+    return DrawItem{.kind = platform::ItemKind::Particles,
+                    .particles = stars,
+                    .particleTexture = "star.png",
+                    .blendDestination = destination};
+  };
+  const auto picture = [](const Fill& fill, double x, double y, double width, double height, Color colour) {
+    DrawItem item = rectItem(x, y, width, height, colour);
+    item.fill = &fill;
+    return item;
+  };
+  const DrawItem grey = rectItem(0, 0, kWidth, kHeight, {0.1, 0.1, 0.2, 0.3});
+  const DrawItem cream = rectItem(-5, -5, kWidth + 10, kHeight + 10, {1, 0.95, 0.8, 0.45});
+  const DrawItem teal = rectItem(0, 0, kWidth, kHeight, {0.1, 0.55, 0.5, 1});
+  const DrawItem card = picture(balloon, 40, 2, 30, 60, {1, 1, 1, 1});
+  DrawItem label = rectItem(6, 40, 40, 14, {0.9, 0.9, 0.1, 1});
+  label.kind = platform::ItemKind::Text;
+  label.text = "under";
+  struct Case {
+    const char* name;
+    std::vector<DrawItem> items;
+    int veilsDrawn;
+  } cases[] = {
+      {"over a sky, a stripe, light and words, under a card",
+       {picture(sky, 0, 0, kWidth, kHeight, {1, 1, 1, 1}), picture(stripes, 10, 10, 50, 40, {1, 0.6, 0.6, 0.8}),
+        particles(771), label, grey, card},
+       0},
+      {"two, over a colour the screen is cleared to",
+       {teal, picture(stripes, 0, 0, kWidth, kHeight, {1, 1, 1, 1}), grey, cream, card},
+       0},
+      {"over half a sky and the background", {picture(sky, 0, 0, 50, kHeight, {1, 1, 1, 0.9}), cream}, 0},
+      {"over light that is added, which it would dim where it is white",
+       {picture(sky, 0, 0, kWidth, kHeight, {1, 1, 1, 1}), particles(1), particles(1), grey},
+       1},
+      {"under added light", {picture(sky, 0, 0, kWidth, kHeight, {1, 1, 1, 1}), grey, particles(1), card}, 0},
+      {"short of an edge",
+       {picture(sky, 0, 0, kWidth, kHeight, {1, 1, 1, 1}), rectItem(1, 0, kWidth, kHeight, {0, 0, 0, 0.3})},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list = screenList();
+    list.items = c.items;
+    draw(list);
+    const std::span<const double> fill = renderer().lastItemFill();
+    int veilsDrawn = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const DrawItem& item = list.items[i];
+      if (item.kind == platform::ItemKind::Rect && !item.fill && item.color.a < 1 && fill[i] > 0.9 * kWidth * kHeight)
+        ++veilsDrawn;
+    }
+    EXPECT_EQ(veilsDrawn, c.veilsDrawn);
+    // The picture is drawn over a clear one: under the items, the background they would otherwise leave showing.
+    DrawList reference = list;
+    reference.items.insert(reference.items.begin(), rectItem(0, 0, kWidth, kHeight, list.background));
+    expectWithin(pixels(), captured(reference), 3);
+  }
+}
+
+TEST_F(FillSavingTest, AVeilOverAKeptBackdropAndAMovingItemLooksTheSame) {
+  static const Fill sky = ImageFill{"sky.png"}, stripes = ImageFill{"veil.png"};
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    DrawList list = screenList();
+    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {}));
+    list.items.back().fill = &sky;
+    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {1, 1, 1, 1}));
+    list.items.back().fill = &stripes;
+    list.items.push_back(rectItem(10 + frame * 1.25, 30, 12, 12, {1, 0, 0, 0.8}));  // Moving.
+    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {0.2, 0.1, 0, 0.4}));
+    draw(list);
+    if (frame >= 3) {
+      EXPECT_GT(renderer().lastBackdropFill(), 0);
+      EXPECT_EQ(renderer().lastItemFill()[3], 0);
+    }
+    expectWithin(pixels(), captured(list), 2);
   }
 }
 
@@ -178,7 +264,7 @@ TEST_F(FillSavingTest, APictureIsFilledByARingWhereThatPaysAndLooksTheSame) {
     if (item.width * c.scale <= kWidth && item.height * c.scale <= kHeight + 1) {
       EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
     }
-    expectWithinALevel(pixels(), whole);
+    expectWithin(pixels(), whole);
   }
 }
 
@@ -222,7 +308,7 @@ TEST_F(FillSavingTest, AStarParticleIsDrawnByARingAroundWhatShowsAndLooksTheSame
     list.items[0].blendDestination = kOne;
     draw(list);
     EXPECT_EQ(renderer().lastFilledPixels() < 0.85 * boxFill, c.isRinged);
-    expectWithinALevel(pixels(), whole);
+    expectWithin(pixels(), whole);
   }
 }
 

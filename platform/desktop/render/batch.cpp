@@ -51,6 +51,11 @@ double areaOnTarget(const Vertex& p, const Vertex& q, const Vertex& r, int width
 
 }  // namespace
 
+bool isVeilable(GLenum source, GLenum destination) {
+  return (source == GL_ONE && (destination == GL_ONE_MINUS_SRC_ALPHA || destination == GL_ZERO)) ||
+         (source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA);
+}
+
 Batch::Batch() : vertices_(gl::newBuffer()), indices_(gl::newBuffer()) {}
 
 void Batch::begin(int width, int height, double seconds) {
@@ -92,6 +97,14 @@ void Batch::flush() {
   glUniform4f(program.view, 2.0f / width_, -2.0f / height_, -1, 1);
   if (program.time >= 0) glUniform1f(program.time, seconds_);
   if (program.mode >= 0) glUniform1f(program.mode, state_.mode);
+  if (program.veil >= 0) {
+    // A premultiplied source that covers by its alpha takes the veil's colour weighed by that alpha; a straight one
+    // or one that replaces what is there takes it whole.
+    const Veil& veil = state_.veil;
+    glUniform4f(program.veil, veil.keep, veil.r, veil.g, veil.b);
+    glUniform1f(program.veilByAlpha,
+                state_.source == GL_ONE && state_.destination == GL_ONE_MINUS_SRC_ALPHA ? 1.0f : 0.0f);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, state_.second);
   glActiveTexture(GL_TEXTURE0);

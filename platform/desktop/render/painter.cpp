@@ -87,8 +87,18 @@ void Painter::add(const DrawState& state) {
   kit_.batch.add(state, cut_.vertices.size() <= 0xffff ? cut_ : mesh_);
 }
 
+const Program* Painter::program(LazyProgram& kernels) const {
+  const Program* veiled = veil_.isNone() ? nullptr : kernels.get(kit_.programs, true);
+  return veiled ? veiled : kernels.get(kit_.programs);
+}
+
+const Program* Painter::basicProgram() const {
+  const Program* veiled = veil_.isNone() ? nullptr : kit_.basicKernels.get(kit_.programs, true);
+  return veiled ? veiled : &kit_.basic;
+}
+
 DrawState Painter::plainState(GLuint texture) const {
-  return {.program = &kit_.basic, .texture = texture, .scissor = scissor_ ? *scissor_ : Scissor{}};
+  return {.program = basicProgram(), .texture = texture, .scissor = scissor_ ? *scissor_ : Scissor{}, .veil = veil_};
 }
 
 void Painter::paint(const DrawItem& item, std::span<const PixelBox> parts) {
@@ -143,8 +153,8 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   setup.paint = {.toLocal = toLocal, .width = item.width, .height = item.height, .from = item.color, .to = item.color};
   if (!item.effect.empty()) {
     const auto effect = kit_.effects.find(item.effect);
-    const Program* program = effect != kit_.effects.end() ? effect->second.get(kit_.programs) : nullptr;
-    if (program) setup.state.program = program;
+    const Program* effectProgram = effect != kit_.effects.end() ? program(effect->second) : nullptr;
+    if (effectProgram) setup.state.program = effectProgram;
   }
   if (!item.fill) return true;
   if (const auto* image = std::get_if<ImageFill>(item.fill)) {
@@ -158,9 +168,9 @@ bool Painter::setUpFill(const DrawItem& item, const Affine& toPixels, const Affi
   } else if (const auto* composite = std::get_if<CompositeFill>(item.fill)) {
     const Picture* first = kit_.textures.get(composite->first, frame_.isDense);
     const Picture* second = kit_.textures.get(composite->second, frame_.isDense);
-    const Program* program = kit_.composite.get(kit_.programs);
-    if (!first || !second || !program) return false;
-    setup.state.program = program;
+    const Program* compositeProgram = program(kit_.composite);
+    if (!first || !second || !compositeProgram) return false;
+    setup.state.program = compositeProgram;
     setup.state.texture = first->texture(texelsPerPixel(*first, item, toPixels));
     setup.state.second = second->texture(texelsPerPixel(*second, item, toPixels));
     setup.state.mode = static_cast<float>(composite->mode);
@@ -177,7 +187,7 @@ void Painter::paintShape(const DrawItem& item, const Affine& toPixels, const Aff
   if (!isFilled && strokePixels <= 0) return;
 
   // Only a plain picture may skip its margin: an effect or a composite may light what is clear.
-  const Picture* trimmed = item.effect.empty() && fill.state.program == &kit_.basic ? fill.picture : nullptr;
+  const Picture* trimmed = item.effect.empty() && fill.state.program == basicProgram() ? fill.picture : nullptr;
   PolygonShape scratch;
   const PolygonShape& shape =
       item.kind == ItemKind::Polygon

@@ -21,6 +21,7 @@ struct Kit {
   Fonts& fonts;
   GlyphAtlas atlas;
   Program basic;
+  LazyProgram basicKernels;  // The same kernels, for the veiled program.
   LazyProgram composite;
   std::map<std::string, LazyProgram, std::less<>> effects;
   gl::Texture white;
@@ -40,6 +41,10 @@ Area localBox(const DrawItem& item);
 // How many of the picture's pixels fall on one of the screen's, along the axis that shrinks it most.
 double texelsPerPixel(const Picture& picture, const DrawItem& item, const Affine& toPixels);
 
+// The blend factors that particles are drawn with, from their codes.
+GLenum sourceFactor(int code);
+GLenum destinationFactor(int code);
+
 // Turns items into triangles for the batch.
 class Painter {
  public:
@@ -47,6 +52,8 @@ class Painter {
 
   // A shape is drawn only within `parts` when there are any, boxes of whole pixels that do not overlap.
   void paint(const DrawItem& item, std::span<const PixelBox> parts = {});
+  // What the items painted from now on lie under; only blending that `isVeilable` may be painted under a veil.
+  void setVeil(const Veil& veil) { veil_ = veil; }
 
  private:
   struct FillSetup {
@@ -62,12 +69,16 @@ class Painter {
   // Whether the local box, widened by `margin` pixels, reaches into the target and its clip.
   bool isOnTarget(const Area& box, const Affine& toPixels, double margin) const;
   DrawState plainState(GLuint texture) const;
+  // The program for these kernels under the veil, or the plain one should a veiled one not build.
+  const Program* program(LazyProgram& kernels) const;
+  const Program* basicProgram() const;
   void add(const DrawState& state);  // The mesh, cut to the parts.
 
   Kit& kit_;
   const Frame& frame_;
   const Scissor* scissor_ = nullptr;
   std::span<const PixelBox> parts_;
+  Veil veil_;
   Mesh mesh_, cut_;
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kParticlesPerMesh = 8192;
 
+}  // namespace
+
 // Blend factors are given as for straight colours; with premultiplied ones, "source alpha" is already applied.
 GLenum sourceFactor(int code) {
   if (code == GL_SRC_ALPHA) return GL_ONE;
@@ -20,8 +22,6 @@ GLenum destinationFactor(int code) {
   const bool isKnown = code == GL_ZERO || code == GL_ONE || (code >= GL_SRC_COLOR && code <= GL_ONE_MINUS_DST_COLOR);
   return isKnown ? code : GL_ONE_MINUS_SRC_ALPHA;
 }
-
-}  // namespace
 
 void Painter::paintText(const DrawItem& item, const Affine& toPixels) {
   if (item.color.a <= 0 || !item.textStyle || item.text.empty() || item.textStyle->size <= 0) return;

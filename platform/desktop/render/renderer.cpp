@@ -106,10 +106,10 @@ std::uint64_t signOf(const DrawItem& item, std::span<const Area> clips) {
   return signer.sign();
 }
 
-// Whether the item paints the whole target in one opaque colour: a plain rectangle, upright or a quarter turn round,
-// whose edges lie on or past the target's, so that its fringe falls outside it.
-bool isTargetFilled(const DrawItem& item, const Frame& frame) {
-  if (item.kind != ItemKind::Rect || item.fill || !item.effect.empty() || item.clip >= 0 || item.color.a < 1 ||
+// Whether the item paints the whole target in one colour: a plain rectangle, upright or a quarter turn round, whose
+// edges lie on or past the target's, so that its fringe falls outside it.
+bool isTargetCovered(const DrawItem& item, const Frame& frame) {
+  if (item.kind != ItemKind::Rect || item.fill || !item.effect.empty() || item.clip >= 0 ||
       (item.strokeColor.a > 0 && item.strokeWidth > 0)) {
     return false;
   }
@@ -122,6 +122,30 @@ bool isTargetFilled(const DrawItem& item, const Frame& frame) {
   constexpr double kNear = 1e-3;
   return std::min(p.x, q.x) <= kNear && std::min(p.y, q.y) <= kNear && std::max(p.x, q.x) >= frame.width - kNear &&
          std::max(p.y, q.y) >= frame.height - kNear;
+}
+
+bool isTargetFilled(const DrawItem& item, const Frame& frame) {
+  return item.color.a >= 1 && isTargetCovered(item, frame);
+}
+
+// A veil: a translucent colour over the whole target, as a panel lays over the screen to set what is under it back.
+bool isVeil(const DrawItem& item, const Frame& frame) {
+  return item.color.a > 0 && item.color.a < 1 && isTargetCovered(item, frame);
+}
+
+Veil veilOf(const Color& colour) {
+  const auto a = static_cast<float>(colour.a);
+  return {1 - a, static_cast<float>(colour.r) * a, static_cast<float>(colour.g) * a, static_cast<float>(colour.b) * a};
+}
+
+// An opaque colour as it looks under the veil.
+Color veiled(const Color& colour, const Veil& veil) {
+  return {veil.keep * colour.r + veil.r, veil.keep * colour.g + veil.g, veil.keep * colour.b + veil.b, 1};
+}
+
+bool canLieUnderVeil(const DrawItem& item) {
+  return item.kind != ItemKind::Particles ||
+         isVeilable(sourceFactor(item.blendSource), destinationFactor(item.blendDestination));
 }
 
 }  // namespace
@@ -137,11 +161,15 @@ std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const Render
   const auto complain = [console = options.console](const std::string& problem) {
     console("The renderer's composite shader does not compile: " + problem);
   };
+  const auto veiledComplaint = [console = options.console](const std::string& problem) {
+    console("The renderer's veiled shader does not compile: " + problem);
+  };
   auto kit = std::unique_ptr<Kit>(new Kit{.programs = programs,
                                           .textures = Textures(options.files, options.console, options.textureBudget),
                                           .fonts = faces,
                                           .atlas = GlyphAtlas(faces),
                                           .basic = std::move(std::get<Program>(basic)),
+                                          .basicKernels = LazyProgram({}, veiledComplaint),
                                           .composite = LazyProgram(compositeKernels(), complain),
                                           .white = whiteTexture()});
   return std::unique_ptr<Renderer>(
@@ -318,7 +346,7 @@ void Renderer::keepBackdrop(std::size_t count, int width, int height, const Colo
   backdrop_.width = width, backdrop_.height = height, backdrop_.background = background;
 }
 
-void Renderer::drawBackdrop(int width, int height, std::span<const PixelBox> parts) {
+void Renderer::drawBackdrop(int width, int height, std::span<const PixelBox> parts, const Veil& veil) {
   // Texel for pixel, over whatever was there: the target's rows run bottom up. Only where it shows, when that is
   // known.
   Mesh mesh, cut;
@@ -327,9 +355,38 @@ void Renderer::drawBackdrop(int width, int height, std::span<const PixelBox> par
   texturedQuad(mesh, corners, texCoords, Rgba{255, 255, 255, 255});
   if (!parts.empty()) cutToBoxes(mesh, parts, cut);
   const double before = kit_->batch.filledPixels();
-  kit_->batch.add({.program = &kit_->basic, .texture = backdrop_.texture.get(), .destination = GL_ZERO},
+  const Program* program = veil.isNone() ? &kit_->basic : kit_->basicKernels.get(kit_->programs, true);
+  kit_->batch.add({.program = program, .texture = backdrop_.texture.get(), .destination = GL_ZERO, .veil = veil},
                   parts.empty() ? mesh : cut);
   backdropFill_ = kit_->batch.filledPixels() - before;
+}
+
+Veil Renderer::foldVeils(const DrawList& list, std::size_t from, std::size_t keep, const Frame& frame, bool isScreen) {
+  const std::size_t count = list.items.size();
+  veils_.assign(count, Veil{});
+  isFolded_.assign(count, false);
+  // Only on the screen, which is opaque throughout: a veil over a clear pixel would make it less clear. Not in a frame
+  // that keeps a backdrop, which must hold its items as they are.
+  if (!isScreen || keep > 0 || list.background.a < 1 || !kit_->basicKernels.get(kit_->programs, true)) return {};
+  // No veil is folded over an item whose blending cannot be taken under it.
+  std::size_t mostFolded = count;
+  for (std::size_t i = from; i < count; ++i) {
+    if (!culling_.isHidden(i) && !canLieUnderVeil(list.items[i])) {
+      mostFolded = i;
+      break;
+    }
+  }
+  Veil over;
+  for (std::size_t i = count; i-- > from;) {
+    if (culling_.isHidden(i)) continue;
+    if (i < mostFolded && isVeil(list.items[i], frame)) {
+      over = veilOf(list.items[i].color).under(over);
+      isFolded_[i] = true;
+    } else {
+      veils_[i] = over;
+    }
+  }
+  return over;
 }
 
 void Renderer::render(const DrawList& list, Area area, int width, int height, bool isScreen) {
@@ -358,7 +415,14 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
   culling_.judge(list.items, from, frame, kit_->textures);
   // What the backdrop keeps must be whole, whatever lies over it in this frame.
   if (keep > 0) keptCulling_.judge(std::span(list.items).first(keep), 0, frame, kit_->textures);
-  if (from > 0 && !culling_.isUnderHidden()) drawBackdrop(width, height, culling_.partsUnder());
+  const Veil bottom = foldVeils(list, from, keep, frame, isScreen);
+  const auto clearTo = [](const Color& straight) {
+    const Rgba colour = premultiply(straight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  if (from > 0 && !culling_.isUnderHidden()) drawBackdrop(width, height, culling_.partsUnder(), bottom);
   // The first item drawn, when it paints the whole target in one opaque colour, is drawn as the target's clear colour:
   // the same pixels, at next to no cost to a software rasteriser.
   std::size_t cleared = list.items.size();
@@ -367,21 +431,21 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
       if ((i < keep ? keptCulling_ : culling_).isHidden(i)) continue;
       if (isTargetFilled(list.items[i], frame)) {
         cleared = i;
-        const Rgba colour = premultiply(list.items[i].color);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearTo(veiled(list.items[i].color, veils_[i]));
       }
       break;
     }
+    // The screen was cleared to the list's background, which shows wherever nothing covers it.
+    if (cleared == list.items.size() && !bottom.isNone()) clearTo(veiled(list.background, bottom));
   }
   Painter painter(*kit_, frame);
   itemFill_.assign(list.items.size(), 0);
   for (std::size_t i = from; i < list.items.size(); ++i) {
     if (i == keep && keep > 0) keepBackdrop(keep, width, height, list.background);
     const Culling& culling = i < keep ? keptCulling_ : culling_;
-    if (culling.isHidden(i) || i == cleared) continue;
+    if (culling.isHidden(i) || i == cleared || isFolded_[i]) continue;
     const double before = kit_->batch.filledPixels();
+    painter.setVeil(veils_[i]);
     painter.paint(list.items[i], culling.partsOf(i));
     itemFill_[i] = kit_->batch.filledPixels() - before;
   }

@@ -65,7 +65,10 @@ class Renderer final : public Graphics {
   void render(const DrawList& list, Area area, int width, int height, bool isScreen);
   void chooseBackdrop(const DrawList& list, int width, int height, std::size_t& from, std::size_t& keep);
   void keepBackdrop(std::size_t count, int width, int height, const Color& background);
-  void drawBackdrop(int width, int height, std::span<const PixelBox> parts);
+  void drawBackdrop(int width, int height, std::span<const PixelBox> parts, const Veil& veil);
+  // Which veils of the items from `from` on are not drawn, the items under them drawn as the veils would show them
+  // instead, and what lies under all of them: the same pixels for less fill.
+  Veil foldVeils(const DrawList& list, std::size_t from, std::size_t keep, const Frame& frame, bool isScreen);
   // What the frames before left freed, given back to the system once they have been shown, so that no frame waits for
   // it: a software GL builds pictures and programs in the heap, whose freed pages the allocator keeps unless asked.
   void giveBackMemory();
@@ -85,6 +88,8 @@ class Renderer final : public Graphics {
   Culling culling_, keptCulling_;
   std::vector<double> itemFill_;
   double backdropFill_ = 0;
+  std::vector<Veil> veils_;     // What each item is drawn under.
+  std::vector<bool> isFolded_;  // The veils not drawn.
 
   // The screen as its bottom items left it, and their signs.
   struct Backdrop {

@@ -43,6 +43,16 @@ constexpr std::string_view kFragmentHead = "uniform sampler2D fw_texture;\n";
 constexpr std::string_view kFragmentMain = R"(
 void main() { gl_FragColor = effectColor(texture2D(fw_texture, fw_texCoord)) * fw_color; }
 )";
+// Under veils: each colour is taken to what the veils over it would have made of it, by keeping `x` of it and adding
+// `yzw`, weighed by its alpha where what it covers is kept by one less its alpha.
+constexpr std::string_view kVeiledFragmentMain = R"(
+uniform vec4 fw_veil;
+uniform float fw_veilByAlpha;
+void main() {
+  vec4 colour = effectColor(texture2D(fw_texture, fw_texCoord)) * fw_color;
+  gl_FragColor = vec4(colour.rgb * fw_veil.x + fw_veil.yzw * mix(1.0, colour.a, fw_veilByAlpha), colour.a);
+}
+)";
 
 constexpr std::string_view kSamePosition = "vec4 effectPosition(vec4 position) { return position; }\n";
 constexpr std::string_view kSameColor = "vec4 effectColor(vec4 texel) { return texel; }\n";
@@ -81,7 +91,7 @@ struct Sources {
   std::string vertex, fragment;
 };
 
-Sources sourcesOf(const Kernels& kernels) {
+Sources sourcesOf(const Kernels& kernels, bool isVeiled) {
   const auto join = [](std::initializer_list<std::string_view> parts) {
     std::string source;
     for (const auto part : parts) source += part;
@@ -90,7 +100,7 @@ Sources sourcesOf(const Kernels& kernels) {
   const std::string_view vertex = kernels.vertex.empty() ? kSamePosition : kernels.vertex;
   const std::string_view fragment = kernels.fragment.empty() ? kSameColor : kernels.fragment;
   return {join({kPrecision, kShared, kVertexHead, vertex, kVertexMain}),
-          join({kPrecision, kShared, kFragmentHead, fragment, kFragmentMain})};
+          join({kPrecision, kShared, kFragmentHead, fragment, isVeiled ? kVeiledFragmentMain : kFragmentMain})};
 }
 
 bool isLinked(GLuint name) {
@@ -108,6 +118,8 @@ Program located(gl::Program name) {
   program.texture = glGetUniformLocation(id, "fw_texture");
   program.second = glGetUniformLocation(id, "u_second");
   program.mode = glGetUniformLocation(id, "u_mode");
+  program.veil = glGetUniformLocation(id, "fw_veil");
+  program.veilByAlpha = glGetUniformLocation(id, "fw_veilByAlpha");
   glUseProgram(id);
   glUniform1i(program.texture, 0);
   if (program.second >= 0) glUniform1i(program.second, 1);
@@ -167,8 +179,8 @@ ProgramStore::ProgramStore(const Files* files) : files_(files) {
 
 bool ProgramStore::isKeeping() const { return load_ && save_; }
 
-std::variant<Program, std::string> ProgramStore::build(const Kernels& kernels) {
-  const Sources sources = sourcesOf(kernels);
+std::variant<Program, std::string> ProgramStore::build(const Kernels& kernels, bool isVeiled) {
+  const Sources sources = sourcesOf(kernels, isVeiled);
   if (!isKeeping()) return link(sources);
   const std::string file = keyOf(sources);
   // A format word, then the GL's own bytes. Bytes that the GL does not take, from another driver or damaged, are
@@ -210,16 +222,17 @@ Kernels compositeKernels() { return {.fragment = kComposite}; }
 LazyProgram::LazyProgram(const Kernels& kernels, Complaint complain)
     : vertex_(kernels.vertex), fragment_(kernels.fragment), complain_(std::move(complain)) {}
 
-const Program* LazyProgram::get(ProgramStore& store) {
-  if (program_) return &*program_;
-  if (isBroken_) return nullptr;
-  auto built = store.build({vertex_, fragment_});
-  if (auto* problem = std::get_if<std::string>(&built)) {
-    isBroken_ = true;
+const Program* LazyProgram::get(ProgramStore& store, bool isVeiled) {
+  Built& built = isVeiled ? veiled_ : plain_;
+  if (built.program) return &*built.program;
+  if (built.isBroken) return nullptr;
+  auto made = store.build({vertex_, fragment_}, isVeiled);
+  if (auto* problem = std::get_if<std::string>(&made)) {
+    built.isBroken = true;
     complain_(*problem);
     return nullptr;
   }
-  return &program_.emplace(std::move(std::get<Program>(built)));
+  return &built.program.emplace(std::move(std::get<Program>(made)));
 }
 
 }  // namespace platform::render

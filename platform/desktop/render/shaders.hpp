@@ -38,6 +38,7 @@ struct Program {
   GLint texture = -1;
   GLint second = -1;  // Composite only: the second picture and how it is combined.
   GLint mode = -1;
+  GLint veil = -1, veilByAlpha = -1;  // A veiled program's only: what the veils over it make of its colours.
 };
 
 // Two pictures blended: mode 0 adds the second's colour to the first's, 1 multiplies, 2 takes it away.
@@ -51,8 +52,10 @@ class ProgramStore {
  public:
   explicit ProgramStore(const Files* files);
 
-  // The program, from the store when it holds it, else compiled and kept there; or the compiler's complaint.
-  std::variant<Program, std::string> build(const Kernels& kernels);
+  // The program, from the store when it holds it, else compiled and kept there; or the compiler's complaint. A veiled
+  // program draws what lies under veils of one colour over the whole screen as they would have made it, which saves
+  // drawing the veils themselves.
+  std::variant<Program, std::string> build(const Kernels& kernels, bool isVeiled = false);
   bool isKeeping() const;  // Whether it keeps programs at all.
 
  private:
@@ -76,14 +79,17 @@ class LazyProgram {
   // Keeps copies of the kernels; `complain` hears, once, why they do not build.
   LazyProgram(const Kernels& kernels, Complaint complain);
 
-  // The program, built now if it was not yet; null when it does not build. It stays at one address.
-  const Program* get(ProgramStore& store);
+  // The program, plain or veiled, built now if it was not yet; null when it does not build. It stays at one address.
+  const Program* get(ProgramStore& store, bool isVeiled = false);
 
  private:
+  struct Built {
+    std::optional<Program> program;
+    bool isBroken = false;
+  };
   std::string vertex_, fragment_;
   Complaint complain_;
-  std::optional<Program> program_;
-  bool isBroken_ = false;
+  Built plain_, veiled_;
 };
 
 }  // namespace platform::render
