@@ -192,23 +192,41 @@ TEST_F(FillSavingTest, AVeilOverTheWholeScreenIsLaidIntoWhatLiesUnderItAndLooksT
   }
 }
 
-TEST_F(FillSavingTest, AVeilOverAKeptBackdropAndAMovingItemLooksTheSame) {
+TEST_F(FillSavingTest, AVeilWithAKeptBackdropLooksTheSame) {
   static const Fill sky = ImageFill{"sky.png"}, stripes = ImageFill{"veil.png"};
-  for (int frame = 0; frame < 6; ++frame) {
-    SCOPED_TRACE("frame " + std::to_string(frame));
-    DrawList list = screenList();
-    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {}));
-    list.items.back().fill = &sky;
-    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {1, 1, 1, 1}));
-    list.items.back().fill = &stripes;
-    list.items.push_back(rectItem(10 + frame * 1.25, 30, 12, 12, {1, 0, 0, 0.8}));  // Moving.
-    list.items.push_back(rectItem(0, 0, kWidth, kHeight, {0.2, 0.1, 0, 0.4}));
-    draw(list);
-    if (frame >= 3) {
-      EXPECT_GT(renderer().lastBackdropFill(), 0);
-      EXPECT_EQ(renderer().lastItemFill()[3], 0);
+  const auto picture = [](const Fill& fill) {
+    DrawItem item = rectItem(0, 0, kWidth, kHeight, {1, 1, 1, 1});
+    item.fill = &fill;
+    return item;
+  };
+  const DrawItem veil = rectItem(0, 0, kWidth, kHeight, {0.2, 0.1, 0, 0.4});
+  struct Case {
+    const char* name;
+    std::vector<DrawItem> still;
+    bool isVeilStill;
+  } cases[] = {
+      {"over the backdrop and a moving item, laid into both", {picture(sky), picture(stripes)}, false},
+      // The screen is cleared to the colour: the veil is most of what the backdrop saves.
+      {"still itself, kept in the backdrop",
+       {rectItem(0, 0, kWidth, kHeight, {0.3, 0.5, 0.2, 1}), picture(stripes)},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      DrawList list = screenList();
+      list.items = c.still;
+      if (c.isVeilStill) list.items.push_back(veil);
+      list.items.push_back(rectItem(10 + frame * 1.25, 30, 12, 12, {1, 0, 0, 0.8}));  // Moving.
+      if (!c.isVeilStill) list.items.push_back(veil);
+      draw(list);
+      if (frame >= 3) {
+        EXPECT_GT(renderer().lastBackdropFill(), 0);
+        EXPECT_LT(renderer().lastFilledPixels(), 1.1 * kWidth * kHeight);
+      }
+      expectWithin(pixels(), captured(list), 2);
     }
-    expectWithin(pixels(), captured(list), 2);
   }
 }
 

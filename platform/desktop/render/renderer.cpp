@@ -450,8 +450,13 @@ void Renderer::render(const DrawList& list, Area area, int width, int height, bo
     itemFill_[i] = kit_->batch.filledPixels() - before;
   }
   if (keep > 0 && keep == list.items.size()) keepBackdrop(keep, width, height, list.background);
-  if (isScreen)
+  if (isScreen) {
     std::copy(itemFill_.begin() + std::ptrdiff_t(from), itemFill_.end(), knownFill_.begin() + std::ptrdiff_t(from));
+    // A veil left undrawn is drawn into a backdrop that keeps it: what a backdrop would save counts it whole.
+    for (std::size_t i = from; i < list.items.size(); ++i) {
+      if (isFolded_[i]) knownFill_[i] = double(width) * height;
+    }
+  }
   kit_->batch.flush();
   drawCalls_ = kit_->batch.drawCalls();
   filledPixels_ = kit_->batch.filledPixels();
