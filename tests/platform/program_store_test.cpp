@@ -107,13 +107,26 @@ TEST_F(ProgramStoreTest, ARendererOnStoredProgramsDrawsTheSame) {
     return renderer.readScreen().rgba;
   };
   const auto compiled = drawn();
+  EXPECT_EQ(files->list(Folder::Support, "").size(), 3u) << "the plain program, the composite's and the effect's";
   releaseCompiler();
   const auto stored = drawn();
   EXPECT_FALSE(releaseCompiler()) << "every program came from the store";
   EXPECT_TRUE(stored == compiled) << "the same pixels";
-  const auto texel = [&](int x, int y) { return &compiled[(std::size_t(y) * kWidth + x) * 4]; };
-  EXPECT_NEAR(texel(20, 20)[0], 78, 2) << "the composite's two pictures";
-  EXPECT_NEAR(texel(70, 20)[0], 164, 2) << "the effect's time";
+  const auto texel = [&](const std::vector<std::uint8_t>& pixels, int x, int y) {
+    return &pixels[(std::size_t(y) * kWidth + x) * 4];
+  };
+  EXPECT_NEAR(texel(compiled, 20, 20)[0], 78, 2) << "the composite's two pictures";
+  EXPECT_NEAR(texel(compiled, 70, 20)[0], 164, 2) << "the effect's time";
+
+  // Under a veil, each is drawn by its veiled twin, stored beside it.
+  list.items.push_back(rectItem(0, 0, kWidth, kHeight, {0, 0, 0, 0.5}));
+  const auto veiled = drawn();
+  EXPECT_EQ(files->list(Folder::Support, "").size(), 6u);
+  releaseCompiler();
+  EXPECT_TRUE(drawn() == veiled);
+  EXPECT_FALSE(releaseCompiler()) << "every program came from the store";
+  EXPECT_NEAR(texel(veiled, 20, 20)[0], 39, 2) << "the composite's two pictures, at half";
+  EXPECT_NEAR(texel(veiled, 70, 20)[0], 82, 2) << "the effect's time, at half";
 }
 
 }  // namespace

@@ -367,15 +367,17 @@ Veil Renderer::foldVeils(const DrawList& list, std::size_t from, std::size_t kee
   isFolded_.assign(count, false);
   // Only on the screen, which is opaque throughout: a veil over a clear pixel would make it less clear. Not in a frame
   // that keeps a backdrop, which must hold its items as they are.
-  if (!isScreen || keep > 0 || list.background.a < 1 || !kit_->basicKernels.get(kit_->programs, true)) return {};
+  if (!isScreen || keep > 0 || list.background.a < 1) return {};
   // No veil is folded over an item whose blending cannot be taken under it.
   std::size_t mostFolded = count;
-  for (std::size_t i = from; i < count; ++i) {
-    if (!culling_.isHidden(i) && !canLieUnderVeil(list.items[i])) {
-      mostFolded = i;
-      break;
-    }
+  bool isAny = false;
+  for (std::size_t i = from; i < count && i < mostFolded; ++i) {
+    if (culling_.isHidden(i)) continue;
+    if (!canLieUnderVeil(list.items[i])) mostFolded = i;
+    isAny = isAny || (i < mostFolded && isVeil(list.items[i], frame));
   }
+  // The veiled program is built when a screen first has a veil to fold.
+  if (!isAny || !kit_->basicKernels.get(kit_->programs, true)) return {};
   Veil over;
   for (std::size_t i = count; i-- > from;) {
     if (culling_.isHidden(i)) continue;
