@@ -93,7 +93,7 @@ const Program* Painter::program(LazyProgram& kernels) const {
 }
 
 const Program* Painter::basicProgram() const {
-  const Program* veiled = veil_.isNone() ? nullptr : kit_.basicKernels.get(kit_.programs, true);
+  const Program* veiled = veil_.isNone() ? nullptr : kit_.veiledBasic.get(kit_.programs, true);
   return veiled ? veiled : &kit_.basic;
 }
 

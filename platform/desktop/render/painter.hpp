@@ -21,7 +21,7 @@ struct Kit {
   Fonts& fonts;
   GlyphAtlas atlas;
   Program basic;
-  LazyProgram basicKernels;  // The same kernels, for the veiled program.
+  LazyProgram veiledBasic;  // The plain kernels, for their veiled twin, built when first drawn with.
   LazyProgram composite;
   std::map<std::string, LazyProgram, std::less<>> effects;
   gl::Texture white;

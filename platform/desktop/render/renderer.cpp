@@ -169,7 +169,7 @@ std::variant<std::unique_ptr<Renderer>, std::string> Renderer::make(const Render
                                           .fonts = faces,
                                           .atlas = GlyphAtlas(faces),
                                           .basic = std::move(std::get<Program>(basic)),
-                                          .basicKernels = LazyProgram({}, veiledComplaint),
+                                          .veiledBasic = LazyProgram({}, veiledComplaint),
                                           .composite = LazyProgram(compositeKernels(), complain),
                                           .white = whiteTexture()});
   return std::unique_ptr<Renderer>(
@@ -355,7 +355,7 @@ void Renderer::drawBackdrop(int width, int height, std::span<const PixelBox> par
   texturedQuad(mesh, corners, texCoords, Rgba{255, 255, 255, 255});
   if (!parts.empty()) cutToBoxes(mesh, parts, cut);
   const double before = kit_->batch.filledPixels();
-  const Program* program = veil.isNone() ? &kit_->basic : kit_->basicKernels.get(kit_->programs, true);
+  const Program* program = veil.isNone() ? &kit_->basic : kit_->veiledBasic.get(kit_->programs, true);
   kit_->batch.add({.program = program, .texture = backdrop_.texture.get(), .destination = GL_ZERO, .veil = veil},
                   parts.empty() ? mesh : cut);
   backdropFill_ = kit_->batch.filledPixels() - before;
@@ -377,7 +377,7 @@ Veil Renderer::foldVeils(const DrawList& list, std::size_t from, std::size_t kee
     isAny = isAny || (i < mostFolded && isVeil(list.items[i], frame));
   }
   // The veiled program is built when a screen first has a veil to fold.
-  if (!isAny || !kit_->basicKernels.get(kit_->programs, true)) return {};
+  if (!isAny || !kit_->veiledBasic.get(kit_->programs, true)) return {};
   Veil over;
   for (std::size_t i = count; i-- > from;) {
     if (culling_.isHidden(i)) continue;
