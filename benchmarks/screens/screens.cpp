@@ -1,7 +1,7 @@
 // screen-bench: for every scene of the table, the time to build it, the app's own work a frame (stepping and the
 // draw list, no rasterising) and the whole frame on the headless renderer, at the 99th percentile, the pixels filled
 // a frame against the screen's, and the memory held once it is in view. Each lesson is measured again in the thick
-// of the heaviest celebration a lesson stages. Every screen is measured at each size, the usual 960x640 and the wide
+// of each of the heaviest shows a lesson puts on when a round is won. Every screen is measured at each size, the usual 960x640 and the wide
 // 1386x640 of most phones; where a screen fills more than its budget, a line under it says what the fill is made of.
 // Run from the release build.
 //
@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <ranges>
 #include <span>
@@ -81,16 +80,12 @@ std::vector<std::pair<std::string, double>> fillParts(const platform::DrawList& 
   return parts;
 }
 
-// Frames of the screen in view: the app's work alone, then whole frames drawn and finished by the GL. `beforeFrame`
-// is called untimed before each frame of both.
-Row measure(
-    drive::Session& session, std::string screen, double buildMs, int frames,
-    const std::function<void(int frame)>& beforeFrame = [](int) {}) {
+// Frames of the screen in view: the app's work alone, then whole frames drawn and finished by the GL.
+Row measure(drive::Session& session, std::string screen, double buildMs, int frames) {
   engine::Engine& engine = session.app().engine();
   platform::render::Renderer& renderer = session.screen().graphics();
   std::vector<double> work, whole, fills;
   for (int frame = 0; frame < frames; ++frame) {
-    beforeFrame(frame);
     const auto start = Clock::now();
     engine.step();
     engine.drawList();
@@ -103,7 +98,6 @@ Row measure(
   std::vector<std::pair<std::string, double>> madeOf;
   for (int frame = 0; frame < 5; ++frame) engine.step(), engine.draw();  // As in view: drawn in the frames before.
   for (int frame = 0; frame < frames; ++frame) {
-    beforeFrame(frame);
     const auto start = Clock::now();
     engine.step();
     engine.draw();
@@ -131,14 +125,38 @@ Row measure(
           .madeOf = std::move(madeOf)};
 }
 
-// The heaviest show a lesson puts on when it is won: the ring of characters with their star bursts, and a rocket of
-// fireworks on every cycle of the first.
-void celebrate() {
-  qox::effectsFeedback_pass_4(engine::stage(), {.onEachComplete = [] {
-                                qox::effectsFeedback_fireworks_2(engine::stage(),
-                                                                 {.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
-                              }});
+// The heaviest shows a lesson puts on when a round is won, one of each kind. A lesson puts on one at a time, and
+// touches wait until it is over: while the bench keeps a show going, the next starts as the last one ends, with the
+// last of its stars still in the air.
+struct Show {
+  const char* name;
+  void (*start)();
+};
+void (*g_keptShow)() = nullptr;
+
+void keepShowing() {
+  if (g_keptShow) g_keptShow();
 }
+
+// The ring of characters with their star bursts, and a rocket of fireworks on every cycle of the first.
+void celebrate() {
+  const auto rocket = [] {
+    qox::effectsFeedback_fireworks_2(engine::stage(), {.fireworksQuantitiy = 5, .fireworksRangeIndex = 15});
+  };
+  qox::effectsFeedback_pass_4(engine::stage(), {.onEachComplete = rocket, .onComplete = keepShowing});
+}
+
+// The rocket of sixteen explosions over the middle that closes the memory game.
+void fireworks() {
+  qox::effectsFeedback_fireworks_2(engine::stage(), {.fireworksQuantitiy = 16,
+                                                     .fireworksRangeIndex = 15,
+                                                     .startX = qox::centerX,
+                                                     .endX = qox::centerX,
+                                                     .endY = 210,
+                                                     .onComplete = keepShowing});
+}
+
+constexpr Show kShows[] = {{" + celebration", celebrate}, {" + fireworks", fireworks}};
 
 // The items of the screen's last frame that filled the most, largest first: where its fill goes.
 void printLargestItems(engine::Engine& engine, const platform::render::Renderer& renderer, std::size_t count) {
@@ -186,13 +204,16 @@ std::vector<Row> measureAll(int width, int height, int frames, const std::vector
     rows.push_back(measure(session, scene, buildMs, frames));
     items(scene);
     if (scene.starts_with("src.unit.u_")) {
-      // Into the thick of it, and a fresh show every five seconds keeps it there.
-      celebrate();
-      session.run("wait 3000");
-      rows.push_back(measure(session, scene + " + celebration", 0, frames, [](int frame) {
-        if (frame % 300 == 299) celebrate();
-      }));
-      items(scene + " + celebration");
+      for (const Show& show : kShows) {
+        // Into the thick of it, kept there; what is left of the show is gone before the next is measured.
+        g_keptShow = show.start;
+        show.start();
+        session.run("wait 3000");
+        rows.push_back(measure(session, scene + show.name, 0, frames));
+        items(scene + show.name);
+        g_keptShow = nullptr;
+        session.run("wait 20000");
+      }
     }
     // The prototype scenes that show the developers' reference lines leave them over every later screen, where no
     // child sees them: they are taken down before the next screen is measured.
