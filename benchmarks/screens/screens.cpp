@@ -1,9 +1,9 @@
 // screen-bench: for every scene of the table, the time to build it, the app's own work a frame (stepping and the
 // draw list, no rasterising) and the whole frame on the headless renderer, at the 99th percentile, the pixels filled
 // a frame against the screen's, and the memory held once it is in view. Each lesson is measured again in the thick
-// of each of the heaviest shows a lesson puts on when a round is won. Every screen is measured at each size, the usual 960x640 and the wide
-// 1386x640 of most phones; where a screen fills more than its budget, a line under it says what the fill is made of.
-// Run from the release build.
+// of each of the heaviest shows a lesson puts on when a round is won. Every screen is measured at each size, the
+// usual 960x640 and the wide 1386x640 of most phones; where a screen fills more than its budget, a line under it says
+// what the fill is made of. Run from the release build.
 //
 //   screen-bench [--frames N] [--size WxH ...] [--items] [SCENE ...]
 // N frames of each measure (600); the sizes (both of the above); the items that fill most on each screen; only the
