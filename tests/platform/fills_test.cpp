@@ -125,6 +125,25 @@ TEST_F(FillsTest, APictureOfTheDocumentsIsNamedByItsPrefixAndNeverTakenFromTheRe
   EXPECT_EQ(at(40, 32).r, 0);
 }
 
+TEST_F(FillsTest, AResourceIsMeasuredOnceAndAStoredPictureEachTime) {
+  // The resources do not change while the app runs; a stored photo is taken again whenever a child likes.
+  std::filesystem::create_directories(scratch() / "documents");
+  const std::string photo = std::string(platform::kDocumentsPicture) + "photo.png";
+  const auto store = [&](int width, int height) {
+    writePicture("photo.png", width, height, Rgba8{0, 0, 255, 255});
+    std::filesystem::rename(resources() / "photo.png", scratch() / "documents" / "photo.png");
+    writePicture("measured.png", width, height, Rgba8{255, 0, 0, 255});
+  };
+  store(12, 10);
+  ASSERT_TRUE(renderer().imageSize(photo) && renderer().imageSize("measured.png"));
+  store(30, 8);
+  ASSERT_TRUE(renderer().imageSize(photo));
+  EXPECT_EQ(renderer().imageSize(photo)->width, 30);
+  EXPECT_EQ(renderer().imageSize(photo)->height, 8);
+  EXPECT_EQ(renderer().imageSize("measured.png")->width, 12);
+  EXPECT_EQ(renderer().imageSize("measured.png")->height, 10);
+}
+
 TEST_F(FillsTest, DamagedPicturesAreReportedAndLeftOut) {
   writePicture("whole.png", 32, 32, Rgba8{255, 0, 0, 255});
   std::ifstream whole(resources() / "whole.png", std::ios::binary);

@@ -156,6 +156,16 @@ Textures::Textures(Textures&&) noexcept = default;
 Textures::~Textures() = default;
 
 std::optional<Extent> Textures::naturalSize(std::string_view path) {
+  // The resources do not change while the app runs, and a picture may be made into hundreds of images (a burst of
+  // stars): what a resource's header says is read once.
+  const bool isResource = placeOf(path).first == Folder::Resources;
+  if (const auto known = sizes_.find(path); isResource && known != sizes_.end()) return known->second;
+  std::optional<Extent> size = readNaturalSize(path);
+  if (isResource && size) sizes_.emplace(path, *size);
+  return size;
+}
+
+std::optional<Extent> Textures::readNaturalSize(std::string_view path) {
   const auto sizeOf = [this](std::string_view name) -> std::optional<png::Size> {
     const auto [folder, file] = placeOf(name);
     const auto located = files_.locate(folder, file);

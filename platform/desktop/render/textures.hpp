@@ -90,6 +90,7 @@ class Textures {
   bool takeChanges() { return std::exchange(isChanged_, false); }
 
  private:
+  std::optional<Extent> readNaturalSize(std::string_view path);
   std::optional<std::string> denseSibling(const std::string& path);
   std::string fileFor(std::string_view path, bool isDense);
   Picture* load(const std::string& file);
@@ -102,6 +103,7 @@ class Textures {
   bool isChanged_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;                  // By resource path of the file drawn.
   std::map<std::string, std::optional<std::string>, std::less<>> dense_;  // Path to its "@2x" file, if any.
+  std::map<std::string, Extent, std::less<>> sizes_;                      // The natural sizes of resources read.
   std::map<std::string, bool, std::less<>> failed_;                       // Files already reported.
   std::unique_ptr<PictureLoader> loader_;  // Its threads read the files, so it goes before they do.
 };
