@@ -68,6 +68,22 @@ TEST(PictureLoader, LetsGoOfWhatIsNotTakenInTime) {
   EXPECT_FALSE(counted.loader.take("dropped.png"));
 }
 
+TEST(PictureLoader, HandsOverWhatIsMadeAndLeavesWhatCannotBeHadToBeTaken) {
+  Counted counted;
+  counted.loader.ask("bad.png");
+  counted.loader.ask("good.png");
+  while (counted.loader.waiting() < 2) std::this_thread::yield();
+  const auto ready = counted.loader.takeReady();
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(ready->first, "good.png");
+  EXPECT_EQ(ready->second.picture.width, 8);
+  EXPECT_FALSE(counted.loader.takeReady()) << "what cannot be had is for its drawer to tell of";
+  EXPECT_FALSE(counted.loader.take("good.png")) << "handed over once";
+  const auto bad = counted.loader.take("bad.png");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(std::get<std::string>(*bad), "cannot be read");
+}
+
 TEST(PictureLoader, GoesWithWorkStillQueued) {
   Counted counted;
   for (int i = 0; i < 50; ++i) counted.loader.ask("queued" + std::to_string(i) + ".png");
@@ -87,6 +103,25 @@ class AskedAhead : public RenderTest {
     item.fill = &fill;
     list.items.push_back(item);
     draw(list);
+  }
+
+  // Asks for the picture as an image is made, then draws frames of nothing until it has been handed to the GPU.
+  void handOver(const std::string& path) {
+    draw(screenList());
+    const std::size_t before = renderer().textureBytes();
+    ASSERT_TRUE(renderer().imageSize(path));
+    for (int frame = 0; frame < 2000 && renderer().textureBytes() == before; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      draw(screenList());
+    }
+    ASSERT_GT(renderer().textureBytes(), before) << "never handed over";
+  }
+
+  std::vector<Rgba8> pixels() const {
+    std::vector<Rgba8> all;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) all.push_back(at(x, y));
+    return all;
   }
 };
 
@@ -111,6 +146,31 @@ TEST_F(AskedAhead, IsDrawnAsAPictureReadAtItsFirstDraw) {
       ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << x << "," << y;
     }
   }
+}
+
+TEST_F(AskedAhead, IsDrawnWhenHandedOverBeforeAsAPictureReadAtItsFirstDraw) {
+  writePicture("handed.png", 300, 200, ball);
+  writePicture("read.png", 300, 200, ball);
+  drawWhole("read.png", false);
+  const std::vector<Rgba8> read = pixels();
+  handOver("handed.png");
+  drawWhole("handed.png", false);
+  const std::vector<Rgba8> handed = pixels();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const Rgba8 a = handed[i], b = read[i];
+    ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << i % kWidth << "," << i / kWidth;
+  }
+}
+
+TEST_F(AskedAhead, IsLetGoWhenHandedOverAndNeverDrawn) {
+  writePicture("unseen.png", 300, 200, ball);
+  draw(screenList());
+  const std::size_t before = renderer().textureBytes();
+  handOver("unseen.png");
+  for (int frame = 0; frame < 90; ++frame) draw(screenList());
+  EXPECT_GT(renderer().textureBytes(), before) << "ninety frames: still held";
+  draw(screenList());
+  EXPECT_EQ(renderer().textureBytes(), before);
 }
 
 TEST_F(AskedAhead, ADamagedPictureIsToldOfOnceWhenDrawn) {

@@ -43,6 +43,18 @@ std::optional<PictureLoader::Made> PictureLoader::take(const std::string& file) 
   return made;
 }
 
+std::optional<std::pair<std::string, Prepared>> PictureLoader::takeReady() {
+  const std::lock_guard lock(mutex_);
+  for (auto entry = ready_.begin(); entry != ready_.end(); ++entry) {
+    auto* prepared = std::get_if<Prepared>(&entry->second.made);
+    if (!prepared) continue;
+    std::pair<std::string, Prepared> taken{entry->first, std::move(*prepared)};
+    ready_.erase(entry);
+    return taken;
+  }
+  return std::nullopt;
+}
+
 void PictureLoader::letGoUntaken(int age) {
   const std::lock_guard lock(mutex_);
   for (auto entry = ready_.begin(); entry != ready_.end();) {

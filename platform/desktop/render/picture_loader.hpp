@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,9 @@ class PictureLoader {
   // What was asked for: waited for while a thread has it in hand, and made here when none has begun it. Nothing when
   // it was never asked for, or was let go.
   std::optional<Made> take(const std::string& file);
+  // Something that is made and ready, whichever, for handing to the GPU ahead of its first draw. What could not be
+  // had waits for `take`, whose caller tells of it.
+  std::optional<std::pair<std::string, Prepared>> takeReady();
   // Lets go of what is ready but has not been taken since this was last called `age` times.
   void letGoUntaken(int age);
   std::size_t waiting();  // Made and not yet taken.

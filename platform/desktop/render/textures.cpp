@@ -1,6 +1,7 @@
 #include "platform/desktop/render/textures.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -132,6 +133,9 @@ namespace {
 
 // Prepared pictures not drawn within this many frames of being made are let go: an image made and never shown.
 constexpr int kUntakenFrames = 90;
+// After each frame, pictures made ready are handed to the GPU for about this long: the first frame of a screen then
+// draws at once what was made while the screen before it went, instead of handing over a whole screen's pictures.
+constexpr std::chrono::microseconds kHandOverTime{2000};
 
 PictureLoader::Made readAndPrepare(const Files& files, const std::string& file) {
   const auto [folder, inside] = placeOf(file);
@@ -211,20 +215,32 @@ Picture* Textures::get(std::string_view path, bool isDense) {
   const std::string file = fileFor(path, isDense);
   const auto found = pictures_.find(file);
   Picture* picture = found != pictures_.end() ? &found->second : load(file);
-  if (picture) picture->lastFrame = frame_;
+  if (picture) picture->lastFrame = frame_, picture->isDrawn = true;
   return picture;
+}
+
+Picture& Textures::keep(const std::string& file, Prepared prepared) {
+  Picture& picture = pictures_[file] = finish(std::move(prepared));
+  picture.lastFrame = frame_;
+  bytes_ += picture.bytes;
+  isChanged_ = true;
+  return picture;
+}
+
+void Textures::handOverReady() {
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < kHandOverTime) {
+    auto ready = loader_->takeReady();
+    if (!ready) return;
+    keep(ready->first, std::move(ready->second));
+  }
 }
 
 Picture* Textures::load(const std::string& file) {
   if (failed_.contains(file)) return nullptr;
   std::optional<PictureLoader::Made> taken = loader_->take(file);
   PictureLoader::Made made = taken ? std::move(*taken) : readAndPrepare(files_, file);
-  if (auto* prepared = std::get_if<Prepared>(&made)) {
-    Picture& picture = pictures_[file] = finish(std::move(*prepared));
-    bytes_ += picture.bytes;
-    isChanged_ = true;
-    return &picture;
-  }
+  if (auto* prepared = std::get_if<Prepared>(&made)) return &keep(file, std::move(*prepared));
   failed_[file] = true;
   console_("The picture " + file + " " + std::get<std::string>(made) + "; it is left out.");
   return nullptr;
@@ -232,6 +248,17 @@ Picture* Textures::load(const std::string& file) {
 
 void Textures::endFrame() {
   loader_->letGoUntaken(kUntakenFrames);
+  handOverReady();
+  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+    const Picture& picture = entry->second;
+    if (picture.isDrawn || frame_ - picture.lastFrame <= kUntakenFrames) {
+      ++entry;
+      continue;
+    }
+    bytes_ -= picture.bytes;  // Handed over for an image that was never shown.
+    isChanged_ = true;
+    entry = pictures_.erase(entry);
+  }
   if (bytes_ <= budget_) return;
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {

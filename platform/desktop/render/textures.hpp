@@ -43,7 +43,8 @@ struct Picture {
   std::vector<Ring> visibleHulls;
   static constexpr int kHullSide = 256;          // The largest side of a picture that has them.
   static constexpr std::size_t kHullPoints = 8;  // Each costs a triangle a draw.
-  std::uint64_t lastFrame = 0;
+  std::uint64_t lastFrame = 0;                   // Drawn in, or handed to the GPU in while not yet drawn.
+  bool isDrawn = false;
 
   // The copy for drawing with this many of the picture's pixels to a pixel of the screen, and how many halvings
   // down it is.
@@ -81,7 +82,8 @@ class Textures {
   // The picture to draw, its "@2x" sibling when `isDense` and there is one; null when it cannot be had.
   Picture* get(std::string_view path, bool isDense);
 
-  // Drops what is over the budget among the pictures not drawn since `beginFrame`.
+  // Hands the GPU, for a while, what the loader has made ready, so that the frame that first draws it need not, and
+  // drops what is over the budget among the pictures not drawn since `beginFrame`.
   void beginFrame() { ++frame_; }
   void endFrame();
 
@@ -94,6 +96,8 @@ class Textures {
   std::optional<std::string> denseSibling(const std::string& path);
   std::string fileFor(std::string_view path, bool isDense);
   Picture* load(const std::string& file);
+  Picture& keep(const std::string& file, Prepared prepared);
+  void handOverReady();
 
   const Files& files_;
   Console console_;
