@@ -1,9 +1,9 @@
-// screen-bench: for every scene of the table, the time to build it, the app's own work a frame (stepping and the
-// draw list, no rasterising) and the whole frame on the headless renderer, at the 99th percentile, the pixels filled
-// a frame against the screen's, and the memory held once it is in view. Each lesson is measured again in the thick
-// of each of the heaviest shows a lesson puts on when a round is won. Every screen is measured at each size, the
-// usual 960x640 and the wide 1386x640 of most phones; where a screen fills more than its budget, a line under it says
-// what the fill is made of. Run from the release build.
+// screen-bench: for every scene of the table, the time to build it, the longest whole frame of the second that it
+// comes in, the app's own work a frame (stepping and the draw list, no rasterising) and the whole frame on the
+// headless renderer, at the 99th percentile, the pixels filled a frame against the screen's, and the memory held once
+// it is in view. Each lesson is measured again in the thick of each of the heaviest shows a lesson puts on when a
+// round is won. Every screen is measured at each size, the usual 960x640 and the wide 1386x640 of most phones; where a
+// screen fills more than its budget, a line under it says what the fill is made of. Run from the release build.
 //
 //   screen-bench [--frames N] [--size WxH ...] [--items] [SCENE ...]
 // N frames of each measure (600); the sizes (both of the above); the items that fill most on each screen; only the
@@ -44,7 +44,7 @@ constexpr double kFillBudget = 4;  // Screens' worth of pixels a frame may fill.
 
 struct Row {
   std::string screen;
-  double buildMs = 0, workP50 = 0, workP99 = 0, frameP50 = 0, frameP99 = 0;
+  double buildMs = 0, changeMs = 0, workP50 = 0, workP99 = 0, frameP50 = 0, frameP99 = 0;
   double fill = 0, fillMost = 0;  // Pixels filled a frame over the screen's, at the 99th percentile and at most.
   int drawCalls = 0;
   std::size_t residentMiB = 0, textureMiB = 0;
@@ -80,8 +80,33 @@ std::vector<std::pair<std::string, double>> fillParts(const platform::DrawList& 
   return parts;
 }
 
+// Lets the app run for a time as in view: a screen that is not drawn asks for its pictures only once it is drawn
+// again, so a frame is drawn every third of a second, which keeps it asking at a twentieth of the time.
+void pass(drive::Session& session, int ms) {
+  for (int passed = 0; passed < ms; passed += 333) {
+    session.run("wait 333");
+    session.app().engine().draw();
+    glFinish();
+  }
+}
+
+// The longest of the whole frames drawn in a second: the first frames of a screen, as it comes in and pictures,
+// glyphs and draw states are first made for it.
+double longestFrame(drive::Session& session) {
+  engine::Engine& engine = session.app().engine();
+  double longest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const auto start = Clock::now();
+    engine.step();
+    engine.draw();
+    glFinish();
+    longest = std::max(longest, msSince(start));
+  }
+  return longest;
+}
+
 // Frames of the screen in view: the app's work alone, then whole frames drawn and finished by the GL.
-Row measure(drive::Session& session, std::string screen, double buildMs, int frames) {
+Row measure(drive::Session& session, std::string screen, double buildMs, double changeMs, int frames) {
   engine::Engine& engine = session.app().engine();
   platform::render::Renderer& renderer = session.screen().graphics();
   std::vector<double> work, whole, fills;
@@ -96,7 +121,7 @@ Row measure(drive::Session& session, std::string screen, double buildMs, int fra
   double filled = 0;
   int drawCalls = 0;
   std::vector<std::pair<std::string, double>> madeOf;
-  for (int frame = 0; frame < 5; ++frame) engine.step(), engine.draw();  // As in view: drawn in the frames before.
+  for (int frame = 0; frame < 5; ++frame) engine.step(), engine.draw(), glFinish();  // As in view: drawn before.
   for (int frame = 0; frame < frames; ++frame) {
     const auto start = Clock::now();
     engine.step();
@@ -113,6 +138,7 @@ Row measure(drive::Session& session, std::string screen, double buildMs, int fra
   const auto stats = nlohmann::json::parse(session.run("stats"));
   return {.screen = std::move(screen),
           .buildMs = buildMs,
+          .changeMs = changeMs,
           .workP50 = percentile(work, 0.5),
           .workP99 = percentile(work, 0.99),
           .frameP50 = percentile(whole, 0.5),
@@ -193,26 +219,27 @@ std::vector<Row> measureAll(int width, int height, int frames, const std::vector
     if (showItems) printLargestItems(session.app().engine(), session.screen().graphics(), 30);
   };
 
-  session.run("wait 2000");
-  std::vector<Row> rows{measure(session, "(after start-up)", 0, frames)};
+  pass(session, 2000);
+  std::vector<Row> rows{measure(session, "(after start-up)", 0, 0, frames)};
   for (const std::string& scene : app::sceneNames()) {
     if (!only.empty() && std::ranges::find(only, scene) == only.end()) continue;
     const auto start = Clock::now();
     session.app().go(scene);
     const double buildMs = msSince(start);
-    session.run("wait 2000");  // Past the change of scene.
-    rows.push_back(measure(session, scene, buildMs, frames));
+    const double changeMs = longestFrame(session);
+    pass(session, 1000);  // Past the change of scene.
+    rows.push_back(measure(session, scene, buildMs, changeMs, frames));
     items(scene);
     if (scene.starts_with("src.unit.u_")) {
       for (const Show& show : kShows) {
         // Into the thick of it, kept there; what is left of the show is gone before the next is measured.
         g_keptShow = show.start;
         show.start();
-        session.run("wait 3000");
-        rows.push_back(measure(session, scene + show.name, 0, frames));
+        pass(session, 3000);
+        rows.push_back(measure(session, scene + show.name, 0, 0, frames));
         items(scene + show.name);
         g_keptShow = nullptr;
-        session.run("wait 20000");
+        pass(session, 20000);
       }
     }
     // The prototype scenes that show the developers' reference lines leave them over every later screen, where no
@@ -227,12 +254,13 @@ std::vector<Row> measureAll(int width, int height, int frames, const std::vector
 }
 
 void printTable(int width, int height, const std::vector<Row>& rows) {
-  fmt::print("{:<44} {:>9} {:>17} {:>19} {:>13} {:>6} {:>8} {:>8}\n", fmt::format("screen, {}x{}", width, height),
-             "build ms", "app work p50/p99", "whole frame p50/p99", "fill p99/max", "calls", "RSS MiB", "tex MiB");
+  fmt::print("{:<44} {:>9} {:>10} {:>17} {:>19} {:>13} {:>6} {:>8} {:>8}\n",
+             fmt::format("screen, {}x{}", width, height), "build ms", "change ms", "app work p50/p99",
+             "whole frame p50/p99", "fill p99/max", "calls", "RSS MiB", "tex MiB");
   for (const Row& row : rows) {
-    fmt::print("{:<44} {:>9.2f} {:>8.3f} /{:>7.3f} {:>9.2f} /{:>8.2f} {:>5.2f} /{:>5.2f} {:>6} {:>8} {:>8}\n",
-               row.screen, row.buildMs, row.workP50, row.workP99, row.frameP50, row.frameP99, row.fill, row.fillMost,
-               row.drawCalls, row.residentMiB, row.textureMiB);
+    fmt::print("{:<44} {:>9.2f} {:>10.2f} {:>8.3f} /{:>7.3f} {:>9.2f} /{:>8.2f} {:>5.2f} /{:>5.2f} {:>6} {:>8} {:>8}\n",
+               row.screen, row.buildMs, row.changeMs, row.workP50, row.workP99, row.frameP50, row.frameP99, row.fill,
+               row.fillMost, row.drawCalls, row.residentMiB, row.textureMiB);
     if (row.fill <= kFillBudget) continue;
     std::string parts;
     for (const auto& [name, screens] : row.madeOf | std::views::take(6))
