@@ -194,11 +194,17 @@ std::optional<std::string> Textures::denseSibling(const std::string& path) {
   return dense_.emplace(path, sibling).first->second;
 }
 
+bool Textures::isShipped(const std::string& resource) {
+  const auto known = shipped_.find(resource);
+  if (known != shipped_.end()) return known->second;
+  return shipped_.emplace(resource, files_.exists(Folder::Resources, resource)).first->second;
+}
+
 std::string Textures::fileFor(std::string_view path, bool isDense) {
   std::string file(path);
   if (isDense) {
     if (auto sibling = denseSibling(file)) file = std::move(*sibling);
-  } else if (!files_.exists(placeOf(file).first, placeOf(file).second) && denseSibling(file)) {
+  } else if (denseSibling(file) && !isShipped(file)) {
     file = denseName(path);  // Only the dense one was shipped.
   }
   return file;
