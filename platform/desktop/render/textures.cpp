@@ -226,7 +226,9 @@ Picture* Textures::get(std::string_view path, bool isDense) {
 }
 
 Picture& Textures::keep(const std::string& file, Prepared prepared) {
-  Picture& picture = pictures_[file] = finish(std::move(prepared));
+  Picture& picture = pictures_[file];
+  bytes_ -= picture.bytes;  // Nothing, unless it was held already.
+  picture = finish(std::move(prepared));
   picture.lastFrame = frame_;
   bytes_ += picture.bytes;
   isChanged_ = true;

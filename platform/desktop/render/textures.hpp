@@ -109,9 +109,9 @@ class Textures {
   std::map<std::string, Picture, std::less<>> pictures_;                  // By resource path of the file drawn.
   std::map<std::string, std::optional<std::string>, std::less<>> dense_;  // Path to its "@2x" file, if any.
   std::map<std::string, Extent, std::less<>> sizes_;                      // The natural sizes of resources read.
-  std::map<std::string, bool, std::less<>> shipped_;
-  std::map<std::string, bool, std::less<>> failed_;  // Files already reported.
-  std::unique_ptr<PictureLoader> loader_;            // Its threads read the files, so it goes before they do.
+  std::map<std::string, bool, std::less<>> shipped_;                      // What `isShipped` found.
+  std::map<std::string, bool, std::less<>> failed_;                       // Files already reported.
+  std::unique_ptr<PictureLoader> loader_;  // Its threads read the files, so it goes before they do.
 };
 
 // The name of the "@2x" file beside a picture: "a/b.png" gives "a/b@2x.png".
