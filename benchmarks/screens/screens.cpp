@@ -158,7 +158,7 @@ struct Show {
   const char* name;
   void (*start)();
 };
-void (*g_keptShow)() = nullptr;
+void (*g_keptShow)() = nullptr;  // What starts again as it ends, while the bench keeps a show going.
 
 void keepShowing() {
   if (g_keptShow) g_keptShow();
