@@ -244,6 +244,20 @@ void Textures::handOverReady() {
   }
 }
 
+// Handed over for an image that is never shown: let go as an untaken one is.
+void Textures::letGoUnshown() {
+  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+    const Picture& picture = entry->second;
+    if (picture.isDrawn || frame_ - picture.lastFrame <= kUntakenFrames) {
+      ++entry;
+      continue;
+    }
+    bytes_ -= picture.bytes;
+    isChanged_ = true;
+    entry = pictures_.erase(entry);
+  }
+}
+
 Picture* Textures::load(const std::string& file) {
   if (failed_.contains(file)) return nullptr;
   std::optional<PictureLoader::Made> taken = loader_->take(file);
@@ -257,16 +271,7 @@ Picture* Textures::load(const std::string& file) {
 void Textures::endFrame() {
   loader_->letGoUntaken(kUntakenFrames);
   handOverReady();
-  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
-    const Picture& picture = entry->second;
-    if (picture.isDrawn || frame_ - picture.lastFrame <= kUntakenFrames) {
-      ++entry;
-      continue;
-    }
-    bytes_ -= picture.bytes;  // Handed over for an image that was never shown.
-    isChanged_ = true;
-    entry = pictures_.erase(entry);
-  }
+  letGoUnshown();
   if (bytes_ <= budget_) return;
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {

@@ -99,6 +99,7 @@ class Textures {
   Picture* load(const std::string& file);
   Picture& keep(const std::string& file, Prepared prepared);
   void handOverReady();
+  void letGoUnshown();
 
   const Files& files_;
   Console console_;
